@@ -1,0 +1,20 @@
+# Shared helpers for the project's targets. Every folder is one library whose sources are the
+# .cpp files it holds, so adding a class means adding its two files, nothing more.
+
+set(TREV_WARNINGS -Wall -Wextra -Werror -Wno-error=deprecated-declarations)
+
+# trev_library(<target> [DEPS <targets...>])
+function(trev_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${target} PRIVATE ${TREV_WARNINGS})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
