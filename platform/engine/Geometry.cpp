@@ -1,5 +1,6 @@
 #include "platform/engine/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tv {
@@ -26,9 +27,14 @@ AffineTransform AffineTransform::concat(const AffineTransform& inner) const {
     return result;
 }
 
-AffineTransform AffineTransform::inverted() const {
+bool AffineTransform::isInvertible() const {
     const float determinant = a * d - b * c;
-    if (determinant == 0) return identity();
+    return determinant != 0 && std::isfinite(determinant);
+}
+
+AffineTransform AffineTransform::inverted() const {
+    if (!isInvertible()) return identity();
+    const float determinant = a * d - b * c;
     const float inverse = 1.0f / determinant;
     AffineTransform result;
     result.a = d * inverse;
@@ -42,6 +48,19 @@ AffineTransform AffineTransform::inverted() const {
 
 Vec2 AffineTransform::apply(const Vec2& point) const {
     return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
+}
+
+Rect AffineTransform::applyToRect(const Rect& rect) const {
+    const Vec2 corners[] = {apply({rect.minX(), rect.minY()}), apply({rect.maxX(), rect.minY()}),
+                            apply({rect.minX(), rect.maxY()}), apply({rect.maxX(), rect.maxY()})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 }  // namespace tv

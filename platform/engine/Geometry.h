@@ -67,8 +67,12 @@ struct AffineTransform {
     static AffineTransform identity() { return {}; }
     // This transform applied after `inner`: result(p) = this(inner(p)).
     AffineTransform concat(const AffineTransform& inner) const;
+    bool isInvertible() const;
+    // The identity when the transform is not invertible (check isInvertible first).
     AffineTransform inverted() const;
     Vec2 apply(const Vec2& point) const;
+    // Axis-aligned bounds of the transformed rectangle.
+    Rect applyToRect(const Rect& rect) const;
     bool operator==(const AffineTransform& other) const = default;
 };
 

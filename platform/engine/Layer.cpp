@@ -1,0 +1,11 @@
+#include "platform/engine/Layer.h"
+
+#include "platform/engine/Director.h"
+
+namespace tv {
+
+Layer* Layer::create() { return createAutoreleased<Layer>(); }
+
+Layer::Layer() { setContentSize(Director::getInstance()->visibleSize()); }
+
+}  // namespace tv
