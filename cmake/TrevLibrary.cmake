@@ -2,6 +2,10 @@
 # .cpp files it holds, so adding a class means adding its two files, nothing more.
 
 set(TREV_WARNINGS -Wall -Wextra -Werror -Wno-error=deprecated-declarations)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports std::string copies as overlapping at -O3 (a known false positive).
+  list(APPEND TREV_WARNINGS -Wno-error=restrict -Wno-error=stringop-overflow)
+endif()
 
 # trev_library(<target> [DEPS <targets...>])
 function(trev_library target)

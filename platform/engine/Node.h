@@ -46,8 +46,8 @@ public:
     virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     // Direct children only; the first in draw order wins.
-    Node* getChildByName(const std::string& name) const;
-    Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(const std::string& name) const;
+    virtual Node* getChildByTag(int tag) const;
     const std::vector<Node*>& children() const { return m_children; }
     size_t childrenCount() const { return m_children.size(); }
     Node* parent() const { return m_parent; }
