@@ -8,7 +8,10 @@
 
 #include <rapidjson/document.h>
 
+#include "app/TextFieldEx.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Node.h"
 
 uint32_t Sys_GetTime() {
     // The conversion keeps the low 32 bits, which is the documented wrap.
@@ -114,4 +117,48 @@ float getJson(const rapidjson::Value& value, const char* name, float defaultValu
     const double number = member->GetDouble();
     if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) return defaultValue;
     return static_cast<float>(number);
+}
+
+// --- fitting to the window
+
+namespace {
+
+const tv::Size& windowSize() { return tv::Director::getInstance()->frameSize(); }
+
+bool hasArea(const tv::Node* node) {
+    return node && node->contentSize().width > 0 && node->contentSize().height > 0;
+}
+
+}  // namespace
+
+void setFullScreen(tv::Node* node) {
+    if (!hasArea(node)) return;
+    const tv::Size& content = node->contentSize();
+    node->setScale(windowSize().width / content.width, windowSize().height / content.height);
+}
+
+void setFullHorizontal(tv::Node* node) {
+    if (!hasArea(node)) return;
+    node->setScale(windowSize().width / node->contentSize().width);
+}
+
+void setScreenCenter(tv::Node* node) {
+    if (!node) return;
+    node->setPosition(windowSize().width / 2, windowSize().height / 2);
+}
+
+// --- text fields
+
+TextFieldEx* replaceTextField(tv::TextField* field, float cursorHeight, float cursorYOffset,
+                              float cursorXFactor) {
+    if (!field) return nullptr;
+    TextFieldEx* replacement = TextFieldEx::create();
+    replacement->copy(field);
+    replacement->initCursor(cursorHeight, cursorYOffset, cursorXFactor);
+    tv::Node* parent = field->parent();
+    if (!parent) return replacement;
+    const int z = field->localZOrder();
+    parent->removeChild(field);
+    parent->addChild(replacement, z);
+    return replacement;
 }

@@ -6,6 +6,12 @@
 
 #include <rapidjson/fwd.h>
 
+namespace tv {
+class Node;
+class TextField;
+}  // namespace tv
+class TextFieldEx;
+
 // Wall-clock milliseconds, wrapping modulo 2^32. Compare two readings only through their
 // unsigned difference (Sys_TimeDiff), which stays right across the wrap.
 uint32_t Sys_GetTime();
@@ -34,3 +40,16 @@ void Url2Filename(std::string& url);
 int getJson(const rapidjson::Value& value, const char* name, int defaultValue);
 std::string getJson(const rapidjson::Value& value, const char* name, const char* defaultValue);
 float getJson(const rapidjson::Value& value, const char* name, float defaultValue);
+
+// Fitting to the window (its frame size). A node without a content size is left as it is.
+// Stretches the node so that its content fills the window in both directions.
+void setFullScreen(tv::Node* node);
+// Scales the node uniformly so that its content spans the window's width.
+void setFullHorizontal(tv::Node* node);
+// Puts the node's position at the window's centre.
+void setScreenCenter(tv::Node* node);
+
+// Swaps a field of a loaded layout for a copy that shows a cursor, in the same parent and place;
+// returns the copy (null for a null field). Zero height and offset choose them from the font.
+TextFieldEx* replaceTextField(tv::TextField* field, float cursorHeight, float cursorYOffset,
+                              float cursorXFactor);

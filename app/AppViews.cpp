@@ -1,0 +1,18 @@
+#include "app/AppViews.h"
+
+#include "app/ApiDelegate.h"
+#include "app/BottomNavMingrenView.h"
+#include "app/BottomNavView.h"
+#include "app/ViewManger.h"
+#include "app/WelcomeView.h"
+
+// One line per class; the view-id table says which ids build it.
+void registerAppViews(ViewManger& views) {
+    views.registerView<WelcomeView>("WelcomeView");
+    views.registerView<BottomNavView>("BottomNavView");
+    views.registerView<BottomNavMingrenView>("BottomNavMingrenView");
+}
+
+void installHostLogin(ViewManger& views) {
+    views.setLoginRequest([] { ApiDelegate::getInstance()->doLogin(); });
+}

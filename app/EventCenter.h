@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/RefPtr.h"
+
+namespace tv {
+class EventCustom;
+class EventListenerCustom;
+}  // namespace tv
+
+class ViewBase;
+
+// Carries server answers from the parsers to the screens by event name, and image download
+// results to the views that wait for pictures. One listener per name: registering a name
+// replaces whoever held it. Main thread only.
+class EventCenter {
+public:
+    using Callback = std::function<void(tv::EventCustom* event)>;
+
+    static constexpr const char* kLoadImageSuccess = "LOAD_IMAGE_SUCCESS";
+    static constexpr const char* kLoadImageFail = "LOAD_IMAGE_FAIL";
+
+    static EventCenter* getInstance();
+    static void release();
+
+    tv::EventListenerCustom* addListener(const std::string& name, Callback callback);
+    void removeListener(const std::string& name);
+    void removeListener(tv::EventListenerCustom* listener);
+    void removeAllListeners();
+    bool hasListener(const std::string& name) const { return m_listeners.count(name) > 0; }
+
+    // Synchronous: the listener has run when the call returns. True when a listener ran; the
+    // sender keeps its data either way and deletes a record nobody took.
+    bool dispatchEvent(const std::string& name, void* data = nullptr);
+    // For records the listener keeps: handed over when a listener ran, deleted here otherwise.
+    template <class T>
+    bool dispatchHandOver(const std::string& name, std::unique_ptr<T> record) {
+        if (!dispatchEvent(name, record.get())) return false;
+        record.release();
+        return true;
+    }
+
+    void addImageacceptview(const std::string& key, ViewBase* view);
+    void removeImageacceptview(const std::string& key, ViewBase* view);
+    bool hasImageacceptview(const std::string& key, const ViewBase* view) const;
+    // Hands the URL to onLoadComplete / onLoadError of every view listed under the key.
+    void exeImageLoaded(const std::string& key, const std::string& url);
+    void exeImageLoaderr(const std::string& key, const std::string& url);
+
+private:
+    EventCenter() = default;
+    virtual ~EventCenter();
+    EventCenter(const EventCenter&) = delete;
+    EventCenter& operator=(const EventCenter&) = delete;
+
+    void callImageViews(const std::string& key, const std::string& url, bool loaded);
+
+    std::map<std::string, tv::RefPtr<tv::EventListenerCustom>> m_listeners;
+    std::map<std::string, std::vector<ViewBase*>> m_imageViews;
+    // Bumped by every listener registered here, so a dispatch can tell whether one ran.
+    unsigned long m_listenerRuns = 0;
+};

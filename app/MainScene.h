@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Layer.h"
+
+namespace tv {
+class EventCustom;
+class Scene;
+}  // namespace tv
+
+// The root layer of the only scene. Creating it puts up the four layers, registers the response
+// parsers, checks a stored login with the server and shows the splash; while it runs it asks the
+// server for the newest version and drives the host's update dialog.
+class MainScene : public tv::Layer {
+public:
+    static constexpr const char* kUpdateVersionEvent = "UPDATE_VERSION_RES";
+    static constexpr const char* kForcedUpdate = "Y";
+    static constexpr const char* kDownloadStartedText = "已经开始下载最新版本";
+    static constexpr float kDownloadTipDelay = 1.0f;
+    static constexpr const char* kTipTimerKey = "delayShowTips";
+    static constexpr int kSplashView = 2;
+
+    // A scene holding a new main scene layer, or null when the layer cannot be made.
+    static tv::Scene* createScene();
+    // Autoreleased; null when the set-up fails.
+    static MainScene* create();
+
+    // The listener of the version answer.
+    void onUpdateVerBack(tv::EventCustom* event);
+    void delayShowTips(float elapsed);
+
+    const std::string& forceUpdate() const { return m_forceUpdate; }
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    MainScene() = default;
+    bool init();
+    static void checkStoredLogin();
+
+    std::string m_forceUpdate;
+};

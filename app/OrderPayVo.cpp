@@ -1,0 +1,3 @@
+#include "app/OrderPayVo.h"
+
+OrderPayVo::OrderPayVo() = default;

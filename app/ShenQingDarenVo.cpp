@@ -1,0 +1,3 @@
+#include "app/ShenQingDarenVo.h"
+
+ShenQingDarenVo::ShenQingDarenVo() = default;

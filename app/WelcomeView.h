@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/ViewBase.h"
+
+// The splash (view 2): shown at start-up, it gives way to the first screen of the edition after
+// two seconds and leaves no trace in the history. The back key ends the app.
+class WelcomeView : public ViewBase {
+public:
+    static constexpr const char* kLayout = "shanping/shanping.ExportJson";
+    static constexpr float kShowSeconds = 2.0f;
+    static constexpr int kUserFirstView = 3;  // the home page, opened with the value 10
+    static constexpr int kUserFirstValue = 10;
+    static constexpr int kMingrenFirstView = 1;  // the login
+
+    explicit WelcomeView(int viewId);
+
+    void onEnter() override;
+    void onBackKey() override;
+
+private:
+    void showFirstView();
+};

@@ -1,0 +1,88 @@
+#include "platform/network/HttpWorker.h"
+
+namespace tv {
+
+namespace {
+
+// An upper bound only: new work and shutdown wake the poll at once.
+constexpr int kIdlePollMs = 1000;
+
+}  // namespace
+
+HttpWorker::HttpWorker(std::size_t maxRunning, Finished finished)
+    : m_maxRunning(maxRunning), m_finished(std::move(finished)) {}
+
+HttpWorker::~HttpWorker() { stop(); }
+
+void HttpWorker::start() {
+    if (m_thread.joinable()) return;
+    m_thread = std::thread([this] { run(); });
+}
+
+void HttpWorker::add(std::unique_ptr<HttpTransfer> transfer) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_waiting.push_back(std::move(transfer));
+    }
+    m_multi.wakeup();
+}
+
+void HttpWorker::stop() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_multi.wakeup();
+    if (m_thread.joinable()) m_thread.join();
+    for (auto& [handle, transfer] : m_running) m_multi.remove(handle);
+    m_running.clear();
+    m_waiting.clear();
+}
+
+void HttpWorker::run() {
+    while (admit()) {
+        m_multi.perform();
+        // A finished transfer may make room for the next one: admit it before waiting.
+        if (collect()) continue;
+        m_multi.poll(kIdlePollMs);
+    }
+}
+
+bool HttpWorker::admit() {
+    std::vector<std::unique_ptr<HttpTransfer>> refused;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping) return false;
+        while (!m_waiting.empty() && hasRoom()) {
+            std::unique_ptr<HttpTransfer> transfer = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            CURL* handle = transfer->handle();
+            if (m_multi.add(handle)) {
+                m_running.emplace(handle, std::move(transfer));
+            } else {
+                refused.push_back(std::move(transfer));
+            }
+        }
+    }
+    for (auto& transfer : refused) m_finished(transfer->fail(HttpError::Internal, "transfer could not start"));
+    return true;
+}
+
+bool HttpWorker::collect() {
+    bool any = false;
+    while (CURLMsg* message = m_multi.nextMessage()) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* handle = message->easy_handle;
+        const CURLcode result = message->data.result;
+        auto found = m_running.find(handle);
+        if (found == m_running.end()) continue;
+        std::unique_ptr<HttpTransfer> transfer = std::move(found->second);
+        m_running.erase(found);
+        m_multi.remove(handle);
+        m_finished(transfer->finish(result));
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace tv

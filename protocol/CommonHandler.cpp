@@ -1,0 +1,252 @@
+#include "protocol/CommonHandler.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+#include "app/ApiDelegate.h"
+#include "app/DataCenter.h"
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/ResponseResult.h"
+#include "protocol/SongHuaRes.h"
+#include "protocol/UpdateVersionRes.h"
+
+namespace {
+
+enum Command {
+    kUploadShareImg = 99995,
+    kSongHua = 222,
+    kAddGuanzu = 223,
+    kUpdateVersion = 602,
+    kStyleList = 304,
+    kSudoku = 150,
+    kPravice = 118,
+    kFansManagerPlaceTop = 235,
+    kCloseStore = 321,
+    kHasSetPayPassCMD = 163,
+    kTixian = 162,
+    kQueryAccount = 164,
+    kPayUrl = 1700,
+};
+
+constexpr int kCommands[] = {kUploadShareImg, kSongHua,          kAddGuanzu, kUpdateVersion,
+                             kStyleList,      kSudoku,           kPravice,   kFansManagerPlaceTop,
+                             kCloseStore,     kHasSetPayPassCMD, kTixian,    kQueryAccount,
+                             kPayUrl};
+
+constexpr int kFollowSubCMD = 1;
+constexpr float kBoxSeconds = 1.0f;
+
+int responseCode(const rapidjson::Value& root) { return getJson(root, "responseCode", 0); }
+
+std::string responseMsg(const rapidjson::Value& root) { return getJson(root, "responseMsg", ""); }
+
+ResponseResult resultOf(const rapidjson::Value& root) {
+    return ResponseResult(responseCode(root), responseMsg(root));
+}
+
+// The whole text must be a number that fits; anything else counts as 0.
+int versionNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end ? value : 0;
+}
+
+EventCenter& events() { return *EventCenter::getInstance(); }
+
+TipsManager& tips() { return *TipsManager::getInstance(); }
+
+}  // namespace
+
+bool CommonHandler::isMine(int mainCMD) {
+    return std::find(std::begin(kCommands), std::end(kCommands), mainCMD) != std::end(kCommands);
+}
+
+int CommonHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) {
+    if (!isMine(mainCMD)) return 0;
+    const std::string text = toString(body);
+    if (mainCMD == kPayUrl) {
+        ApiDelegate::getInstance()->payUrl(text);
+        return 1;
+    }
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    const Json& root = doc;
+    switch (mainCMD) {
+        case kUploadShareImg:
+            onUploadShareImg(root);
+            break;
+        case kSongHua:
+            onSongHua(root, text, tag);
+            break;
+        case kAddGuanzu:
+            onAddGuanzu(root, text, subCMD);
+            break;
+        case kUpdateVersion:
+            onUpdateVersion(root, text);
+            break;
+        case kStyleList:
+            onStyleList(root, text);
+            break;
+        case kSudoku:
+            onSudoku(root, text);
+            break;
+        case kPravice:
+            onPravice(root, text);
+            break;
+        case kFansManagerPlaceTop:
+            onFansManagerPlaceTop(root, text);
+            break;
+        case kCloseStore:
+            onCloseStore(root, text);
+            break;
+        case kHasSetPayPassCMD:
+            onHasSetPayPass(root, text);
+            break;
+        case kTixian:
+            onTixian(root, text);
+            break;
+        case kQueryAccount:
+            onQueryAccount(root, text);
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
+void CommonHandler::onUploadShareImg(const Json& root) {
+    if (responseCode(root) != 1) {
+        tips().showMessageBox("分享失败", kBoxSeconds);
+        return;
+    }
+    std::string url = getJson(root, "ImageUrl", "");
+    events().dispatchEvent(kUploadShareImgSuccess, &url);
+}
+
+void CommonHandler::onSongHua(const Json& root, const std::string& text, const std::string& tag) {
+    tv::Log::info("cmd_main_songhua:%d-->%s", kSongHua, text.c_str());
+    SongHuaRes result;
+    result.code = responseCode(root);
+    result.message = responseMsg(root);
+    result.orderId = tag;
+    result.flowersCount = getJson(root, "flowersCount", 0);
+    tips().showMessageBox(result.code == 1 ? "送花成功" : "送花失败", kBoxSeconds);
+    events().dispatchEvent(kSongHuaResult, &result);
+}
+
+void CommonHandler::onAddGuanzu(const Json& root, const std::string& text, int subCMD) {
+    tv::Log::info("cmd_main_add_guanzu:%d-->%s", kAddGuanzu, text.c_str());
+    ResponseResult result = resultOf(root);
+    const bool ok = result.code == 1;
+    if (subCMD == kFollowSubCMD) {
+        tips().showFloatMsg(ok ? "关注成功" : "关注失败");
+    } else {
+        tips().showFloatMsg(ok ? "取消关注成功" : "取消关注失败");
+    }
+    DataCenter::getInstance()->m_followType = subCMD;
+    events().dispatchEvent(kAddGuanzuResult, &result);
+}
+
+void CommonHandler::onUpdateVersion(const Json& root, const std::string& text) {
+    tv::Log::info("cmd_main_update_version:%s", text.c_str());
+    if (responseCode(root) != 1) {
+        tips().showFail(responseMsg(root));
+        return;
+    }
+    const auto versions = root.FindMember("versionMsg");
+    if (versions == root.MemberEnd() || !versions->value.IsArray() || versions->value.Empty())
+        return;
+    const Json& first = versions->value[0];
+    if (!first.IsObject()) return;
+    UpdateVersionRes result;
+    result.code = responseCode(root);
+    result.message = responseMsg(root);
+    result.updateUrl = getJson(first, "updateUrl", "");
+    result.isForcedUpdates = getJson(first, "isForcedUpdates", "");
+    result.version = versionNumber(getJson(first, "version", ""));
+    events().dispatchEvent(kUpdateVersionRes, &result);
+}
+
+void CommonHandler::onStyleList(const Json& root, const std::string& text) {
+    tv::Log::info("cmd_main_stylelist:%d->%s", kStyleList, text.c_str());
+    if (responseCode(root) != 1) {
+        tips().showFail(responseMsg(root));
+        return;
+    }
+    StyleMap styles;
+    const auto list = root.FindMember("attributeList");
+    if (list != root.MemberEnd() && list->value.IsArray()) {
+        for (const Json& entry : list->value.GetArray()) {
+            styles[getJson(entry, "id", 0)] = getJson(entry, "attribute", "no data");
+        }
+    }
+    events().dispatchEvent(kStyleListBack, &styles);
+}
+
+void CommonHandler::onSudoku(const Json& root, const std::string& text) {
+    tv::Log::info("cmd_main_sudoku_back:%d->%s", kSudoku, text.c_str());
+    if (responseCode(root) != 1) {
+        tips().showFail(responseMsg(root));
+        return;
+    }
+    std::vector<std::string> urls;
+    const auto list = root.FindMember("apparelImageUrlList");
+    if (list != root.MemberEnd() && list->value.IsArray()) {
+        for (const Json& entry : list->value.GetArray())
+            urls.push_back(getJson(entry, "imageUrl", ""));
+    }
+    events().dispatchEvent(kSudokuBack, &urls);
+}
+
+void CommonHandler::onPravice(const Json& root, const std::string& text) {
+    tv::Log::info("cmd_main_pravice_back:%d--->%s", kPravice, text.c_str());
+    dispatchInt(kPraviceBack, getJson(root, "fit", 0));
+}
+
+void CommonHandler::onFansManagerPlaceTop(const Json& root, const std::string& text) {
+    tv::Log::info("cmd_main_fansmanager_placetop:%d-->%s", kFansManagerPlaceTop, text.c_str());
+    dispatchInt(kFansManagerPlaceTopBack, getJson(root, "res", 0));
+}
+
+void CommonHandler::onCloseStore(const Json& root, const std::string& text) {
+    tv::Log::info("cmd_main_close_store:%d-->%s", kCloseStore, text.c_str());
+    const bool closed = getJson(root, "isRevoke", 0) != 0 && responseCode(root) == 1;
+    dispatchInt(kCloseStoreInfoBack, closed ? 1 : 0);
+}
+
+void CommonHandler::onHasSetPayPass(const Json& root, const std::string& text) {
+    ResponseResult result = resultOf(root);
+    tv::Log::info("cmd_main_has_set_pay_pass:%d--->%s", result.code, text.c_str());
+    events().dispatchEvent(kHasSetPayPass, &result);
+}
+
+void CommonHandler::onTixian(const Json& root, const std::string& text) {
+    tv::Log::info("cmd_main_tixian:%d->%s", kTixian, text.c_str());
+    ResponseResult result = resultOf(root);
+    if (result.code != 1) {
+        tips().showMessageBox(result.message, kBoxSeconds);
+        return;
+    }
+    events().dispatchEvent(kTixianSuccess, &result);
+}
+
+void CommonHandler::onQueryAccount(const Json& root, const std::string& text) {
+    tv::Log::info("cmd_main_query_account:%d->%s", kQueryAccount, text.c_str());
+    DataCenter* user = DataCenter::getInstance();
+    if (responseCode(root) == 1) {
+        user->m_isLogin = true;
+    } else {
+        user->logout();
+    }
+}
+
+void CommonHandler::dispatchInt(const char* event, int value) {
+    events().dispatchEvent(event, &value);
+}

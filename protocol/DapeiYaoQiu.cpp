@@ -1,0 +1,5 @@
+#include "protocol/DapeiYaoQiu.h"
+
+DapeiYaoQiu::DapeiYaoQiu() = default;
+
+DapeiYaoQiu::~DapeiYaoQiu() = default;

@@ -1,0 +1,3 @@
+#include "protocol/HttpSender.h"
+
+HttpSender::~HttpSender() = default;

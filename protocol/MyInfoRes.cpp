@@ -1,0 +1,3 @@
+#include "protocol/MyInfoRes.h"
+
+MyInfoRes::MyInfoRes() = default;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/network/HttpRequest.h"
+
+namespace tv {
+class HttpResponse;
+}  // namespace tv
+
+class HttpSender;
+class NetHttpRequest;
+
+// The transport of every request: picks the address by command and edition, forms the body,
+// sets the "CMD:" header, logs the request (secret bodies left out), starts it and hands the
+// answer to the response dispatch. Data requests start at once and show the waiting indicator;
+// image downloads and uploads are queued without it. Main thread only.
+class NetHttpBase {
+public:
+    using Method = tv::HttpRequest::Method;
+
+    static constexpr const char* kNetworkFailText = "网络延时，请检查网络环境";
+    static constexpr float kNetworkFailSeconds = 1.0f;
+
+    NetHttpBase();
+    virtual ~NetHttpBase();
+
+    // `data` is a text or null; null sends no body (except for the commands that always send
+    // "BF={}").
+    void send(const char* data, int mainCMD, const std::string& tag);
+    // To the app server, whatever the command.
+    void send(const char* data, int mainCMD, int subCMD, const std::string& tag);
+    void send(const std::string& url, const char* data, int mainCMD, const std::string& tag);
+    void send(const std::string& url, const char* data, int mainCMD, int subCMD,
+              const std::string& tag);
+    void send(const std::string& url, const char* data, int mainCMD, int subCMD, Method method,
+              const std::string& tag);
+
+    // The completion of every request.
+    void onComplete(const tv::HttpResponse& response);
+
+    // Replaces the HTTP client the transport sends through (not owned); null restores the
+    // engine's client.
+    static void setHttpSender(HttpSender* sender);
+    static HttpSender* httpSender();
+
+protected:
+    // Starts a request built by the caller; the completion reaches onComplete while this
+    // transport lives.
+    void start(std::shared_ptr<NetHttpRequest> request, bool queued);
+
+private:
+    static std::string formBody(const char* data, int mainCMD);
+    void completeImage(const NetHttpRequest& request, const tv::HttpResponse& response);
+    void completeData(const NetHttpRequest& request, const tv::HttpResponse& response);
+
+    // Cleared when the transport goes, so late completions find nobody.
+    std::shared_ptr<NetHttpBase*> m_self;
+};

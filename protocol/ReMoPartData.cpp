@@ -1,0 +1,3 @@
+#include "protocol/ReMoPartData.h"
+
+ReMoPartData::ReMoPartData() = default;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+class DataHandler;
+class IHandler;
+
+// The response parsers in the order every answer is offered to them. Each row keeps its place
+// and registration number; a parser not built yet has no creator and its row registers nothing,
+// so adding one means giving its row a creator.
+class ResponseHandlers {
+public:
+    using Creator = std::unique_ptr<IHandler> (*)();
+
+    struct Row {
+        int position;  // 1-based place in the offering order
+        const char* name;
+        int number;  // the registration number (not stored by the dispatcher)
+        Creator create;
+    };
+
+    static std::span<const Row> table();
+    // Registers every parser that has a creator, in table order. Returns how many were added.
+    static int registerAll(DataHandler& dispatcher);
+};

@@ -1,0 +1,3 @@
+#include "protocol/SongHuaRes.h"
+
+SongHuaRes::SongHuaRes() = default;

@@ -1,0 +1,3 @@
+#include "protocol/UpdateVersionRes.h"
+
+UpdateVersionRes::UpdateVersionRes() = default;

@@ -1,0 +1,3 @@
+#include "protocol/YiGuiImg.h"
+
+YiGuiImg::YiGuiImg() = default;

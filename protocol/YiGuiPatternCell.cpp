@@ -1,0 +1,3 @@
+#include "protocol/YiGuiPatternCell.h"
+
+YiGuiPatternCell::YiGuiPatternCell() = default;

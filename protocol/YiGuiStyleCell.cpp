@@ -1,0 +1,3 @@
+#include "protocol/YiGuiStyleCell.h"
+
+YiGuiStyleCell::YiGuiStyleCell() = default;

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProtocolTestFixture.h"
+#include "app/AppConfig.h"
+#include "app/DataCenter.h"
+#include "app/EventCenter.h"
+#include "app/StoreKeys.h"
+#include "app/TipsManager.h"
+#include "platform/engine/EventCustom.h"
+#include "platform/engine/KeyValueStore.h"
+#include "protocol/CommonHandler.h"
+#include "protocol/ResponseResult.h"
+#include "protocol/SongHuaRes.h"
+#include "protocol/UpdateVersionRes.h"
+#include "support/LogCapture.h"
+
+namespace tvtest {
+namespace {
+
+const char* const kEvents[] = {
+    CommonHandler::kUploadShareImgSuccess, CommonHandler::kSongHuaResult,
+    CommonHandler::kAddGuanzuResult,       CommonHandler::kUpdateVersionRes,
+    CommonHandler::kStyleListBack,         CommonHandler::kSudokuBack,
+    CommonHandler::kPraviceBack,           CommonHandler::kFansManagerPlaceTopBack,
+    CommonHandler::kCloseStoreInfoBack,    CommonHandler::kHasSetPayPass,
+    CommonHandler::kTixianSuccess,
+};
+
+const int kCommands[] = {99995, 222, 223, 602, 304, 150, 118, 235, 321, 163, 162, 164};
+
+using Check = std::function<void(void* data)>;
+
+struct AnswerRow {
+    const char* label;
+    int mainCMD;
+    int subCMD;
+    std::string tag;
+    std::string body;
+    std::string event;    // "" when none is dispatched
+    Check check;          // reads the event's data during the dispatch
+    std::string message;  // the message box text, "" when none
+};
+
+template <class T>
+Check with(std::function<void(const T&)> check) {
+    return [check](void* data) {
+        ASSERT_NE(data, nullptr);
+        check(*static_cast<const T*>(data));
+    };
+}
+
+Check intIs(int expected) {
+    return with<int>([expected](const int& value) { EXPECT_EQ(value, expected); });
+}
+
+Check resultIs(int code, const std::string& message) {
+    return with<ResponseResult>([=](const ResponseResult& result) {
+        EXPECT_EQ(result.code, code);
+        EXPECT_EQ(result.message, message);
+    });
+}
+
+class CommonHandlerTest : public ProtocolTestFixture {
+protected:
+    void SetUp() override {
+        ProtocolTestFixture::SetUp();
+        for (const char* name : kEvents) {
+            EventCenter::getInstance()->addListener(name, [this, name](tv::EventCustom* event) {
+                m_events.push_back(name);
+                if (m_check) m_check(event->userData());
+            });
+        }
+    }
+
+    // Offers one answer with a fresh message box and event record.
+    int offer(int mainCMD, int subCMD, const std::string& tag, const std::string& body,
+              Check check = {}) {
+        TipsManager::release();
+        m_events.clear();
+        m_check = std::move(check);
+        std::vector<char> bytes(body.begin(), body.end());
+        const int claimed = m_handler.doRes(mainCMD, subCMD, &bytes, tag);
+        m_check = {};
+        return claimed;
+    }
+
+    static std::string shownMessage() {
+        return TipsManager::getInstance()->messageBox() ? messageText() : "";
+    }
+
+    CommonHandler m_handler;
+    std::vector<std::string> m_events;
+    Check m_check;
+};
+
+TEST_F(CommonHandlerTest, AnswersToEventsAndMessages) {
+    const std::vector<AnswerRow> rows = {
+        {"share ok", 99995, 0, "", R"({"responseCode":1,"ImageUrl":"http://s.test/a.png"})",
+         CommonHandler::kUploadShareImgSuccess,
+         with<std::string>([](const std::string& url) { EXPECT_EQ(url, "http://s.test/a.png"); }),
+         ""},
+        {"share failed", 99995, 0, "", R"({"responseCode":0})", "", {}, "分享失败"},
+        {"flower given", 222, -1, "O-1",
+         R"({"responseCode":1,"responseMsg":"ok","flowersCount":8})", CommonHandler::kSongHuaResult,
+         with<SongHuaRes>([](const SongHuaRes& r) {
+             EXPECT_EQ(r.code, 1);
+             EXPECT_EQ(r.message, "ok");
+             EXPECT_EQ(r.orderId, "O-1");
+             EXPECT_EQ(r.flowersCount, 8);
+         }),
+         "送花成功"},
+        {"flower refused", 222, -1, "O-2", R"({"responseCode":3})", CommonHandler::kSongHuaResult,
+         with<SongHuaRes>([](const SongHuaRes& r) {
+             EXPECT_EQ(r.code, 3);
+             EXPECT_EQ(r.orderId, "O-2");
+             EXPECT_EQ(r.flowersCount, 0);
+         }),
+         "送花失败"},
+        {"follow ok", 223, 1, "", R"({"responseCode":1,"responseMsg":"m"})",
+         CommonHandler::kAddGuanzuResult, resultIs(1, "m"), "关注成功"},
+        {"follow failed", 223, 1, "", R"({"responseCode":0})", CommonHandler::kAddGuanzuResult,
+         resultIs(0, ""), "关注失败"},
+        {"unfollow ok", 223, 2, "", R"({"responseCode":1})", CommonHandler::kAddGuanzuResult,
+         resultIs(1, ""), "取消关注成功"},
+        {"unfollow failed", 223, 0, "", R"({"responseCode":0})", CommonHandler::kAddGuanzuResult,
+         resultIs(0, ""), "取消关注失败"},
+        {"version", 602, -1, "",
+         R"({"responseCode":1,"versionMsg":[{"updateUrl":"http://u.test/a.apk","version":"12","isForcedUpdates":"Y"}]})",
+         CommonHandler::kUpdateVersionRes, with<UpdateVersionRes>([](const UpdateVersionRes& r) {
+             EXPECT_EQ(r.code, 1);
+             EXPECT_EQ(r.updateUrl, "http://u.test/a.apk");
+             EXPECT_EQ(r.isForcedUpdates, "Y");
+             EXPECT_EQ(r.version, 12);
+         }),
+         ""},
+        {"version not a number", 602, -1, "",
+         R"({"responseCode":1,"versionMsg":[{"version":"1.2"}]})", CommonHandler::kUpdateVersionRes,
+         with<UpdateVersionRes>([](const UpdateVersionRes& r) {
+             EXPECT_EQ(r.version, 0);
+             EXPECT_EQ(r.isForcedUpdates, "");
+         }),
+         ""},
+        {"version list empty", 602, -1, "", R"({"responseCode":1,"versionMsg":[]})", "", {}, ""},
+        {"version list of texts",
+         602,
+         -1,
+         "",
+         R"({"responseCode":1,"versionMsg":["x"]})",
+         "",
+         {},
+         ""},
+        {"version failed",
+         602,
+         -1,
+         "",
+         R"({"responseCode":0,"responseMsg":"no version"})",
+         "",
+         {},
+         "no version"},
+        {"styles", 304, -1, "",
+         R"({"responseCode":1,"attributeList":[{"id":3,"attribute":"a"},{"id":1},{"id":3,"attribute":"c"}]})",
+         CommonHandler::kStyleListBack,
+         with<CommonHandler::StyleMap>([](const CommonHandler::StyleMap& styles) {
+             EXPECT_EQ(styles, (CommonHandler::StyleMap{{1, "no data"}, {3, "c"}}));
+         }),
+         ""},
+        {"styles without list", 304, -1, "", R"({"responseCode":1})", CommonHandler::kStyleListBack,
+         with<CommonHandler::StyleMap>(
+             [](const CommonHandler::StyleMap& styles) { EXPECT_TRUE(styles.empty()); }),
+         ""},
+        {"styles failed",
+         304,
+         -1,
+         "",
+         R"({"responseCode":0,"responseMsg":"bad styles"})",
+         "",
+         {},
+         "bad styles"},
+        {"sudoku", 150, -1, "",
+         R"({"responseCode":1,"apparelImageUrlList":[{"imageUrl":"u1"},{}]})",
+         CommonHandler::kSudokuBack,
+         with<std::vector<std::string>>([](const std::vector<std::string>& urls) {
+             EXPECT_EQ(urls, (std::vector<std::string>{"u1", ""}));
+         }),
+         ""},
+        {"sudoku failed",
+         150,
+         -1,
+         "",
+         R"({"responseCode":2,"responseMsg":"no grid"})",
+         "",
+         {},
+         "no grid"},
+        {"privacy", 118, -1, "", R"({"responseCode":0,"fit":1})", CommonHandler::kPraviceBack,
+         intIs(1), ""},
+        {"privacy default", 118, -1, "", "{}", CommonHandler::kPraviceBack, intIs(0), ""},
+        {"pin", 235, -1, "", R"({"res":1})", CommonHandler::kFansManagerPlaceTopBack, intIs(1), ""},
+        {"close store kept", 321, -1, "", R"({"responseCode":1,"isRevoke":0})",
+         CommonHandler::kCloseStoreInfoBack, intIs(0), ""},
+        {"close store done", 321, -1, "", R"({"responseCode":1,"isRevoke":1})",
+         CommonHandler::kCloseStoreInfoBack, intIs(1), ""},
+        {"close store failed", 321, -1, "", R"({"responseCode":0,"isRevoke":1})",
+         CommonHandler::kCloseStoreInfoBack, intIs(0), ""},
+        {"pay password", 163, -1, "", R"({"responseCode":0,"responseMsg":"none"})",
+         CommonHandler::kHasSetPayPass, resultIs(0, "none"), ""},
+        {"withdrawal", 162, -1, "", R"({"responseCode":1,"responseMsg":"done"})",
+         CommonHandler::kTixianSuccess, resultIs(1, "done"), ""},
+        {"withdrawal refused",
+         162,
+         -1,
+         "",
+         R"({"responseCode":0,"responseMsg":"余额不足"})",
+         "",
+         {},
+         "余额不足"},
+    };
+    for (const AnswerRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(offer(row.mainCMD, row.subCMD, row.tag, row.body, row.check), 1);
+        EXPECT_EQ(m_events, row.event.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{row.event});
+        EXPECT_EQ(shownMessage(), row.message);
+    }
+}
+
+TEST_F(CommonHandlerTest, FollowingRemembersTheKindOfRequest) {
+    offer(223, 1, "", R"({"responseCode":1})");
+    EXPECT_EQ(DataCenter::getInstance()->m_followType, 1);
+    offer(223, 2, "", R"({"responseCode":0})");
+    EXPECT_EQ(DataCenter::getInstance()->m_followType, 2);
+}
+
+TEST_F(CommonHandlerTest, ServerTextsHideBehindTheNetworkTextOutsideDebug) {
+    APP_DEBUG = 0;
+    offer(304, -1, "", R"({"responseCode":0,"responseMsg":"internal detail"})");
+    EXPECT_EQ(shownMessage(), "网络延时，请检查网络环境");
+}
+
+TEST_F(CommonHandlerTest, AccountCheckLogsInOrOut) {
+    tv::KeyValueStore* store = tv::KeyValueStore::getInstance();
+    DataCenter* user = DataCenter::getInstance();
+    store->setInteger(StoreKeys::kUserId, 57);
+
+    offer(164, -1, "", R"({"responseCode":1})");
+    EXPECT_TRUE(user->m_isLogin);
+    EXPECT_TRUE(user->checkLogin());
+    EXPECT_EQ(user->m_userId, 57) << "the next login check makes the stored id current";
+
+    offer(164, -1, "", R"({"responseCode":0})");
+    EXPECT_EQ(user->m_userId, 0);
+    EXPECT_EQ(store->getInteger(StoreKeys::kUserId, -1), 0);
+    EXPECT_EQ(store->getInteger(StoreKeys::kOldUserId, -1), 57);
+    EXPECT_EQ(shownMessage(), "");
+    EXPECT_TRUE(m_events.empty());
+}
+
+TEST_F(CommonHandlerTest, APaymentAddressGoesToTheHostUnchanged) {
+    EXPECT_EQ(offer(1700, -1, "", "http://pay.test/page?x=1"), 1);
+    ASSERT_EQ(host().count("pay"), 1);
+    EXPECT_EQ(host().lastCall()->arguments.at(0), "http://pay.test/page?x=1");
+}
+
+TEST_F(CommonHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
+    for (const int mainCMD : {0, 1, 101, 139, 220, 99996})
+        EXPECT_EQ(offer(mainCMD, -1, "", "{}"), 0) << mainCMD;
+}
+
+TEST_F(CommonHandlerTest, BadBodiesAreClaimedQuietly) {
+    expectLog("GetParseError");
+    const std::vector<std::string> bodies = {
+        "", "{", "not json", "{\"responseCode\":1}x", "[1,2]", "null", "\"text\"",
+    };
+    DataCenter::getInstance()->setUserID(57);
+    for (const int mainCMD : kCommands) {
+        for (const std::string& body : bodies) {
+            SCOPED_TRACE(std::to_string(mainCMD) + " " + body);
+            EXPECT_EQ(offer(mainCMD, 1, "t", body), 1);
+            EXPECT_TRUE(m_events.empty());
+            EXPECT_EQ(shownMessage(), "");
+        }
+    }
+    EXPECT_EQ(DataCenter::getInstance()->m_userId, 57) << "a bad account answer logs nobody out";
+}
+
+TEST_F(CommonHandlerTest, MembersOfTheWrongKindFallBackToDefaults) {
+    const std::vector<std::pair<int, std::string>> answers = {
+        {602, R"({"responseCode":1,"versionMsg":{"version":"3"}})"},
+        {602, R"({"responseCode":"1","versionMsg":[{"version":3}]})"},
+        {304, R"({"responseCode":1,"attributeList":[1,"x",null,{"id":"7","attribute":5}]})"},
+        {150, R"({"responseCode":1,"apparelImageUrlList":{"imageUrl":"u"}})"},
+        {150, R"({"responseCode":1,"apparelImageUrlList":[7,{"imageUrl":9}]})"},
+        {222, R"({"responseCode":[1],"flowersCount":"8"})"},
+        {118, R"({"fit":"1"})"},
+        {321, R"({"responseCode":1,"isRevoke":"1"})"},
+    };
+    for (const auto& [mainCMD, body] : answers) {
+        SCOPED_TRACE(body);
+        EXPECT_EQ(offer(mainCMD, 1, "", body), 1);
+    }
+    offer(304, -1, "", R"({"responseCode":1,"attributeList":[1,{"attribute":5}]})",
+          with<CommonHandler::StyleMap>([](const CommonHandler::StyleMap& styles) {
+              EXPECT_EQ(styles, (CommonHandler::StyleMap{{0, "no data"}}));
+          }));
+}
+
+}  // namespace
+}  // namespace tvtest

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/host/RecordingHost.h"
+#include "platform/network/HttpError.h"
+#include "protocol/HttpSender.h"
+#include "protocol/IHandler.h"
+#include "protocol/NetHttpRequest.h"
+#include "support/AppTestFixture.h"
+
+namespace tvtest {
+
+// Keeps what the transport sends; the test answers each request when it likes.
+class FakeHttpSender : public HttpSender {
+public:
+    struct Sent {
+        std::shared_ptr<tv::HttpRequest> request;
+        bool queued = false;
+        Completion done;
+    };
+
+    void send(std::shared_ptr<tv::HttpRequest> request, bool queued, Completion done) override {
+        m_sent.push_back({std::move(request), queued, std::move(done)});
+    }
+
+    size_t count() const { return m_sent.size(); }
+    const Sent& at(size_t index) const { return m_sent.at(index); }
+    const NetHttpRequest& request(size_t index) const;
+    std::string body(size_t index) const;
+    const NetHttpRequest& last() const { return request(m_sent.size() - 1); }
+
+    // Completes a request with a 2xx answer, or as failed.
+    void answer(size_t index, const std::string& body, long status = 200) const;
+    void fail(size_t index, tv::HttpError error = tv::HttpError::ConnectFailed) const;
+    void clear() { m_sent.clear(); }
+
+private:
+    std::vector<Sent> m_sent;
+};
+
+// A parser that records what it is offered and claims with a fixed result.
+class RecordingHandler : public IHandler {
+public:
+    struct Offer {
+        int mainCMD;
+        int subCMD;
+        std::string body;
+        std::string tag;
+    };
+
+    RecordingHandler(int claimCMD, int result, std::vector<Offer>* offers)
+        : m_claimCMD(claimCMD), m_result(result), m_offers(offers) {}
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override {
+        m_offers->push_back({mainCMD, subCMD, toString(body), tag});
+        return mainCMD == m_claimCMD ? m_result : 0;
+    }
+
+private:
+    int m_claimCMD;
+    int m_result;
+    std::vector<Offer>* m_offers;
+};
+
+// The app fixture plus a fake HTTP client under the transport, a recording host, and the
+// protocol's singletons and settings reset around each test.
+class ProtocolTestFixture : public AppTestFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    FakeHttpSender& sent() { return m_sender; }
+    tv::RecordingHost& host() { return m_host; }
+
+    // The log line that begins with `prefix`, or "" when none does.
+    static std::string logLineStartingWith(const std::string& prefix);
+    // The text of the message box on screen, or "" when none is shown.
+    static std::string messageText();
+    static bool waitingShown();
+
+    // name=value pairs in order, values percent-decoded; a pair without "=" keeps an empty value.
+    static std::vector<std::pair<std::string, std::string>> parseForm(const std::string& text);
+    static std::string percentDecode(const std::string& text);
+    // True when both texts are JSON and hold equal values (member order ignored).
+    static bool sameJson(const std::string& actual, const std::string& expected);
+
+private:
+    FakeHttpSender m_sender;
+    tv::RecordingHost m_host;
+};
+
+}  // namespace tvtest
