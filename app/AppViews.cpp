@@ -3,6 +3,8 @@
 #include "app/ApiDelegate.h"
 #include "app/BottomNavMingrenView.h"
 #include "app/BottomNavView.h"
+#include "app/TestView.h"
+#include "app/TxtInputView.h"
 #include "app/ViewManger.h"
 #include "app/WelcomeView.h"
 
@@ -11,6 +13,8 @@ void registerAppViews(ViewManger& views) {
     views.registerView<WelcomeView>("WelcomeView");
     views.registerView<BottomNavView>("BottomNavView");
     views.registerView<BottomNavMingrenView>("BottomNavMingrenView");
+    views.registerView<TxtInputView>("TxtInputView");
+    views.registerView<TestView>("TestView");
 }
 
 void installHostLogin(ViewManger& views) {

@@ -48,7 +48,7 @@ bool RadioCtrl::hasSelected(int index) const {
     return index >= 0 && static_cast<size_t>(index) < m_selected.size() && m_selected[index];
 }
 
-bool RadioCtrl::hasSelected(const tv::ImageView* item) const { return hasSelected(indexOf(item)); }
+bool RadioCtrl::hasSelected(const tv::Widget* item) const { return hasSelected(indexOf(item)); }
 
 tv::ImageView* RadioCtrl::item(size_t index) const {
     return index < m_items.size() ? m_items[index].get() : nullptr;

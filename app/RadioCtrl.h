@@ -39,7 +39,7 @@ public:
     // -1 in multi-select mode, with no option selected or no options.
     int getSelectedIndex() const;
     bool hasSelected(int index) const;
-    bool hasSelected(const tv::ImageView* item) const;
+    bool hasSelected(const tv::Widget* item) const;
     size_t size() const { return m_items.size(); }
     tv::ImageView* item(size_t index) const;
 

@@ -58,7 +58,9 @@ public:
     // Downloaded pictures get the same crop and tap behaviour as cached ones.
     void onLoadComplete(tv::EventCustom* event) override;
     void onBackKey() override;
+    // The preview's touch handler: a touch that ends on it closes it.
     void removeImage(tv::Widget* sender, tv::TouchEventType type);
+    using ViewBase::removeImage;
 
     tv::Widget* chosenPanel() const { return m_panel; }
     // The picture cells in URL order.

@@ -198,6 +198,8 @@ TEST_F(InputCtrlTest, TypingCallsBackOncePerInsertion) {
 }
 
 TEST_F(InputCtrlTest, WorksWithoutHintOrBackground) {
+    // The label is not this controller's now; out of sight it takes no taps meant for the field.
+    m_tips->setVisible(false);
     m_control = InputCtrl::create(m_field, nullptr, nullptr, kIdle, kActive, kError);
     ASSERT_NE(m_control, nullptr);
     countChanges(*m_control);

@@ -1,0 +1,119 @@
+#include "desktop/DesktopProgram.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/TrevApplication.h"
+#include "desktop/DesktopApp.h"
+#include "desktop/DesktopCommandLine.h"
+#include "desktop/QuietLog.h"
+#include "desktop/ScreenMapping.h"
+#include "desktop/SdlVideo.h"
+#include "desktop/SdlWindow.h"
+#include "desktop/SubsystemViews.h"
+#include "desktop/TourParser.h"
+#include "desktop/TourPlayer.h"
+#include "desktop/WindowLoop.h"
+
+namespace {
+
+bool hasText(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+const tv::Size kDesign(DesktopApp::kDesignWidth, DesktopApp::kDesignHeight);
+
+}  // namespace
+
+bool DesktopProgram::hasDisplay() { return hasText("DISPLAY") || hasText("WAYLAND_DISPLAY"); }
+
+int DesktopProgram::run(const std::vector<std::string>& arguments) {
+    DesktopCommandLine commandLine;
+    if (!commandLine.parse(arguments)) {
+        std::fprintf(stderr, "trevolune: %s\n\n%s", commandLine.error().c_str(), DesktopCommandLine::kUsage);
+        return kExitUsage;
+    }
+    if (commandLine.helpAsked()) {
+        std::printf("%s", DesktopCommandLine::kUsage);
+        return kExitOk;
+    }
+    const DesktopSettings& settings = commandLine.settings();
+    QuietLog quiet(settings.quiet);
+    if (settings.tourFile.empty()) return start(settings, nullptr);
+    const TourScript tour = TourParser::parseFile(settings.tourFile);
+    if (!tour.ok()) {
+        std::fprintf(stderr, "trevolune: tour %s:\n%s", settings.tourFile.c_str(), tour.errorText().c_str());
+        return kExitUsage;
+    }
+    return start(settings, &tour);
+}
+
+int DesktopProgram::start(const DesktopSettings& settings, const TourScript* tour) {
+    bool window = settings.mode == RunMode::Window || (settings.mode == RunMode::Auto && hasDisplay());
+    if (!window && !tour) {
+        std::fprintf(stderr, "trevolune: %s; headless, the program plays a tour: give --tour FILE\n",
+                     settings.mode == RunMode::Headless ? "headless mode" : "no display found");
+        return kExitUsage;
+    }
+    std::unique_ptr<SdlVideo> video;
+    if (window) {
+        video = std::make_unique<SdlVideo>();
+        if (!video->isReady()) {
+            if (settings.mode == RunMode::Window || !tour) {
+                std::fprintf(stderr, "trevolune: no window: %s\n", video->error().c_str());
+                return kExitFailed;
+            }
+            std::fprintf(stderr, "trevolune: no window (%s); playing the tour headless\n", video->error().c_str());
+            window = false;
+        }
+    }
+    DesktopApp app(settings, subsystemViews());
+    if (!app.boot()) {
+        std::fprintf(stderr, "trevolune: %s\n", app.error().c_str());
+        return kExitFailed;
+    }
+    const int code = window ? runWindow(*video, settings, tour) : playTour(settings, *tour, nullptr);
+    app.shutdown();
+    return code;
+}
+
+int DesktopProgram::runWindow(const SdlVideo& video, const DesktopSettings& settings, const TourScript* tour) {
+    float scale = settings.scale;
+    if (scale <= 0) {
+        int width = 0;
+        int height = 0;
+        video.displaySize(width, height);
+        scale = ScreenMapping::fitScale(kDesign, tv::Size(float(width), float(height)));
+    }
+    const tv::Size size = ScreenMapping::windowSize(kDesign, scale);
+    SdlWindow window(TrevApplication::kWindowTitle, int(size.width), int(size.height));
+    if (!window.isOpen()) {
+        std::fprintf(stderr, "trevolune: cannot open the window: %s\n", window.error().c_str());
+        return kExitFailed;
+    }
+    WindowLoop loop(window, kDesign);
+    if (tour) return playTour(settings, *tour, &loop);
+    loop.run();
+    return kExitOk;
+}
+
+int DesktopProgram::playTour(const DesktopSettings& settings, const TourScript& tour, WindowLoop* window) {
+    TourPlayer player(settings.outputDir);
+    player.setRoots(&DesktopApp::widgetRoots);
+    player.setBeforeFrame(&DesktopApp::settleNetwork);
+    if (window) player.setAfterFrame([window] { return window->showTourFrame(); });
+    return report(settings, player.play(tour.commands));
+}
+
+int DesktopProgram::report(const DesktopSettings& settings, const TourResult& result) {
+    if (!result.ok) {
+        std::fprintf(stderr, "trevolune: tour %s failed at line %d: %s\n", settings.tourFile.c_str(), result.line,
+                     result.message.c_str());
+        return kExitFailed;
+    }
+    std::printf("tour %s: %d commands played, %d screenshots in %s\n", settings.tourFile.c_str(),
+                result.commandsPlayed, result.screenshots, settings.outputDir.c_str());
+    return kExitOk;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/host/DesktopHostConfig.h"
+
+// Which way the program runs: a window, headless, or whichever the machine allows (a window when
+// a display is there).
+enum class RunMode { Auto, Window, Headless };
+
+enum class Edition { User, Celebrity };
+
+// Everything the command line can set. Empty texts mean "the default": the resources of the
+// source tree, the engine's writable directory, the library's server addresses.
+struct DesktopSettings {
+    RunMode mode = RunMode::Auto;
+    float scale = 0.0f;  // window scale; 0 fits the window to the display
+    Edition edition = Edition::User;
+    std::string resourceDir;
+    std::string writableDir;
+    // Set: no demo server is started. serverBase derives every address; the single addresses
+    // override it one by one.
+    std::string serverBase;
+    std::string serverFace;
+    std::string serverFaceNew;
+    std::string payFace;
+    std::string tourFile;
+    std::string outputDir = "out";
+    bool quiet = false;  // drops info lines from the log
+    tv::DesktopHostConfig host;
+
+    bool usesOutsideServer() const {
+        return !serverBase.empty() || !serverFace.empty() || !serverFaceNew.empty() || !payFace.empty();
+    }
+};

@@ -1,0 +1,64 @@
+#include "desktop/LocalDemoServer.h"
+
+#include "platform/engine/Log.h"
+
+#if TREV_HAS_DEMO_SERVER
+#include "tools/demo-server/DemoServer.h"
+
+struct LocalDemoServer::Server {
+    tv::demo::DemoServer demo;
+};
+
+bool LocalDemoServer::isAvailable() { return true; }
+
+bool LocalDemoServer::start() {
+    if (isRunning()) return true;
+    m_server = std::make_unique<Server>();
+    if (!m_server->demo.start(0)) {
+        m_error = "the demo server did not start: " + m_server->demo.lastError();
+        m_server.reset();
+        return false;
+    }
+    tv::Log::info("demo server listening on %s", m_server->demo.baseUrl().c_str());
+    return true;
+}
+
+bool LocalDemoServer::isRunning() const { return m_server && m_server->demo.isRunning(); }
+
+ServerAddresses LocalDemoServer::addresses() const {
+    if (!m_server) return {};
+    const tv::demo::DemoServer& demo = m_server->demo;
+    ServerAddresses addresses = ServerAddresses::fromBase(demo.baseUrl());
+    addresses.serverFace = demo.serverFaceUrl();
+    addresses.serverFaceNew = demo.platformUrl();
+    addresses.payFace = demo.payFaceUrl();
+    return addresses;
+}
+
+void LocalDemoServer::stop() {
+    if (m_server) m_server->demo.stop();
+    m_server.reset();
+}
+
+#else
+
+struct LocalDemoServer::Server {};
+
+bool LocalDemoServer::isAvailable() { return false; }
+
+bool LocalDemoServer::start() {
+    m_error = "this program was built without the demo server; give --server URL";
+    return false;
+}
+
+bool LocalDemoServer::isRunning() const { return false; }
+
+ServerAddresses LocalDemoServer::addresses() const { return {}; }
+
+void LocalDemoServer::stop() {}
+
+#endif
+
+LocalDemoServer::LocalDemoServer() = default;
+
+LocalDemoServer::~LocalDemoServer() { stop(); }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/TourScript.h"
+
+// Reads the tour format of desktop/TOUR_FORMAT.md. Every bad line is reported, not just the first.
+class TourParser {
+public:
+    static constexpr double kMaxWaitSeconds = 3600;
+
+    static TourScript parse(const std::string& text);
+    // A file that cannot be read gives one error at line 0.
+    static TourScript parseFile(const std::string& path);
+
+    // "a/b/c" -> {"a", "b", "c"}; nullopt for an empty path or an empty name in it.
+    static std::optional<std::vector<std::string>> splitPath(const std::string& path);
+
+private:
+    // The command of one line (without its line number), or an error message.
+    struct LineResult {
+        std::optional<TourCommand> command;
+        std::string error;
+    };
+
+    static LineResult parseLine(const std::string& word, const std::string& rest);
+    static LineResult parseWait(const std::string& rest);
+    static LineResult parsePathCommand(TourCommand::Kind kind, const std::string& word, const std::string& rest);
+    static LineResult parseTapAt(const std::string& rest);
+    static LineResult parseKey(const std::string& rest);
+    static LineResult parseType(const std::string& rest);
+    static LineResult parseScreenshot(const std::string& rest);
+};

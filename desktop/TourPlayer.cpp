@@ -1,0 +1,183 @@
+#include "desktop/TourPlayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "desktop/TourClock.h"
+#include "desktop/WidgetPathFinder.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImeDispatcher.h"
+
+namespace {
+
+using Kind = TourCommand::Kind;
+
+tv::Director* director() { return tv::Director::getInstance(); }
+
+bool isShown(const tv::Node* node) {
+    for (; node; node = node->parent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+std::string pointText(const tv::Vec2& point) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", double(point.x), double(point.y));
+    return text;
+}
+
+bool isOnScreen(const tv::Vec2& point) {
+    const tv::Size& size = director()->designSize();
+    return point.x >= 0 && point.y >= 0 && point.x <= size.width && point.y <= size.height;
+}
+
+}  // namespace
+
+TourPlayer::TourPlayer(std::string outputDir) : m_outputDir(std::move(outputDir)) {}
+
+TourPlayer::~TourPlayer() = default;
+
+TourResult TourPlayer::play(const std::vector<TourCommand>& commands) {
+    m_result = {};
+    m_clock = std::make_unique<TourClock>();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (!run(commands[i])) break;
+        ++m_result.commandsPlayed;
+        const bool more = i + 1 < commands.size();
+        if (more && director()->isEndRequested()) {
+            fail(commands[i], "the app ended here, before the tour was over");
+            break;
+        }
+    }
+    m_clock.reset();
+    return m_result;
+}
+
+bool TourPlayer::run(const TourCommand& command) {
+    switch (command.kind) {
+        case Kind::Wait: return playWait(command);
+        case Kind::Tap: return playTap(command);
+        case Kind::TapAt: return playTapAt(command);
+        case Kind::Key: return playKey(command);
+        case Kind::Type: return playType(command);
+        case Kind::Screenshot: return playScreenshot(command);
+        case Kind::Expect: return playExpect(command, true);
+        case Kind::ExpectNot: return playExpect(command, false);
+    }
+    return fail(command, "unknown command");
+}
+
+bool TourPlayer::fail(const TourCommand& command, std::string message) {
+    m_result.ok = false;
+    m_result.line = command.line;
+    m_result.message = std::move(message);
+    return false;
+}
+
+// Stops early when the app ends or the window closes; a window that closes fails the tour.
+bool TourPlayer::stepFrames(int count) {
+    for (int i = 0; i < count && !director()->isEndRequested(); ++i) {
+        if (m_beforeFrame) m_beforeFrame();
+        m_clock->advance(kFrameSeconds);
+        director()->step(kFrameSeconds);
+        if (m_afterFrame && !m_afterFrame()) return false;
+    }
+    return true;
+}
+
+bool TourPlayer::playWait(const TourCommand& command) {
+    const int frames = int(std::lround(command.seconds / kFrameSeconds));
+    if (!stepFrames(frames)) return fail(command, "the window was closed");
+    return true;
+}
+
+tv::Node* TourPlayer::findWidget(const std::vector<std::string>& path) const {
+    if (m_roots) return WidgetPathFinder::find(m_roots(), path);
+    return WidgetPathFinder::findBelow(director()->runningScene(), path);
+}
+
+bool TourPlayer::playTap(const TourCommand& command) {
+    const std::string name = WidgetPathFinder::join(command.path);
+    tv::Node* widget = findWidget(command.path);
+    if (!widget) return fail(command, "tap: no widget '" + name + "' on the screen");
+    if (!isShown(widget)) return fail(command, "tap: widget '" + name + "' is hidden");
+    const tv::Size& size = widget->contentSize();
+    const tv::Vec2 centre = widget->convertToWorldSpace(tv::Vec2(size.width / 2, size.height / 2));
+    if (!isOnScreen(centre)) {
+        return fail(command, "tap: the centre of '" + name + "' lies off the screen at " + pointText(centre));
+    }
+    return touchAt(command, centre);
+}
+
+bool TourPlayer::playTapAt(const TourCommand& command) {
+    if (!isOnScreen(command.point)) return fail(command, "tap-at: " + pointText(command.point) + " lies off the screen");
+    return touchAt(command, command.point);
+}
+
+// A finger goes down, stays for a frame, and lifts at the same place.
+bool TourPlayer::touchAt(const TourCommand& command, const tv::Vec2& point) {
+    director()->eventDispatcher()->dispatchTouchBegan(kTouchId, point);
+    const bool held = stepFrames(1);
+    director()->eventDispatcher()->dispatchTouchEnded(kTouchId, point);
+    if (!held || !stepFrames(1)) return fail(command, "the window was closed");
+    return true;
+}
+
+bool TourPlayer::playKey(const TourCommand& command) {
+    tv::ImeDispatcher* ime = tv::ImeDispatcher::getInstance();
+    switch (command.key) {
+        case TourCommand::Key::Back:
+            director()->eventDispatcher()->dispatchKeyPressed(tv::KeyCode::Back);
+            director()->eventDispatcher()->dispatchKeyReleased(tv::KeyCode::Back);
+            break;
+        case TourCommand::Key::Backspace:
+            if (!ime->attachedField()) return fail(command, "key backspace: no text field has the keyboard");
+            ime->deleteBackward();
+            break;
+        case TourCommand::Key::Return: ime->detach(); break;
+    }
+    if (!stepFrames(1)) return fail(command, "the window was closed");
+    return true;
+}
+
+bool TourPlayer::playType(const TourCommand& command) {
+    tv::ImeDispatcher* ime = tv::ImeDispatcher::getInstance();
+    if (!ime->attachedField()) return fail(command, "type: no text field has the keyboard (tap one first)");
+    if (!ime->insertText(command.text)) return fail(command, "type: the text field refused '" + command.text + "'");
+    if (!stepFrames(1)) return fail(command, "the window was closed");
+    return true;
+}
+
+std::string TourPlayer::screenshotPath(const std::string& name) const {
+    return (std::filesystem::path(m_outputDir) / name).string();
+}
+
+bool TourPlayer::playScreenshot(const TourCommand& command) {
+    tv::Scene* scene = director()->runningScene();
+    if (!scene) return fail(command, "screenshot: no scene is running");
+    const std::string path = screenshotPath(command.text);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    const tv::Size& design = director()->designSize();
+    if (!m_renderer.render(*scene, design, design) || !m_renderer.image().savePng(path)) {
+        return fail(command, "screenshot: cannot write '" + path + "'");
+    }
+    ++m_result.screenshots;
+    tv::Log::info("tour: screenshot %s", path.c_str());
+    return true;
+}
+
+bool TourPlayer::playExpect(const TourCommand& command, bool wanted) {
+    const std::string name = WidgetPathFinder::join(command.path);
+    const bool found = findWidget(command.path) != nullptr;
+    if (found == wanted) return true;
+    return fail(command, wanted ? "expect: no widget '" + name + "' on the screen"
+                                : "expect-not: widget '" + name + "' is on the screen");
+}

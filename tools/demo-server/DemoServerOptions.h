@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "tools/demo-server/ReceivedRequest.h"
+
+namespace tv::demo {
+
+struct DemoServerOptions {
+    std::string fixtureFolder = TREV_DEMO_FIXTURE_DIR;
+    // Larger bodies are refused with 413 before they are read into memory.
+    size_t maxBodyBytes = 16 * 1024 * 1024;
+    // Told of every request once it is answered, on the server's threads.
+    std::function<void(const ReceivedRequest&)> onRequest;
+};
+
+}  // namespace tv::demo

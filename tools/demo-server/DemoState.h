@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tv::demo {
+
+// The little the server remembers between requests: who is known (the fixture accounts and
+// every profile a host login saved) and who gave which fan show a flower. Shared by the
+// server's threads.
+class DemoState {
+public:
+    using Profile = std::map<std::string, std::string>;
+
+    void addAccounts(const std::vector<int>& userIds);
+    void saveProfile(int userId, Profile profile);
+    bool isKnownUser(int userId) const;
+    // Empty for an account that came from the fixtures without a saved profile.
+    Profile profile(int userId) const;
+
+    // False when this user has already given this fan show a flower.
+    bool giveFlower(const std::string& orderId, int userId);
+    int flowersGiven(const std::string& orderId) const;
+    bool hasGivenFlower(const std::string& orderId, int userId) const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::set<int> m_knownUsers;
+    std::map<int, Profile> m_profiles;
+    std::set<std::pair<std::string, int>> m_flowers;
+    std::map<std::string, int> m_flowerCounts;
+};
+
+}  // namespace tv::demo

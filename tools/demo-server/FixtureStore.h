@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tv::demo {
+
+// The fixture folder: answer files (answers/<name>.json, each one JSON answer in which "{base}"
+// stands for the server's own address), the accounts the server knows from the start
+// (accounts.json) and the pictures it serves (images/).
+class FixtureStore {
+public:
+    static constexpr const char* kBasePlaceholder = "{base}";
+
+    // Reads every answer file and the accounts; false with `error` set when one is missing or
+    // is not a JSON object.
+    bool load(const std::string& folder, std::string& error);
+
+    bool hasAnswer(const std::string& name) const;
+    // The answer file `name` with every "{base}" replaced by `baseUrl`; "" when there is none.
+    std::string answer(const std::string& name, const std::string& baseUrl) const;
+    const std::vector<int>& accountIds() const { return m_accountIds; }
+
+    // Picture names are plain file names (letters, digits, "-", "_", "."), never a path.
+    static bool isPictureName(const std::string& name);
+    bool readPicture(const std::string& name, std::string& bytes, std::string& contentType) const;
+
+private:
+    bool loadAnswers(const std::string& folder, std::string& error);
+    bool loadAccounts(const std::string& path, std::string& error);
+
+    std::string m_folder;
+    std::map<std::string, std::string> m_answers;
+    std::vector<int> m_accountIds;
+};
+
+}  // namespace tv::demo

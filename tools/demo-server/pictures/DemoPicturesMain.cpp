@@ -1,0 +1,69 @@
+// trevolune-demo-pictures FOLDER: draws the demo server's fixture pictures into FOLDER.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/demo-server/pictures/FixturePainter.h"
+
+namespace {
+
+using tv::demo::CairoPicture;
+using tv::demo::FixturePainter;
+
+constexpr int kOutfits = 8;
+constexpr int kAvatars = 5;
+constexpr int kJpegQuality = 82;
+
+bool report(bool written, const std::string& path) {
+    if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return written;
+}
+
+bool writeOutfits(const std::string& folder) {
+    for (int i = 0; i < kOutfits; ++i) {
+        CairoPicture picture(FixturePainter::kOutfitWidth, FixturePainter::kOutfitHeight);
+        FixturePainter::paintOutfit(picture, i);
+        const std::string path = folder + "/outfit-" + std::to_string(i + 1) + ".jpg";
+        if (!report(picture.isValid() && picture.writeJpeg(path, kJpegQuality), path)) return false;
+    }
+    return true;
+}
+
+bool writeAvatars(const std::string& folder) {
+    for (int i = 0; i < kAvatars; ++i) {
+        CairoPicture picture(FixturePainter::kAvatarSize, FixturePainter::kAvatarSize);
+        FixturePainter::paintAvatar(picture, i);
+        const std::string path = folder + "/avatar-" + std::to_string(i + 1) + ".png";
+        if (!report(picture.isValid() && picture.writePng(path), path)) return false;
+    }
+    return true;
+}
+
+bool writeBanners(const std::string& folder) {
+    const std::vector<std::string> titles = {"春季新品", "达人搭配", "名人衣橱"};
+    for (size_t i = 0; i < titles.size(); ++i) {
+        CairoPicture picture(FixturePainter::kBannerWidth, FixturePainter::kBannerHeight);
+        FixturePainter::paintBanner(picture, static_cast<int>(i), titles[i]);
+        const std::string path = folder + "/banner-" + std::to_string(i + 1) + ".png";
+        if (!report(picture.isValid() && picture.writePng(path), path)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: trevolune-demo-pictures FOLDER\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const bool written = writeOutfits(folder) && writeAvatars(folder) && writeBanners(folder);
+    // Drops the font caches, so a leak checker sees only what this program leaked.
+    cairo_debug_reset_static_data();
+    FcFini();
+    return written ? 0 : 1;
+}
