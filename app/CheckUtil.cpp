@@ -11,7 +11,8 @@ constexpr size_t kLength15 = 15;
 constexpr size_t kBodyLength = 17;
 constexpr size_t kDateStart = 6;
 
-constexpr std::array<int, kBodyLength> kWeights = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+constexpr std::array<int, kBodyLength> kWeights = {7, 9, 10, 5,  8, 4, 2, 1, 6,
+                                                   3, 7, 9,  10, 5, 8, 4, 2};
 constexpr std::string_view kCheckCharacters = "10X98765432";
 // Province-level codes: the first two characters of every number.
 constexpr std::array<std::string_view, 35> kRegions = {

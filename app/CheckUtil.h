@@ -19,8 +19,7 @@ public:
     // Whether the 18th character is the check character of the first 17.
     bool varifyCode(const std::string& number) const;
     // Each part is read as its leading decimal digits; a part without any is no date.
-    bool checkDate(const std::string& year, const std::string& month,
-                   const std::string& day) const;
+    bool checkDate(const std::string& year, const std::string& month, const std::string& day) const;
     // "YYYY-MM-DD" of a valid number, else "".
     std::string getBirthday(const std::string& number) const;
 

@@ -44,14 +44,14 @@ void ListMenuExt::placeAtTarget() {
     const float right = size.width * m_target->scaleX() / 2;
     const float up = size.height * m_target->scaleY() / 2;
     setPosition(m_target->position().x + right, m_target->position().y + up);
-    const auto* place = dynamic_cast<const tv::RelativeLayoutParameter*>(
-        m_target->getLayoutParameter());
+    const auto* place =
+        dynamic_cast<const tv::RelativeLayoutParameter*>(m_target->getLayoutParameter());
     if (!place) return;
     tv::RelativeLayoutParameter copy = *place;
     copy.setRelativeName(kRelativeName);
     const tv::Margin margin = place->margin();
-    copy.setMargin(tv::Margin(margin.left + right, margin.top - up, margin.right - right,
-                              margin.bottom + up));
+    copy.setMargin(
+        tv::Margin(margin.left + right, margin.top - up, margin.right - right, margin.bottom + up));
     setLayoutParameter(copy);
 }
 

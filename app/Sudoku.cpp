@@ -38,8 +38,7 @@ std::string Sudoku::panelName(size_t count, SudukuType type) {
 }
 
 tv::Rect Sudoku::centredCrop(const tv::Size& picture, const tv::Size& cell) {
-    if (picture.width <= 0 || picture.height <= 0 || cell.width <= 0 || cell.height <= 0)
-        return {};
+    if (picture.width <= 0 || picture.height <= 0 || cell.width <= 0 || cell.height <= 0) return {};
     const float cellRatio = cell.width / cell.height;
     if (picture.width / picture.height > cellRatio) {
         const float width = picture.height * cellRatio;
@@ -59,8 +58,8 @@ void Sudoku::build(const std::vector<std::string>& urls, tv::Node* parent, Suduk
     if (!m_panel) return;
     m_panel->setVisible(true);
     for (size_t i = 0; i < urls.size(); ++i) {
-        auto* cell = dynamic_cast<tv::ImageView*>(
-            getWidget(m_panel, "Image_" + std::to_string(i + 1)));
+        auto* cell =
+            dynamic_cast<tv::ImageView*>(getWidget(m_panel, "Image_" + std::to_string(i + 1)));
         if (!cell) continue;
         m_cells.push_back(cell);
         loadImage(cell, urls[i]);
@@ -113,7 +112,8 @@ void Sudoku::onLoadComplete(tv::EventCustom* event) {
     if (waiting.empty()) return;
     const std::string path = imageCachePath(url);
     for (const auto& widget : waiting) {
-        const bool isCell = std::find(m_cells.begin(), m_cells.end(), widget.get()) != m_cells.end();
+        const bool isCell =
+            std::find(m_cells.begin(), m_cells.end(), widget.get()) != m_cells.end();
         if (isCell) showCached(widget.get(), path);
     }
 }

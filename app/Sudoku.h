@@ -26,7 +26,8 @@ public:
     static constexpr int kViewId = 999;
     static constexpr int kMaxPictures = 9;
     static constexpr int kPreviewZOrder = 660;
-    static constexpr const char* kLayoutNineGrid2 = "2_NewUi_jiugongge2/2_NewUi_jiugongge2.ExportJson";
+    static constexpr const char* kLayoutNineGrid2 =
+        "2_NewUi_jiugongge2/2_NewUi_jiugongge2.ExportJson";
     static constexpr const char* kLayoutNineGrid = "2_NewUi_jiugongge/2_NewUi_jiugongge.ExportJson";
 
     // An empty handler gives the enlarged preview. Builds nothing unless there are 1 to 9 URLs.

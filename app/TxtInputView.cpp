@@ -22,17 +22,15 @@ constexpr tv::Color3B kCursorColor{51, 51, 51};
 TxtInputView::TxtInputView(int viewId) : ViewBase(viewId) {}
 
 void TxtInputView::setComplete(tv::Text* label, int inputType, const std::string& title,
-                               bool maxLengthEnabled, int maxLength,
-                               const std::string& initialText, const CompleteCallback& onComplete,
-                               const std::string& note) {
+                               bool maxLengthEnabled, int maxLength, const std::string& initialText,
+                               const CompleteCallback& onComplete, const std::string& note) {
     setTarget(label, nullptr, inputType, title, maxLengthEnabled, maxLength, initialText,
               onComplete, note);
 }
 
 void TxtInputView::setComplete(tv::TextField* field, int inputType, const std::string& title,
-                               bool maxLengthEnabled, int maxLength,
-                               const std::string& initialText, const CompleteCallback& onComplete,
-                               const std::string& note) {
+                               bool maxLengthEnabled, int maxLength, const std::string& initialText,
+                               const CompleteCallback& onComplete, const std::string& note) {
     setTarget(nullptr, field, inputType, title, maxLengthEnabled, maxLength, initialText,
               onComplete, note);
 }
@@ -98,8 +96,8 @@ void TxtInputView::bindLayout() {
     m_textField = getWidgetAs<tv::TextField>("Panel_kuang", "TextField_kuang");
     m_counterLabel = getWidgetAs<tv::Text>("Panel_kuang", "Label_38");
     m_numberPanel = getWidget("Panel_jiage");
-    m_numberField = replaceTextField(getWidgetAs<tv::TextField>("Panel_jiage", "TextField_jiage"),
-                                     0, 0, 0.5f);
+    m_numberField =
+        replaceTextField(getWidgetAs<tv::TextField>("Panel_jiage", "TextField_jiage"), 0, 0, 0.5f);
     m_noteLabel = getWidgetAs<tv::Text>("Panel_jiage", "Label_neirong");
 
     for (tv::TextField* field : {m_textField, static_cast<tv::TextField*>(m_numberField)}) {

@@ -46,7 +46,8 @@ protected:
         m_group->m_multiSelect = multi;
         m_group->setDefaultSelectedIndex(defaultIndex);
         m_group->setSkins(kNormal, kSelected);
-        m_group->setRenders(std::vector<tv::ImageView*>(m_options.begin(), m_options.begin() + count));
+        m_group->setRenders(
+            std::vector<tv::ImageView*>(m_options.begin(), m_options.begin() + count));
         m_group->m_onChange = [this](RadioCtrl* group) {
             EXPECT_EQ(group, m_group.get());
             ++m_changes;

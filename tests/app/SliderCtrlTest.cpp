@@ -102,6 +102,7 @@ TEST_F(SliderCtrlTest, SetValueClampsAndPlacesTheSlider) {
         int percent;
         const char* shown;
     } cases[] = {
+        // clang-format off
         {0, 200, 100, 50, "100"},
         {0, 200, -5, 0, "0"},
         {0, 200, 250, 100, "200"},
@@ -113,13 +114,16 @@ TEST_F(SliderCtrlTest, SetValueClampsAndPlacesTheSlider) {
         {10, 0, 20, 0, "10"},
         {0, 200, kNaN, 0, "0"},
         {0, 200, kInfinity, 100, "200"},
+        // clang-format on
     };
     bind(0, 1);
     for (const auto& c : cases) {
         m_binding->setLimit(c.minimum, c.maximum);
         m_binding->setValue(c.value);
-        EXPECT_EQ(m_slider->getPercent(), c.percent) << c.minimum << ".." << c.maximum << " " << c.value;
-        EXPECT_EQ(m_label->getString(), c.shown) << c.minimum << ".." << c.maximum << " " << c.value;
+        EXPECT_EQ(m_slider->getPercent(), c.percent)
+            << c.minimum << ".." << c.maximum << " " << c.value;
+        EXPECT_EQ(m_label->getString(), c.shown)
+            << c.minimum << ".." << c.maximum << " " << c.value;
     }
     EXPECT_TRUE(m_values.empty()) << "values set by code are not reported";
 }
@@ -129,8 +133,8 @@ TEST_F(SliderCtrlTest, WholeNumbersTruncateTowardZero) {
         float value;
         const char* text;
     } cases[] = {
-        {12.7f, "12"}, {-12.7f, "-12"}, {-0.4f, "0"},       {0, "0"},
-        {1e10f, "10000000000"},         {kInfinity, "0"},   {kNaN, "0"},
+        {12.7f, "12"},          {-12.7f, "-12"},  {-0.4f, "0"}, {0, "0"},
+        {1e10f, "10000000000"}, {kInfinity, "0"}, {kNaN, "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(SliderCtrl::wholeNumberText(c.value), c.text) << c.value;
 }

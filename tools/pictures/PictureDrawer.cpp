@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/pictures/HomeGlyphs.h"
 #include "tools/pictures/TabGlyphs.h"
 
 namespace pictures {
@@ -184,6 +185,10 @@ void PictureDrawer::drawGlyph(const PictureRecipe& recipe) {
         case Glyph::Orders:
         case Glyph::Fans:
             TabGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
+            return;
+        case Glyph::Flower:
+        case Glyph::Search:
+            HomeGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
             return;
     }
 }

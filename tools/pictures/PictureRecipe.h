@@ -38,6 +38,8 @@ enum class Glyph {
     None, Check, Cross, Plus, Star, Heart,
     // Tab bar and splash icons (TabGlyphs).
     Home, Hanger, Camera, Person, Compass, Orders, Fans,
+    // Home page icons (HomeGlyphs).
+    Flower, Search,
 };
 
 // One picture: its file name under resources/, its pixel size and how to draw it.
