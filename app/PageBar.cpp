@@ -32,7 +32,8 @@ void PageBar::addDot() {
 
 bool PageBar::setSelectedIndex(int index) {
     if (index == m_selectedIndex || !isDot(index)) return false;
-    if (isDot(m_selectedIndex)) m_dots[static_cast<size_t>(m_selectedIndex)]->loadTexture(kNormalDot);
+    if (isDot(m_selectedIndex))
+        m_dots[static_cast<size_t>(m_selectedIndex)]->loadTexture(kNormalDot);
     m_dots[static_cast<size_t>(index)]->loadTexture(kSelectedDot);
     m_selectedIndex = index;
     return true;

@@ -1,6 +1,7 @@
 #include "desktop/DesktopApp.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -69,9 +70,24 @@ void DesktopApp::shutdown() {
     m_server.reset();
 }
 
+namespace {
+
+std::string absoluteFolder(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+}  // namespace
+
 bool DesktopApp::setUpFiles() {
     tv::FileUtils* files = tv::FileUtils::getInstance();
-    m_resourceDir = m_settings.resourceDir.empty() ? std::string(TREV_RESOURCE_DIR) : m_settings.resourceDir;
+    // Relative names would be looked up through the resource search paths.
+    m_settings.writableDir = absoluteFolder(m_settings.writableDir);
+    m_settings.host.pictureFolder = absoluteFolder(m_settings.host.pictureFolder);
+    m_resourceDir = m_settings.resourceDir.empty() ? std::string(TREV_RESOURCE_DIR)
+                                                   : absoluteFolder(m_settings.resourceDir);
     if (!files->isDirectoryExist(m_resourceDir)) return fail("resource folder '" + m_resourceDir + "' not found");
     files->setSearchPaths({m_resourceDir});
     if (!m_settings.writableDir.empty()) {

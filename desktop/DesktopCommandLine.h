@@ -11,9 +11,10 @@ public:
     static constexpr const char* kUsage =
         "usage: trevolune [options]\n"
         "  --window | --headless     run in a window or headless (default: a window when a\n"
-        "                            display is there, else headless)\n"
+        "                            display is there and no tour is given, else headless)\n"
         "  --scale F                 window scale, 0 < F <= 4 (default: fit the display)\n"
-        "  --tour FILE               play a tour (desktop/TOUR_FORMAT.md) and exit\n"
+        "  --tour FILE               play a tour (desktop/TOUR_FORMAT.md) and exit; with\n"
+        "                            --window it plays in the window\n"
         "  --out DIR                 folder for the tour's screenshots (default: out)\n"
         "  --edition user|celebrity  the edition (default: user)\n"
         "  --resources DIR           resource folder (default: resources/ of the source tree)\n"

@@ -51,22 +51,19 @@ int DesktopProgram::run(const std::vector<std::string>& arguments) {
 }
 
 int DesktopProgram::start(const DesktopSettings& settings, const TourScript* tour) {
-    bool window = settings.mode == RunMode::Window || (settings.mode == RunMode::Auto && hasDisplay());
+    // A tour plays headless unless a window is asked for.
+    const bool window = settings.mode == RunMode::Window || (settings.mode == RunMode::Auto && !tour && hasDisplay());
     if (!window && !tour) {
-        std::fprintf(stderr, "trevolune: %s; headless, the program plays a tour: give --tour FILE\n",
-                     settings.mode == RunMode::Headless ? "headless mode" : "no display found");
+        std::fprintf(stderr, "trevolune: %sheadless, the program plays a tour: give --tour FILE\n",
+                     settings.mode == RunMode::Headless ? "" : "no display found; ");
         return kExitUsage;
     }
     std::unique_ptr<SdlVideo> video;
     if (window) {
         video = std::make_unique<SdlVideo>();
         if (!video->isReady()) {
-            if (settings.mode == RunMode::Window || !tour) {
-                std::fprintf(stderr, "trevolune: no window: %s\n", video->error().c_str());
-                return kExitFailed;
-            }
-            std::fprintf(stderr, "trevolune: no window (%s); playing the tour headless\n", video->error().c_str());
-            window = false;
+            std::fprintf(stderr, "trevolune: no window: %s\n", video->error().c_str());
+            return kExitFailed;
         }
     }
     DesktopApp app(settings, subsystemViews());

@@ -4,8 +4,8 @@
 
 #include "platform/host/DesktopHostConfig.h"
 
-// Which way the program runs: a window, headless, or whichever the machine allows (a window when
-// a display is there).
+// Which way the program runs: a window, headless, or the default (a window when a display is
+// there, headless for a tour or without a display).
 enum class RunMode { Auto, Window, Headless };
 
 enum class Edition { User, Celebrity };

@@ -1,4 +1,6 @@
 #include "desktop/SubsystemViews.h"
 
-// No screen subsystem is part of the tree yet: each one adds its registrar here when it arrives.
-std::vector<ViewRegistrar> subsystemViews() { return {}; }
+#include "social/SocialViews.h"
+
+// Each screen subsystem adds its registrar here when it arrives.
+std::vector<ViewRegistrar> subsystemViews() { return {&registerSocialViews}; }

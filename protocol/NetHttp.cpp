@@ -1,6 +1,8 @@
 #include "protocol/NetHttp.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "app/ApiDelegate.h"
@@ -69,6 +71,23 @@ void NetHttp::release() {
 
 void NetHttp::sendText(const std::string& text, int mainCMD, const std::string& tag) {
     send(text.c_str(), mainCMD, tag);
+}
+
+int NetHttp::loggedInUser() { return dataCenter().m_userId; }
+
+int NetHttp::userOrZero() { return isLoggedIn() ? loggedInUser() : 0; }
+
+bool NetHttp::isLoggedIn() { return dataCenter().checkLogin(); }
+
+int NetHttp::truncated(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(value);
 }
 
 // --- uploads and images

@@ -9,7 +9,8 @@
 // every part it holds.
 class ReMoData {
 public:
-    enum Part {
+    // Fixed underlying types: a point of any value the server sends stays a valid key.
+    enum Part : int {
         LeftLeg = 1,
         RightLeg = 2,
         LeftArm = 3,
@@ -27,7 +28,7 @@ public:
         Waist = 20,
         Hip = 21,
     };
-    enum Clothes { Shoes = 11, Trousers = 12, Skirts = 13, Top = 14, SingleItem = 15 };
+    enum Clothes : int { Shoes = 11, Trousers = 12, Skirts = 13, Top = 14, SingleItem = 15 };
 
     using PartMap = std::map<Part, std::unique_ptr<ReMoPartData>>;
     using ClothesMap = std::map<Clothes, std::unique_ptr<ReMoPartData>>;

@@ -10,7 +10,8 @@ CurlEasy::~CurlEasy() {
 
 long CurlEasy::statusCode() const {
     long status = 0;
-    if (!m_handle || curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) return 0;
+    if (!m_handle || curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK)
+        return 0;
     return status;
 }
 

@@ -42,8 +42,6 @@ HttpError httpErrorFromCurl(CURLcode code) {
         case CURLE_SSL_SHUTDOWN_FAILED:
         case CURLE_USE_SSL_FAILED:
             return HttpError::TlsFailed;
-        case CURLE_ABORTED_BY_CALLBACK:
-            return HttpError::Cancelled;
         default:
             return HttpError::Internal;
     }

@@ -8,7 +8,9 @@ CurlMulti::~CurlMulti() {
     if (m_handle) curl_multi_cleanup(m_handle);
 }
 
-bool CurlMulti::add(CURL* easy) { return m_handle && curl_multi_add_handle(m_handle, easy) == CURLM_OK; }
+bool CurlMulti::add(CURL* easy) {
+    return m_handle && curl_multi_add_handle(m_handle, easy) == CURLM_OK;
+}
 
 void CurlMulti::remove(CURL* easy) {
     if (m_handle) curl_multi_remove_handle(m_handle, easy);

@@ -19,8 +19,10 @@ void HttpClient::destroyInstance() {
 }
 
 HttpClient::HttpClient()
-    : m_immediate(0, [this](std::shared_ptr<HttpResponse> response) { deliver(std::move(response)); }),
-      m_queued(1, [this](std::shared_ptr<HttpResponse> response) { deliver(std::move(response)); }) {
+    : m_immediate(0,
+                  [this](std::shared_ptr<HttpResponse> response) { deliver(std::move(response)); }),
+      m_queued(1,
+               [this](std::shared_ptr<HttpResponse> response) { deliver(std::move(response)); }) {
     if (!m_curl.ok()) Log::error("HttpClient: libcurl failed to initialise");
     m_immediate.start();
     m_queued.start();
@@ -32,9 +34,13 @@ HttpClient::~HttpClient() {
     m_immediate.stop();
 }
 
-void HttpClient::send(std::shared_ptr<HttpRequest> request) { dispatch(std::move(request), m_immediate); }
+void HttpClient::send(std::shared_ptr<HttpRequest> request) {
+    dispatch(std::move(request), m_immediate);
+}
 
-void HttpClient::sendQueued(std::shared_ptr<HttpRequest> request) { dispatch(std::move(request), m_queued); }
+void HttpClient::sendQueued(std::shared_ptr<HttpRequest> request) {
+    dispatch(std::move(request), m_queued);
+}
 
 void HttpClient::dispatch(std::shared_ptr<HttpRequest> request, HttpWorker& worker) {
     if (!request) {
@@ -43,10 +49,9 @@ void HttpClient::dispatch(std::shared_ptr<HttpRequest> request, HttpWorker& work
     }
     bindCurrentScheduler();
     ++m_pending;
-    auto transfer = std::make_unique<HttpTransfer>(std::move(request));
-    const HttpError refused = transfer->prepare(m_limits);
-    if (refused != HttpError::None) {
-        deliver(transfer->fail(refused, "request refused before sending"));
+    auto transfer = std::make_unique<HttpTransfer>(std::move(request), m_limits);
+    if (transfer->validate() != HttpError::None) {
+        deliver(transfer->fail(HttpError::InvalidRequest, "a header line is not \"Name: value\""));
         return;
     }
     worker.add(std::move(transfer));

@@ -15,7 +15,6 @@ enum class HttpError {
     ProtocolError,   // the peer did not speak HTTP
     TlsFailed,       // handshake or certificate check failed
     HttpStatus,      // the transfer finished with a status outside 2xx
-    Cancelled,       // stopped by our side
     Internal,        // out of memory, a failed set-up, or anything else
 };
 

@@ -12,18 +12,30 @@ namespace {
 
 bool startsWithName(const std::string& line, const char* name) {
     const size_t length = std::char_traits<char>::length(name);
-    return line.size() > length && line[length] == ':' && strncasecmp(line.c_str(), name, length) == 0;
+    return line.size() > length && line[length] == ':' &&
+           strncasecmp(line.c_str(), name, length) == 0;
 }
 
 }  // namespace
 
-HttpError HttpTransfer::prepare(const Limits& limits) {
-    if (!m_easy) return HttpError::Internal;
-    for (const std::string& line : m_request->headers()) {
+HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, const Limits& limits)
+    : m_request(std::move(request)),
+      m_limits(limits),
+      m_post(m_request->method() == HttpRequest::Method::Post),
+      m_url(m_request->url()),
+      m_headerLines(m_request->headers()),
+      m_sent(m_post ? m_request->body() : std::vector<unsigned char>()) {}
+
+HttpError HttpTransfer::validate() const {
+    for (const std::string& line : m_headerLines) {
         if (!isHeaderLine(line)) return HttpError::InvalidRequest;
     }
-    if (!setCommon(limits) || !setHeaders() || !setMethod()) return HttpError::Internal;
     return HttpError::None;
+}
+
+bool HttpTransfer::setUp() {
+    m_easy.emplace();
+    return *m_easy && setCommon() && setHeaders() && setMethod();
 }
 
 bool HttpTransfer::isHeaderLine(const std::string& line) {
@@ -32,20 +44,21 @@ bool HttpTransfer::isHeaderLine(const std::string& line) {
     return line.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
 }
 
-bool HttpTransfer::setCommon(const Limits& limits) {
+bool HttpTransfer::setCommon() {
     // No signals: libcurl runs on worker threads, and a time-out must never raise SIGALRM.
-    return m_easy.set(CURLOPT_URL, m_request->url().c_str()) && m_easy.set(CURLOPT_NOSIGNAL, 1L) &&
-           m_easy.set(CURLOPT_PROTOCOLS_STR, "http,https") && m_easy.set(CURLOPT_PROXY, "") &&
-           m_easy.set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count())) &&
-           m_easy.set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count())) &&
-           m_easy.set(CURLOPT_ERRORBUFFER, m_errorBuffer) &&
-           m_easy.set(CURLOPT_WRITEFUNCTION, &HttpTransfer::onData) && m_easy.set(CURLOPT_WRITEDATA, this);
+    return m_easy->set(CURLOPT_URL, m_url.c_str()) && m_easy->set(CURLOPT_NOSIGNAL, 1L) &&
+           m_easy->set(CURLOPT_PROTOCOLS_STR, "http,https") && m_easy->set(CURLOPT_PROXY, "") &&
+           m_easy->set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_limits.connect.count())) &&
+           m_easy->set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_limits.total.count())) &&
+           m_easy->set(CURLOPT_ERRORBUFFER, m_errorBuffer) &&
+           m_easy->set(CURLOPT_WRITEFUNCTION, &HttpTransfer::onData) &&
+           m_easy->set(CURLOPT_WRITEDATA, this);
 }
 
 bool HttpTransfer::setHeaders() {
     bool callerExpects = false;
     bool callerTypes = false;
-    for (const std::string& line : m_request->headers()) {
+    for (const std::string& line : m_headerLines) {
         if (!m_headers.append(line)) return false;
         callerExpects = callerExpects || startsWithName(line, "Expect");
         callerTypes = callerTypes || startsWithName(line, "Content-Type");
@@ -53,20 +66,18 @@ bool HttpTransfer::setHeaders() {
     // An empty line removes the header libcurl would add: no waiting for "100 Continue", and no
     // form type that would make servers re-parse raw bodies as URL-encoded forms.
     if (!callerExpects && !m_headers.append("Expect:")) return false;
-    const bool post = m_request->method() == HttpRequest::Method::Post;
-    if (post && !callerTypes && !m_headers.append("Content-Type:")) return false;
-    return m_easy.set(CURLOPT_HTTPHEADER, m_headers.get());
+    if (m_post && !callerTypes && !m_headers.append("Content-Type:")) return false;
+    return m_easy->set(CURLOPT_HTTPHEADER, m_headers.get());
 }
 
 bool HttpTransfer::setMethod() {
-    if (m_request->method() == HttpRequest::Method::Get) return m_easy.set(CURLOPT_HTTPGET, 1L);
-    m_sent = m_request->body();
+    if (!m_post) return m_easy->set(CURLOPT_HTTPGET, 1L);
     // libcurl wants a pointer even for no bytes; it reads none of them.
     static const char empty = 0;
     const void* data = m_sent.empty() ? static_cast<const void*>(&empty) : m_sent.data();
-    return m_easy.set(CURLOPT_POST, 1L) &&
-           m_easy.set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_sent.size())) &&
-           m_easy.set(CURLOPT_POSTFIELDS, data);
+    return m_easy->set(CURLOPT_POST, 1L) &&
+           m_easy->set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_sent.size())) &&
+           m_easy->set(CURLOPT_POSTFIELDS, data);
 }
 
 size_t HttpTransfer::onData(char* data, size_t size, size_t count, void* self) {
@@ -82,7 +93,7 @@ size_t HttpTransfer::onData(char* data, size_t size, size_t count, void* self) {
 
 std::shared_ptr<HttpResponse> HttpTransfer::finish(CURLcode result) {
     auto response = std::make_shared<HttpResponse>(std::move(m_request));
-    const long status = m_easy.statusCode();
+    const long status = m_easy ? m_easy->statusCode() : 0;
     response->setStatusCode(status);
     response->setBody(std::move(m_received));
     if (result != CURLE_OK) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,9 @@
 
 namespace tv {
 
-// One request on its way: the easy handle, its header list and the bytes going and coming.
-// Everything libcurl reads is copied at prepare(), so the caller may reuse the request at once
-// and the worker thread never touches it.
+// One request on its way: a copy of what goes out, then the easy handle, its header list and
+// the bytes coming in. Made on the sending thread, which may reuse the request at once; set up
+// and run on the worker thread, so libcurl's allocations live and die there.
 class HttpTransfer {
 public:
     struct Limits {
@@ -23,13 +24,15 @@ public:
         std::chrono::milliseconds total{0};
     };
 
-    explicit HttpTransfer(std::shared_ptr<HttpRequest> request) : m_request(std::move(request)) {}
+    HttpTransfer(std::shared_ptr<HttpRequest> request, const Limits& limits);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-    // Sets the handle up; anything but None means the request cannot go out.
-    HttpError prepare(const Limits& limits);
-    CURL* handle() const { return m_easy.get(); }
+    // InvalidRequest when a header line is not "Name: value"; checked before anything is queued.
+    HttpError validate() const;
+    // Worker thread: creates and configures the handle; false when libcurl refuses.
+    bool setUp();
+    CURL* handle() const { return m_easy ? m_easy->get() : nullptr; }
 
     // Both hand the request over to the response.
     std::shared_ptr<HttpResponse> finish(CURLcode result);
@@ -38,14 +41,18 @@ public:
 private:
     static size_t onData(char* data, size_t size, size_t count, void* self);
     static bool isHeaderLine(const std::string& line);
+    bool setCommon();
     bool setHeaders();
     bool setMethod();
-    bool setCommon(const Limits& limits);
 
     std::shared_ptr<HttpRequest> m_request;
-    CurlEasy m_easy;
+    const Limits m_limits;
+    const bool m_post = false;
+    const std::string m_url;
+    const std::vector<std::string> m_headerLines;
+    const std::vector<unsigned char> m_sent;
+    std::optional<CurlEasy> m_easy;
     CurlSlist m_headers;
-    std::vector<unsigned char> m_sent;
     std::vector<unsigned char> m_received;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };

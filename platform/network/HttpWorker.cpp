@@ -49,23 +49,26 @@ void HttpWorker::run() {
 }
 
 bool HttpWorker::admit() {
-    std::vector<std::unique_ptr<HttpTransfer>> refused;
+    std::vector<std::unique_ptr<HttpTransfer>> starting;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopping) return false;
-        while (!m_waiting.empty() && hasRoom()) {
-            std::unique_ptr<HttpTransfer> transfer = std::move(m_waiting.front());
+        while (!m_waiting.empty() && hasRoom(starting.size())) {
+            starting.push_back(std::move(m_waiting.front()));
             m_waiting.pop_front();
-            CURL* handle = transfer->handle();
-            if (m_multi.add(handle)) {
-                m_running.emplace(handle, std::move(transfer));
-            } else {
-                refused.push_back(std::move(transfer));
-            }
         }
     }
-    for (auto& transfer : refused) m_finished(transfer->fail(HttpError::Internal, "transfer could not start"));
+    for (auto& transfer : starting) begin(std::move(transfer));
     return true;
+}
+
+void HttpWorker::begin(std::unique_ptr<HttpTransfer> transfer) {
+    if (!transfer->setUp() || !m_multi.add(transfer->handle())) {
+        m_finished(transfer->fail(HttpError::Internal, "transfer set-up failed"));
+        return;
+    }
+    CURL* handle = transfer->handle();
+    m_running.emplace(handle, std::move(transfer));
 }
 
 bool HttpWorker::collect() {

@@ -36,8 +36,11 @@ private:
     void run();
     // False once stopping.
     bool admit();
+    void begin(std::unique_ptr<HttpTransfer> transfer);
     bool collect();
-    bool hasRoom() const { return m_maxRunning == 0 || m_running.size() < m_maxRunning; }
+    bool hasRoom(std::size_t starting) const {
+        return m_maxRunning == 0 || m_running.size() + starting < m_maxRunning;
+    }
 
     CurlMulti m_multi;
     const std::size_t m_maxRunning = 0;

@@ -50,7 +50,7 @@ TEST_F(PageViewExTest, TurnsAfterAFixedDragAndSpringsBackAtTheEnds) {
         int endPage;
     };
     const Row rows[] = {
-        {0, -49, 0}, {0, -50, 1}, {1, 49, 1},  {1, 50, 0},
+        {0, -49, 0}, {0, -50, 1},  {1, 49, 1},  {1, 50, 0},
         {2, -80, 2}, {2, -150, 2}, {0, 150, 0}, {1, -150, 2},
     };
     for (const Row& row : rows) {

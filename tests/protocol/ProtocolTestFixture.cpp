@@ -3,7 +3,6 @@
 #include "app/ApiDelegate.h"
 #include "app/AppConfig.h"
 #include "app/TipsManager.h"
-#include "platform/network/HttpResponse.h"
 #include "platform/ui/Text.h"
 #include "protocol/DataHandler.h"
 #include "protocol/NetHttp.h"
@@ -12,30 +11,6 @@
 #include "support/LogCapture.h"
 
 namespace tvtest {
-
-const NetHttpRequest& FakeHttpSender::request(size_t index) const {
-    return dynamic_cast<const NetHttpRequest&>(*m_sent.at(index).request);
-}
-
-std::string FakeHttpSender::body(size_t index) const {
-    const auto& bytes = m_sent.at(index).request->body();
-    return std::string(bytes.begin(), bytes.end());
-}
-
-void FakeHttpSender::answer(size_t index, const std::string& body, long status) const {
-    const Sent& sent = m_sent.at(index);
-    tv::HttpResponse response(sent.request);
-    response.setStatusCode(status);
-    response.setBody(std::vector<unsigned char>(body.begin(), body.end()));
-    sent.done(response);
-}
-
-void FakeHttpSender::fail(size_t index, tv::HttpError error) const {
-    const Sent& sent = m_sent.at(index);
-    tv::HttpResponse response(sent.request);
-    response.setError(error, "failed by the test");
-    sent.done(response);
-}
 
 void ProtocolTestFixture::SetUp() {
     AppTestFixture::SetUp();

@@ -38,7 +38,8 @@ NetworkTestServer::NetworkTestServer() {
 
 NetworkTestServer::~NetworkTestServer() { stop(); }
 
-void NetworkTestServer::handle(Method method, const std::string& pattern, httplib::Server::Handler handler) {
+void NetworkTestServer::handle(Method method, const std::string& pattern,
+                               httplib::Server::Handler handler) {
     auto recorded = [this, handler](const httplib::Request& request, httplib::Response& response) {
         const size_t index = begin(request);
         handler(request, response);
@@ -57,17 +58,19 @@ void NetworkTestServer::addBuiltInRoutes() {
     };
     auto status = [](const httplib::Request& request, httplib::Response& response) {
         response.status = std::stoi(request.matches[1]);
-        if (response.status != 204) response.set_content("status " + std::string(request.matches[1]), "text/plain");
+        if (response.status != 204)
+            response.set_content("status " + std::string(request.matches[1]), "text/plain");
     };
     auto sleep = [this](const httplib::Request& request, httplib::Response& response) {
         sleepFor(std::chrono::milliseconds(std::stoi(request.matches[1])));
         response.set_content("slept", "text/plain");
     };
     auto cut = [](const httplib::Request&, httplib::Response& response) {
-        response.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
-            sink.write("0123456789", 10);
-            return false;
-        });
+        response.set_content_provider(100, "text/plain",
+                                      [](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write("0123456789", 10);
+                                          return false;
+                                      });
     };
     for (Method method : {Method::Get, Method::Post}) {
         handle(method, "/echo", echo);

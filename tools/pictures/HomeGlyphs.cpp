@@ -33,7 +33,8 @@ void HomeGlyphs::flower(cairo_t* cr, double cx, double cy, double half) {
     for (int i = 0; i < kPetals; ++i) {
         const double angle = -kPi / 2 + 2 * kPi * i / kPetals;
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + reach * std::cos(angle), cy + reach * std::sin(angle), petal, 0, 2 * kPi);
+        cairo_arc(cr, cx + reach * std::cos(angle), cy + reach * std::sin(angle), petal, 0,
+                  2 * kPi);
     }
     cairo_fill(cr);
     cairo_save(cr);

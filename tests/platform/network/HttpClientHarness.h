@@ -56,7 +56,8 @@ protected:
         return request;
     }
 
-    std::shared_ptr<tv::HttpRequest> post(const std::string& path, const std::string& body, const std::string& tag) {
+    std::shared_ptr<tv::HttpRequest> post(const std::string& path, const std::string& body,
+                                          const std::string& tag) {
         auto made = request(tv::HttpRequest::Method::Post, m_server.url(path), tag);
         made->setBody(body);
         return made;
@@ -87,7 +88,8 @@ protected:
     }
 
     // Steps frames until `done` holds or the patience runs out.
-    bool stepUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = kPatience) {
+    bool stepUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds patience = kPatience) {
         const auto deadline = std::chrono::steady_clock::now() + patience;
         while (std::chrono::steady_clock::now() < deadline) {
             stepOnce();

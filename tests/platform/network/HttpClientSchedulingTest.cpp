@@ -16,7 +16,8 @@ TEST_F(HttpClientTest, QueuedRequestsRunOneAtATimeInOrder) {
     for (size_t i = 0; i < tags.size(); ++i) EXPECT_EQ(m_completions[i].tag, tags[i]);
     auto records = m_server.records();
     ASSERT_EQ(records.size(), tags.size());
-    std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    std::sort(records.begin(), records.end(),
+              [](const auto& a, const auto& b) { return a.start < b.start; });
     for (size_t i = 0; i < records.size(); ++i) {
         EXPECT_EQ(records[i].body, tags[i]);
         if (i == 0) continue;
@@ -27,7 +28,8 @@ TEST_F(HttpClientTest, QueuedRequestsRunOneAtATimeInOrder) {
 TEST_F(HttpClientTest, ImmediateRequestsOverlapEachOtherAndTheQueue) {
     client().sendQueued(post("/sleep/800", "queued", "queued"));
     ASSERT_TRUE(stepUntil([&] { return !m_server.records().empty(); }));
-    for (int i = 0; i < 4; ++i) client().send(post("/sleep/300", "i" + std::to_string(i), "i" + std::to_string(i)));
+    for (int i = 0; i < 4; ++i)
+        client().send(post("/sleep/300", "i" + std::to_string(i), "i" + std::to_string(i)));
     ASSERT_TRUE(waitForCompletions(5));
 
     // Every immediate one started before any of them ended, and all finished before the queued one.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+// The answer to a feedback or complaint.
+class AboutyijianHandler : public IHandler {
+public:
+    static constexpr const char* kYijianFankuiRes = "YIJIAN_FANKUI_RES";  // int* (the code, 1)
+    static constexpr const char* kSubmittedText = "提交成功";
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+};

@@ -1,0 +1,3 @@
+#include "protocol/AccountInfoRes.h"
+
+AccountInfoRes::AccountInfoRes() = default;

@@ -1,0 +1,4 @@
+#include "protocol/BiaoQianQueryRes.h"
+
+BiaoQianQueryRes::BiaoQianQueryRes()
+    : options{{kCategories, {}}, {kCuts, {}}, {kPatterns, {}}, {kSeasons, {}}} {}

@@ -1,0 +1,3 @@
+#include "protocol/BindShadowRes.h"
+
+BindShadowRes::BindShadowRes() = default;

@@ -1,0 +1,40 @@
+#include "protocol/BodyShowHandler.h"
+
+#include <rapidjson/document.h>
+
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/BodyShowRes.h"
+#include "protocol/ResponseJson.h"
+
+namespace {
+
+constexpr int kBodyShow = 155;
+
+}  // namespace
+
+int BodyShowHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+    if (mainCMD != kBodyShow) return 0;
+    rapidjson::Document doc;
+    if (!dataToDoc(body, doc) || !doc.IsObject()) return 1;
+    const std::string message = ResponseJson::responseMsg(doc);
+    tv::Log::info("cmd_main_bodyshow_back:%d->%s", mainCMD, message.c_str());
+    if (ResponseJson::responseCode(doc) != 1) {
+        TipsManager::getInstance()->showFail(message);
+        return 1;
+    }
+    dispatch(doc);
+    return 1;
+}
+
+void BodyShowHandler::dispatch(const rapidjson::Value& root) {
+    static const rapidjson::Value kMissing;
+    const rapidjson::Value* found = ResponseJson::object(root, "orderMap");
+    const rapidjson::Value& order = found ? *found : kMissing;
+    BodyShowRes show;
+    show.date = getJson(order, "date", "");
+    show.imageUrl = getJson(order, "imageUrl", "");
+    EventCenter::getInstance()->dispatchEvent(kBodyShowInfoBack, &show);
+}

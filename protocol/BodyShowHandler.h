@@ -1,0 +1,19 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+// The real-person photo of an order.
+class BodyShowHandler : public IHandler {
+public:
+    static constexpr const char* kBodyShowInfoBack = "BODYSHOW_INFO_BACK";  // BodyShowRes*, freed after the dispatch
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+private:
+    static void dispatch(const rapidjson::Value& root);
+};

@@ -1,0 +1,3 @@
+#include "protocol/BodyShowRes.h"
+
+BodyShowRes::BodyShowRes() = default;

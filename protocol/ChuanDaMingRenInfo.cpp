@@ -1,0 +1,5 @@
+#include "protocol/ChuanDaMingRenInfo.h"
+
+ChuanDaMingRenInfo::ChuanDaMingRenInfo() = default;
+
+ChuanDaMingRenInfo::~ChuanDaMingRenInfo() = default;

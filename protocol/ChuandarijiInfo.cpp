@@ -1,0 +1,3 @@
+#include "protocol/ChuandarijiInfo.h"
+
+ChuandarijiInfo::ChuandarijiInfo() = default;

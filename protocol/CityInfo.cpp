@@ -1,0 +1,5 @@
+#include "protocol/CityInfo.h"
+
+CityInfo::CityInfo() = default;
+
+CityInfo::~CityInfo() = default;

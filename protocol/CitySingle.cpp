@@ -1,0 +1,3 @@
+#include "protocol/CitySingle.h"
+
+CitySingle::CitySingle() = default;

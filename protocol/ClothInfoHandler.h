@@ -1,0 +1,19 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+// The tags of one garment, as the texts the server shows.
+class ClothInfoHandler : public IHandler {
+public:
+    static constexpr const char* kYifuDataBack = "YIFU_DATA_BACK";  // YifuInfoRes*, freed after the dispatch
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+private:
+    static void dispatch(const rapidjson::Value& root);
+};

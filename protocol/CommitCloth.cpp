@@ -1,0 +1,3 @@
+#include "protocol/CommitCloth.h"
+
+CommitCloth::CommitCloth() = default;

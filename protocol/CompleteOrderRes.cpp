@@ -1,0 +1,3 @@
+#include "protocol/CompleteOrderRes.h"
+
+CompleteOrderRes::CompleteOrderRes() = default;

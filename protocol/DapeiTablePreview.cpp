@@ -1,0 +1,3 @@
+#include "protocol/DapeiTablePreview.h"
+
+DapeiTablePreview::DapeiTablePreview() = default;

@@ -1,0 +1,3 @@
+#include "protocol/DarenFilter.h"
+
+DarenFilter::DarenFilter() = default;

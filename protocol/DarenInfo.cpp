@@ -1,0 +1,8 @@
+#include "protocol/DarenInfo.h"
+
+DarenInfo::DarenInfo() = default;
+
+DarenInfo* DarenInfo::getInstance() {
+    static DarenInfo instance;
+    return &instance;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+class DarenSingle;
+
+// A slice of the stylist list (301). The slice lives only during the dispatch.
+class DarenListHandler : public IHandler {
+public:
+    static constexpr int kDarenListCMD = 301;
+
+    static constexpr const char* kDarenListSuccess = "DAREN_LIST_SUCCESS";  // DarenListRes*
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+private:
+    using Json = rapidjson::Value;
+
+    static void onDarenList(const Json& root);
+    static DarenSingle readDaren(const Json& entry);
+};

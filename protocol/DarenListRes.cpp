@@ -1,0 +1,3 @@
+#include "protocol/DarenListRes.h"
+
+DarenListRes::DarenListRes() = default;

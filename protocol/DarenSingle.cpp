@@ -1,0 +1,3 @@
+#include "protocol/DarenSingle.h"
+
+DarenSingle::DarenSingle() = default;

@@ -1,0 +1,244 @@
+#include "protocol/DarenSubAccountHandler.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include "app/DataCenter.h"
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/AnswerMembers.h"
+#include "protocol/NetHttp.h"
+#include "protocol/ProtocolConfig.h"
+#include "protocol/ResponseJson.h"
+#include "protocol/SubAccount.h"
+
+namespace {
+
+enum Command {
+    kLookupSubAccount = 305,
+    kYanzhenSubAccount = 306,
+    kCreateSubAccount = 307,
+    kPayInfo = 308,
+    kSetSubAccountAuth = 314,
+    kDelSubAccount = 313,
+    kAccountPay = 3090,
+    kAccountPaySave = 309,
+    kQuerySubAccount = 312,
+    kChildAccountRegister = 123,
+    kPaySubAccountRes = 322,
+};
+
+struct LogFormat {
+    int mainCMD;
+    const char* format;
+};
+
+// One line per answer; the account payment is the platform's and logs without the blank.
+constexpr LogFormat kLogFormats[] = {
+    {kLookupSubAccount, " cmd_main_lookup_sub_account:%d---->%s"},
+    {kYanzhenSubAccount, " cmd_main_get_yangzhen_subaccount:%d---->%s"},
+    {kCreateSubAccount, " cmd_main_create_sub_account:%d---->%s"},
+    {kPayInfo, " cmd_main_get_pay_info:%d---->%s"},
+    {kSetSubAccountAuth, " cmd_main_set_sub_account_auth:%d---->%s"},
+    {kDelSubAccount, " cmd_main_del_sub_account:%d---->%s"},
+    {kAccountPay, "cmd_main_public_account_pay:%d->%s"},
+    {kAccountPaySave, " cmd_main_account_pay:%d---->%s"},
+    {kQuerySubAccount, " cmd_main_query_sub_account:%d---->%s"},
+    {kChildAccountRegister, " cmd_main_zucechildaccount:%d---->%s"},
+    {kPaySubAccountRes, " cmd_main_query_subaccount_res:%d---->%s"},
+};
+
+struct PayCode {
+    int code;
+    const char* text;
+};
+
+constexpr PayCode kPayCodes[] = {
+    {1, "支付成功"},    {0, "支付失败"},        {-1, "用户不存在"},     {-2, "用户已被删除"},
+    {-3, "用户未激活"}, {-4, "支付密码未设置"}, {-5, "支付密码不正确"}, {-6, "交易类型不正确"},
+    {-7, "余额不足"},   {-8, "订单号不存在"},
+};
+
+constexpr int kPaySuccess = 1;
+constexpr int kPaySavePayType = 1;
+constexpr int kPaySaveAction = 1;
+constexpr float kBoxSeconds = 1.0f;
+
+const LogFormat* logFormatOf(int mainCMD) {
+    const auto found =
+        std::find_if(std::begin(kLogFormats), std::end(kLogFormats),
+                     [mainCMD](const LogFormat& row) { return row.mainCMD == mainCMD; });
+    return found == std::end(kLogFormats) ? nullptr : found;
+}
+
+EventCenter& events() { return *EventCenter::getInstance(); }
+TipsManager& tips() { return *TipsManager::getInstance(); }
+DataCenter& user() { return *DataCenter::getInstance(); }
+
+}  // namespace
+
+const char* DarenSubAccountHandler::payCodeText(int code) {
+    for (const PayCode& row : kPayCodes) {
+        if (row.code == code) return row.text;
+    }
+    return "支付失败";
+}
+
+int DarenSubAccountHandler::doRes(int mainCMD, int, std::vector<char>* body,
+                                  const std::string& tag) {
+    const LogFormat* log = logFormatOf(mainCMD);
+    if (!log) return 0;
+    const std::string text = toString(body);
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    tv::Log::info(log->format, mainCMD, text.c_str());
+    const Json& root = doc;
+    switch (mainCMD) {
+        case kLookupSubAccount:
+            onLookupSubAccount(root);
+            break;
+        case kYanzhenSubAccount:
+            onYanzhenSubAccount(root);
+            break;
+        case kCreateSubAccount:
+            onCreateSubAccount(root);
+            break;
+        case kPayInfo:
+            onPayInfo(root);
+            break;
+        case kSetSubAccountAuth:
+            onSetSubAccountAuth(root, tag);
+            break;
+        case kDelSubAccount:
+            onDelSubAccount(root);
+            break;
+        case kAccountPay:
+            onAccountPay(root, tag);
+            break;
+        case kAccountPaySave:
+            onAccountPaySave(root);
+            break;
+        case kQuerySubAccount:
+            onQuerySubAccount(root);
+            break;
+        case kChildAccountRegister:
+            onChildAccountRegister(root);
+            break;
+        default:
+            onPaySubAccountRes(root);
+            break;
+    }
+    return 1;
+}
+
+bool DarenSubAccountHandler::succeeded(const Json& root) {
+    if (ResponseJson::responseCode(root) == 1) return true;
+    tips().showFail(ResponseJson::responseMsg(root));
+    return false;
+}
+
+void DarenSubAccountHandler::onLookupSubAccount(const Json& root) {
+    if (!succeeded(root)) return;
+    std::vector<std::unique_ptr<SubAccount>> accounts;
+    ResponseJson::forEachObject(ResponseJson::array(root, "sublist"), [&](const Json& entry) {
+        auto account = std::make_unique<SubAccount>();
+        account->id = getJson(entry, "id", 0);
+        account->regDatetime = getJson(entry, "regDatetime", "");
+        account->mobile = getJson(entry, "mobile", "");
+        accounts.push_back(std::move(account));
+    });
+    events().dispatchEvent(kLookupSubAccountSuccess, &accounts);
+}
+
+void DarenSubAccountHandler::onYanzhenSubAccount(const Json& root) {
+    if (!succeeded(root)) return;
+    tips().showMessageBox(ResponseJson::responseMsg(root), kBoxSeconds);
+}
+
+void DarenSubAccountHandler::onCreateSubAccount(const Json& root) {
+    if (ResponseJson::responseCode(root) != 1) {
+        tips().showMessageBox(ResponseJson::responseMsg(root), kBoxSeconds);
+        return;
+    }
+    std::string orderId = getJson(root, "orderId", "");
+    events().dispatchEvent(kCreateSubAccountSuccess, &orderId);
+}
+
+void DarenSubAccountHandler::onPayInfo(const Json& root) {
+    if (!succeeded(root)) return;
+    OrderPayVo* order = user().getOrderPay();
+    order->payMoney = AnswerMembers::truncated(root, "payMoney");
+    order->userMoney = AnswerMembers::truncated(root, "userMoney");
+    order->orderTime = getJson(root, "orderTime", "");
+    std::vector<int> balanceAndPrice = {order->userMoney, order->payMoney};
+    events().dispatchEvent(kAccountLookupPayinfo, &balanceAndPrice);
+}
+
+void DarenSubAccountHandler::onSetSubAccountAuth(const Json& root, const std::string& tag) {
+    if (!succeeded(root)) return;
+    // A tag means the logged-in sub-account edited its own rights.
+    if (!tag.empty()) {
+        std::vector<int> rights;
+        for (const std::string& piece : splitStr(tag, ",")) {
+            const int id = ResponseJson::leadingInt(piece);
+            if (id > 0) rights.push_back(id);
+        }
+        user().m_authority = std::move(rights);
+    }
+    events().dispatchEvent(kSubAccountQuanxianSuccess);
+}
+
+void DarenSubAccountHandler::onDelSubAccount(const Json& root) {
+    if (succeeded(root)) events().dispatchEvent(kDelSubAccountSuccess);
+}
+
+void DarenSubAccountHandler::onAccountPay(const Json& root, const std::string& tag) {
+    const int code = getJson(root, "code", 0);
+    if (code != kPaySuccess) {
+        tips().showFloatMsg(payCodeText(code));
+        return;
+    }
+    // The tag names the order this payment paid.
+    NetHttp::getInstance()->paySubAccountSave(user().m_userId, tag, PAY_PASSWORD_PLACEHOLDER,
+                                              kPaySavePayType, kPaySaveAction);
+}
+
+void DarenSubAccountHandler::onAccountPaySave(const Json& root) {
+    if (ResponseJson::responseCode(root) != 1) {
+        tips().showFloatMsg(ResponseJson::responseMsg(root));
+        return;
+    }
+    const int balance = AnswerMembers::truncated(root, "userMoney");
+    user().getOrderPay()->userMoney = balance;
+    std::vector<int> balanceAndSubId = {balance, getJson(root, "subId", 0)};
+    events().dispatchEvent(kAccountSubPaySuccess, &balanceAndSubId);
+}
+
+void DarenSubAccountHandler::onQuerySubAccount(const Json& root) {
+    if (!succeeded(root)) return;
+    std::string rights;
+    if (const Json* list = ResponseJson::array(root, "authList")) {
+        for (const Json& entry : list->GetArray()) {
+            if (!rights.empty()) rights += ",";
+            rights += std::to_string(getJson(entry, "authorityId", 0));
+        }
+    }
+    events().dispatchEvent(kSubAccountInfoBack, &rights);
+}
+
+void DarenSubAccountHandler::onChildAccountRegister(const Json& root) {
+    if (!succeeded(root)) return;
+    std::string subId = std::to_string(getJson(root, "subId", 0));
+    events().dispatchEvent(kCreateSubAccountSuccess, &subId);
+}
+
+void DarenSubAccountHandler::onPaySubAccountRes(const Json& root) {
+    if (!succeeded(root)) return;
+    int subId = getJson(root, "subId", 0);
+    events().dispatchEvent(kQuerySubAccountRes, &subId);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+// The sub-account family (staff logins of a shop), the pay information and the account payment
+// every balance payment goes through: the platform's 3090 is followed by the record of the
+// payment (309) for the order that 3090 paid, named by its request's tag. Every event's data
+// lives only during the dispatch.
+class DarenSubAccountHandler : public IHandler {
+public:
+    // Event names and their data.
+    // std::vector<std::unique_ptr<SubAccount>>*
+    static constexpr const char* kLookupSubAccountSuccess = "LOOKUP_SUB_ACCOUNT_SUCCESS";
+    // std::string*: the order id (307) or the new sub-account id in decimal (123)
+    static constexpr const char* kCreateSubAccountSuccess = "CREATE_SUB_ACCOUNT_SUCCESS";
+    // std::vector<int>* {balance, price}
+    static constexpr const char* kAccountLookupPayinfo = "ACCOUNT_LOOKUP_PAYINFO";
+    // Without data.
+    static constexpr const char* kSubAccountQuanxianSuccess = "SUB_ACCOUNT_QUANXIAN_SUCCESS";
+    static constexpr const char* kDelSubAccountSuccess = "DEL_SUB_ACCOUNT_SUCCESS";
+    // std::vector<int>* {balance after the payment, new sub-account id}
+    static constexpr const char* kAccountSubPaySuccess = "ACCOUNT_SUB_PAY_SUCCESS";
+    // std::string*: the permission ids joined by ","
+    static constexpr const char* kSubAccountInfoBack = "SUB_ACCOUNT_INFO_BACK";
+    static constexpr const char* kQuerySubAccountRes = "QUERY_SUB_ACCOUNT_RES";  // int* sub id
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+    // The text shown for an account payment's "code".
+    static const char* payCodeText(int code);
+
+private:
+    using Json = rapidjson::Value;
+
+    static void onLookupSubAccount(const Json& root);
+    static void onYanzhenSubAccount(const Json& root);
+    static void onCreateSubAccount(const Json& root);
+    static void onPayInfo(const Json& root);
+    static void onSetSubAccountAuth(const Json& root, const std::string& tag);
+    static void onDelSubAccount(const Json& root);
+    static void onAccountPay(const Json& root, const std::string& tag);
+    static void onAccountPaySave(const Json& root);
+    static void onQuerySubAccount(const Json& root);
+    static void onChildAccountRegister(const Json& root);
+    static void onPaySubAccountRes(const Json& root);
+    static bool succeeded(const Json& root);
+};

@@ -1,0 +1,3 @@
+#include "protocol/DarenWearDetail.h"
+
+DarenWearDetail::DarenWearDetail() = default;

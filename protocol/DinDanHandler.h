@@ -1,0 +1,54 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+// Answers of the styling-order and payment families: the submission and payment chains (each
+// answer sends the chain's next request), the requester's order answers and the stylist's order
+// management. Unless noted, the data of an event lives only during the dispatch.
+class DinDanHandler : public IHandler {
+public:
+    // Event names and their data.
+    static constexpr const char* kSubmitDapeiResult = "SUBMIT_DAPEI_RESULT";  // SubmitDapeiRes*
+    static constexpr const char* kOrderPaySuccess = "ORDER_PAY_SUCCESS";  // std::string* order id
+    // QueryDingdanNeiRong*
+    static constexpr const char* kDingdaQueryNeirongRes = "DINGDA_QUERY_NEIRONG_RES";
+    static constexpr const char* kYulanDapeiTable = "YULAN_DAPEI_TABLE";  // DapeiTablePreview*
+    // ChuanDaMingRenInfo*, handed to the listener
+    static constexpr const char* kChuanDaMingRen = "CHUAN_DA_MING_REN";
+    // OrderGMTabRes<WaitingOrderRes>*, <WaitingDaPeiRes>*, <CompleteOrderRes>*,
+    // <WaitingValidateRes>*
+    static constexpr const char* kOrderGMTab1Data = "ORDER_GM_TAB1_DATA";
+    static constexpr const char* kOrderGMTab2Data = "ORDER_GM_TAB2_DATA";
+    static constexpr const char* kOrderGMTab3Data = "ORDER_GM_TAB3_DATA";
+    static constexpr const char* kOrderGMTab4Data = "ORDER_GM_TAB4_DATA";
+    // Without data.
+    static constexpr const char* kAcceptOrderSuccess = "ACCEPT_ORDER_SUCCESS";
+    static constexpr const char* kJujueOrderSuccess = "JUJUE_ORDER_SUCCESS";
+    static constexpr const char* kRenzhenOrderSuccess = "RENZHEN_ORDER_SUCCESS";
+    static constexpr const char* kSubmitDapeiSuccess = "SUBMIT_DAPEI_SUCCESS";
+    // DarenOrderInfoRes*, handed to the listener
+    static constexpr const char* kDapeiCaozuoQuery = "DAPEI_CAOZUO_QUERY";
+    static constexpr const char* kDarenOrderInfoData = "DAREN_ORDER_INFO_DATA";
+    // std::vector<std::unique_ptr<MyKaiFangYiGuiRes>>*
+    static constexpr const char* kKaifangYiguiResult = "KAIFANG_YIGUI_RESULT";
+
+    // One answer as the branches see it; `root` is the parsed object, null for the plain-text
+    // answers.
+    struct Answer {
+        int mainCMD;
+        int subCMD;
+        const std::string& tag;
+        const std::string& text;
+        const rapidjson::Value* root;
+    };
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+    // True for the commands it takes (212 only with the sub-commands of the four tabs).
+    static bool claims(int mainCMD, int subCMD);
+};

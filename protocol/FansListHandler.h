@@ -1,0 +1,31 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+class FensListRes;
+
+// A page of the public fan-show list (229). The page lives only during the dispatch.
+class FansListHandler : public IHandler {
+public:
+    static constexpr int kFansListCMD = 229;
+
+    static constexpr const char* kFensListSuccess = "FENS_LIST_SUCCESS";  // FensListRes*
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+    // The position of the sort text among the four orders; any other text gives the first.
+    static int sortIndex(const std::string& sort);
+    // 0 for both sexes (3), otherwise the answer's sex + 1.
+    static int sexIndex(int sex);
+
+private:
+    using Json = rapidjson::Value;
+
+    static void onFansList(const Json& root);
+    static void readPage(const Json& root, FensListRes& page);
+};

@@ -1,0 +1,5 @@
+#include "protocol/FansManager.h"
+
+FansManager::FansManager() = default;
+
+FansManager::~FansManager() = default;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+class FansSingle;
+
+// A page of the owner's fan shows on the fans management page (236). The page lives only
+// during the dispatch.
+class FansManagerHandler : public IHandler {
+public:
+    static constexpr int kFansManagerCMD = 236;
+
+    static constexpr const char* kFansManagerBack = "FANS_MANAGER_BACK";  // FansManager*
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+private:
+    using Json = rapidjson::Value;
+
+    static void onFansManager(const Json& root);
+    static FansSingle readShow(const Json& entry);
+};

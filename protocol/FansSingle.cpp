@@ -1,0 +1,3 @@
+#include "protocol/FansSingle.h"
+
+FansSingle::FansSingle() = default;

@@ -1,0 +1,3 @@
+#include "protocol/FensListRes.h"
+
+FensListRes::FensListRes() = default;

@@ -1,0 +1,3 @@
+#include "protocol/FensListVo.h"
+
+FensListVo::FensListVo() = default;

@@ -1,0 +1,101 @@
+#include "protocol/FirstPageHandler.h"
+
+#include <rapidjson/document.h>
+
+#include <memory>
+
+#include "app/DataCenter.h"
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/MainPageItem.h"
+
+namespace {
+
+int responseCode(const rapidjson::Value& root) { return getJson(root, "responseCode", 0); }
+
+// The array member `name`, or null when the answer lacks it or holds something else there.
+const rapidjson::Value* arrayMember(const rapidjson::Value& root, const char* name) {
+    const auto found = root.FindMember(name);
+    if (found == root.MemberEnd() || !found->value.IsArray()) return nullptr;
+    return &found->value;
+}
+
+// A banner entry is [picture URL, caption, ...]; anything else carries no picture.
+bool bannerUrl(const rapidjson::Value& entry, std::string& url) {
+    if (!entry.IsArray() || entry.Size() < 2) return false;
+    const rapidjson::Value& first = entry[0];
+    if (!first.IsString() || first.GetStringLength() == 0) return false;
+    url.assign(first.GetString(), first.GetStringLength());
+    return true;
+}
+
+}  // namespace
+
+int FirstPageHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string&) {
+    if (mainCMD == kBroadcastCMD) {
+        onBroadcast(toString(body));
+        return 1;
+    }
+    if (mainCMD == kFirstPageImgCMD) {
+        onFirstPageImages(subCMD, toString(body));
+        return 1;
+    }
+    return 0;
+}
+
+// A failed banner answer leaves the banner as it is, without a word.
+void FirstPageHandler::onBroadcast(const std::string& text) {
+    tv::Log::info("cmd_main_broadcast:%d-->%s", kBroadcastCMD, text.c_str());
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc) || !doc.IsObject() || responseCode(doc) != 1) return;
+    const Json* ads = arrayMember(doc, "ads");
+    if (!ads) return;
+    BannerList urls;
+    for (const Json& entry : ads->GetArray()) {
+        std::string url;
+        if (bannerUrl(entry, url)) urls.push_back(std::move(url));
+    }
+    EventCenter::getInstance()->dispatchEvent(kBroadcastSuccess, &urls);
+}
+
+void FirstPageHandler::onFirstPageImages(int subCMD, const std::string& text) {
+    tv::Log::info("cmd_main_firstPageImg:%d->%s", kFirstPageImgCMD, text.c_str());
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc) || !doc.IsObject()) {
+        TipsManager::getInstance()->showMessageBox(kFanShowFailText, kFanShowFailSeconds);
+        return;
+    }
+    if (responseCode(doc) != 1) {
+        TipsManager::getInstance()->showFail(getJson(doc, "responseMsg", ""));
+        return;
+    }
+    const std::string systemTime = getJson(doc, "systemTime", "");
+    DataCenter::getInstance()->m_systemTime = systemTime;
+    std::vector<std::unique_ptr<MainPageItem>> owned;
+    MainPageList items;
+    if (const Json* orders = arrayMember(doc, "orderData")) {
+        for (const Json& entry : orders->GetArray()) {
+            if (!entry.IsObject()) continue;
+            owned.push_back(std::make_unique<MainPageItem>());
+            readItem(entry, subCMD, systemTime, *owned.back());
+            items.push_back(owned.back().get());
+        }
+    }
+    EventCenter::getInstance()->dispatchEvent(kFirstPageImages, &items);
+}
+
+void FirstPageHandler::readItem(const Json& entry, int subCMD, const std::string& systemTime,
+                                MainPageItem& item) {
+    item.bStarIcon = getJson(entry, "bStarIcon", 3);
+    item.collocationImageUrl = getJson(entry, "collocationImageUrl", "");
+    item.photo = getJson(entry, "photo", "");
+    item.nick_name = getJson(entry, "nick_name", "");
+    item.followers = getJson(entry, "followers", 0);
+    item.subCMD = subCMD;
+    item.orderId = getJson(entry, "orderId", "");
+    item.base_info_id = getJson(entry, "base_info_id", 0);
+    item.sendFlowers = getJson(entry, "sendFlowersCount", 0) != 0;
+    item.systemTime = systemTime;
+}

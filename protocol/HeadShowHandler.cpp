@@ -1,0 +1,38 @@
+#include "protocol/HeadShowHandler.h"
+
+#include <rapidjson/document.h>
+
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/HeadShowRes.h"
+#include "protocol/ResponseJson.h"
+
+namespace {
+
+constexpr int kHeadShow = 169;
+
+}  // namespace
+
+int HeadShowHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+    if (mainCMD != kHeadShow) return 0;
+    rapidjson::Document doc;
+    if (!dataToDoc(body, doc) || !doc.IsObject()) return 1;
+    const std::string message = ResponseJson::responseMsg(doc);
+    tv::Log::info("cmd_main_heaadshow_back:%d-->%s", mainCMD, message.c_str());
+    if (ResponseJson::responseCode(doc) != 1) {
+        TipsManager::getInstance()->showFail(message);
+        return 1;
+    }
+    dispatch(doc);
+    return 1;
+}
+
+void HeadShowHandler::dispatch(const rapidjson::Value& root) {
+    HeadShowRes show;
+    show.photo = getJson(root, "photo", "");
+    show.preview = getJson(root, "preview", "");
+    if (show.preview.empty()) show.preview = show.photo;
+    EventCenter::getInstance()->dispatchEvent(kHeadShowInfoBack, &show);
+}

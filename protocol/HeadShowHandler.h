@@ -1,0 +1,19 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+// A user's head-show pictures.
+class HeadShowHandler : public IHandler {
+public:
+    static constexpr const char* kHeadShowInfoBack = "HEADSHOW_INFO_BACK";  // HeadShowRes*, freed after the dispatch
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+private:
+    static void dispatch(const rapidjson::Value& root);
+};

@@ -1,0 +1,3 @@
+#include "protocol/HeadShowRes.h"
+
+HeadShowRes::HeadShowRes() = default;

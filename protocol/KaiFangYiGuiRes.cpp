@@ -1,0 +1,5 @@
+#include "protocol/KaiFangYiGuiRes.h"
+
+KaiFangYiGuiRes::KaiFangYiGuiRes() = default;
+
+KaiFangYiGuiRes::~KaiFangYiGuiRes() = default;

@@ -1,0 +1,97 @@
+#include "protocol/LoginHandler.h"
+
+#include <rapidjson/document.h>
+
+#include "app/AppConfig.h"
+#include "app/DataCenter.h"
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/StoreKeys.h"
+#include "app/TipsManager.h"
+#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/Log.h"
+#include "protocol/NetHttp.h"
+#include "protocol/ResponseResult.h"
+
+namespace {
+
+constexpr int kLogin = 101;
+constexpr int kCodeCheck = 1061;
+constexpr int kRegisterSubmit = 106;
+
+}  // namespace
+
+const LoginHandler::Route* LoginHandler::routeFor(int mainCMD) {
+    static const Route kRoutes[] = {
+        {kLogin, kLogin, "cmd_main_login:%d->%s", Envelope::kByEdition, kLoginResult,
+         kLoginResult},
+        {105, 105, "cmd_main_zhuce_get_yanzheng:%d->%s", Envelope::kPlatform, kGetYanzhengSucc,
+         kGetYanzhengFail},
+        {107, 105, "cmd_main_zhuce_get_yanzheng:%d->%s", Envelope::kPlatform, kGetYanzhengSucc,
+         kGetYanzhengFail},
+        {kRegisterSubmit, kRegisterSubmit, "cmd_main_zhuce_submit_yanzheng:%d->%s",
+         Envelope::kPlatform, kSendYanzheng, nullptr},
+        {108, 108, "cmd_main_forget_get_yanzheng:%d->%s", Envelope::kByEdition, kGetYanzhengSucc,
+         nullptr},
+        {109, 109, "cmd_main_forget_submit_yanzheng:%d->%s", Envelope::kByEdition, kSendYanzheng,
+         nullptr},
+        {kCodeCheck, kCodeCheck, "cmd_main_zhuce_comparison_yanzhengma:%d->%s",
+         Envelope::kPlatform, nullptr, nullptr},
+    };
+    for (const Route& route : kRoutes) {
+        if (route.mainCMD == mainCMD) return &route;
+    }
+    return nullptr;
+}
+
+int LoginHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+    const Route* route = routeFor(mainCMD);
+    if (!route) return 0;
+    const std::string text = toString(body);
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    tv::Log::info(route->logFormat, route->loggedCMD, text.c_str());
+    ResponseResult result = ResponseJson::resultOf(doc, route->envelope);
+    if (mainCMD == kLogin) onLogin(doc, result);
+    EventCenter* events = EventCenter::getInstance();
+    if (result.code == 1) {
+        if (route->success) {
+            events->dispatchEvent(route->success, &result);
+        } else {
+            NetHttp::getInstance()->send("", kRegisterSubmit, "");
+        }
+        return 1;
+    }
+    if (route->failure) {
+        events->dispatchEvent(route->failure, &result);
+    } else {
+        TipsManager::getInstance()->showFail(result.message);
+    }
+    return 1;
+}
+
+void LoginHandler::onLogin(const Json& root, ResponseResult& result) {
+    const bool userEdition = !isMingrenEdition();
+    if (userEdition) result.code = result.code != 0 ? 1 : 0;
+    if (result.code != 1) return;
+    DataCenter* user = DataCenter::getInstance();
+    user->setUserID(getJson(root, "userId", 0));
+    user->m_isSelf = getJson(root, "isSelf", 1);
+    user->m_subId = getJson(root, "subId", 0);
+    user->m_authority.clear();
+    if (const Json* rights = ResponseJson::array(root, "authority")) {
+        for (const Json& entry : rights->GetArray()) {
+            if (entry.IsInt()) user->m_authority.push_back(entry.GetInt());
+        }
+    }
+    if (userEdition) {
+        result.message = getJson(root, "data", "10");
+        static const Json kMissing;
+        const Json* data = ResponseJson::object(root, "data");
+        // An answer without the platform's id keeps the one the app server gave.
+        user->setUserID(getJson(data ? *data : kMissing, "uId", user->m_userId));
+        user->m_isSelf = 1;
+    }
+    tv::KeyValueStore::getInstance()->setInteger(StoreKeys::kUserId, user->m_userId);
+    user->m_isLogin = true;
+}

@@ -1,0 +1,3 @@
+#include "protocol/MainPageItem.h"
+
+MainPageItem::MainPageItem() = default;

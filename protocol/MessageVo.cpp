@@ -1,0 +1,3 @@
+#include "protocol/MessageVo.h"
+
+MessageVo::MessageVo() = default;

@@ -1,0 +1,3 @@
+#include "protocol/MingrenImage.h"
+
+MingrenImage::MingrenImage() = default;

@@ -1,0 +1,3 @@
+#include "protocol/MingrenInfoRes.h"
+
+MingrenInfoRes::MingrenInfoRes() = default;

@@ -1,0 +1,5 @@
+#include "protocol/MingxingFans.h"
+
+MingxingFans::MingxingFans() = default;
+
+MingxingFans::FansInfo::FansInfo() = default;

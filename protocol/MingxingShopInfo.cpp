@@ -1,0 +1,5 @@
+#include "protocol/MingxingShopInfo.h"
+
+MingxingShopInfo::MingxingShopInfo() = default;
+
+MingxingShopInfo::PhotoInfo::PhotoInfo() = default;

@@ -1,0 +1,3 @@
+#include "protocol/MsgCountInfo.h"
+
+MsgCountInfo::MsgCountInfo() = default;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+class MyGuanzhuSingle;
+
+// A page of a follow list (126). An answer without an integer "type" is not a page and is
+// dropped. The page lives only during the dispatch.
+class MyGuanzhuListHandler : public IHandler {
+public:
+    static constexpr int kGuanzhuListCMD = 126;
+
+    static constexpr const char* kMyGuanzhuListSuccess =
+        "MYGUANZHU_LIST_SUCCESS";  // MyGuanzhuListRes*
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+private:
+    using Json = rapidjson::Value;
+
+    static void onGuanzhuList(const Json& root);
+    static MyGuanzhuSingle readFollowed(const Json& entry);
+};

@@ -1,0 +1,3 @@
+#include "protocol/MyGuanzhuListRes.h"
+
+MyGuanzhuListRes::MyGuanzhuListRes() = default;

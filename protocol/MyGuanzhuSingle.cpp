@@ -1,0 +1,3 @@
+#include "protocol/MyGuanzhuSingle.h"
+
+MyGuanzhuSingle::MyGuanzhuSingle() = default;

@@ -1,0 +1,3 @@
+#include "protocol/MyKaiFangYiGuiRes.h"
+
+MyKaiFangYiGuiRes::MyKaiFangYiGuiRes() = default;

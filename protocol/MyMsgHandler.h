@@ -1,0 +1,42 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+class MessageVo;
+
+// The user's system messages: the my page's counts (104), a page of messages (152), deleting
+// messages (153) and one message's detail (1053). Only the counts pass to the listener; the rest
+// lives only during the dispatch.
+class MyMsgHandler : public IHandler {
+public:
+    enum Command {
+        kMsgCountCMD = 104,
+        kMessagePageCMD = 152,
+        kDeleteMessageCMD = 153,
+        kMessageInfoCMD = 1053,
+    };
+
+    using MessageList = std::vector<std::unique_ptr<MessageVo>>;
+
+    // MsgCountInfo* (handed over) for 104, MessageList* for 152.
+    static constexpr const char* kMyAllMsg = "MY_ALLMSG";
+    static constexpr const char* kDelMyMessageSuccess = "DEL_MY_MESSAGE_SUCCESS";  // no data
+    static constexpr const char* kQueryMessageInfoSuccess =
+        "QUERY_MESSAGE_INFO_SUCCESS";  // MessageVo*
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+private:
+    using Json = rapidjson::Value;
+
+    static void onMsgCount(const Json& root);
+    static void onMessagePage(const Json& root);
+    static void onDeleteMessage(const Json& root);
+    static void onMessageInfo(const Json& root);
+};

@@ -1,0 +1,35 @@
+#include "protocol/MyOrderChangeHandler.h"
+
+#include <rapidjson/document.h>
+
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/MyOrderChangeRes.h"
+#include "protocol/ResponseJson.h"
+
+namespace {
+
+constexpr int kCommand = 147;
+
+}  // namespace
+
+int MyOrderChangeHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+    if (mainCMD != kCommand) return 0;
+    const std::string text = toString(body);
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc)) return 1;
+    tv::Log::info("cmd_main_myorder_change:%d->%s", mainCMD, text.c_str());
+    MyOrderChangeRes change;
+    // An answer that is no object still tells the screen, as "not done".
+    if (doc.IsObject()) {
+        if (ResponseJson::responseCode(doc) != 1) {
+            TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
+            return 1;
+        }
+        change.orderMsg = getJson(doc, "orderMsg", 0);
+    }
+    EventCenter::getInstance()->dispatchEvent(kMyOrderChange, &change);
+    return 1;
+}

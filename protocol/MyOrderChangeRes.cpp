@@ -1,0 +1,3 @@
+#include "protocol/MyOrderChangeRes.h"
+
+MyOrderChangeRes::MyOrderChangeRes() = default;

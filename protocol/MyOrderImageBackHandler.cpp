@@ -1,0 +1,70 @@
+#include "protocol/MyOrderImageBackHandler.h"
+
+#include <rapidjson/document.h>
+
+#include <utility>
+
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/ResponseJson.h"
+
+namespace {
+
+enum Command {
+    kDiaryUpload = 99996,
+    kMingrenImageUpload = 99997,
+    kMingrenHeadUpload = 99998,
+    kRenzhengUpload = 99999,
+};
+
+void logAnswer(int mainCMD, const std::string& text) {
+    const char* body = text.c_str();
+    switch (mainCMD) {
+        case kRenzhengUpload:
+            tv::Log::info("cmd_main_myorder_renzheng:%d->%s", mainCMD, body);
+            break;
+        case kMingrenHeadUpload:
+            tv::Log::info("cmd_main_mingren_headupdata:%d->%s", mainCMD, body);
+            break;
+        case kMingrenImageUpload:
+            tv::Log::info("cmd_main_mingren_imageupdata:%d->%s", mainCMD, body);
+            break;
+        default:
+            tv::Log::info("cmd_main_user_ri_imageupdata:%d->%s", mainCMD, body);
+            break;
+    }
+}
+
+}  // namespace
+
+MyOrderImageBackHandler::DiaryPublished& MyOrderImageBackHandler::diaryPublished() {
+    static DiaryPublished callback;
+    return callback;
+}
+
+void MyOrderImageBackHandler::setDiaryPublished(DiaryPublished callback) {
+    diaryPublished() = std::move(callback);
+}
+
+int MyOrderImageBackHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+    if (mainCMD < kDiaryUpload || mainCMD > kRenzhengUpload) return 0;
+    const std::string text = toString(body);
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    logAnswer(mainCMD, text);
+    if (ResponseJson::responseCode(doc) != 1) {
+        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
+        return 1;
+    }
+    if (mainCMD == kRenzhengUpload) {
+        int stored = getJson(doc, "orderMsg", 0);
+        EventCenter::getInstance()->dispatchEvent(kMyOrderImageBack, &stored);
+    } else if (mainCMD == kDiaryUpload) {
+        // A copy: the callback may replace itself.
+        const DiaryPublished published = diaryPublished();
+        if (published) published();
+    }
+    return 1;
+}

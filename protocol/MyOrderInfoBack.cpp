@@ -1,0 +1,3 @@
+#include "protocol/MyOrderInfoBack.h"
+
+MyOrderInfoBack::MyOrderInfoBack() = default;

@@ -1,0 +1,3 @@
+#include "protocol/MyOrderListRes.h"
+
+MyOrderListRes::MyOrderListRes() = default;

@@ -1,0 +1,3 @@
+#include "protocol/MyOrderSingle.h"
+
+MyOrderSingle::MyOrderSingle() = default;

@@ -1,0 +1,3 @@
+#include "protocol/MyOrderTrackRes.h"
+
+MyOrderTrackRes::MyOrderTrackRes() = default;

@@ -1,0 +1,3 @@
+#include "protocol/MyOrderTrackSingle.h"
+
+MyOrderTrackSingle::MyOrderTrackSingle() = default;

@@ -1,0 +1,3 @@
+#include "protocol/MyPageInfo.h"
+
+MyPageInfo::MyPageInfo() = default;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+class MyShadowHelperInfo;
+
+// The shadow bound to the logged-in user (901), announced bound or not. The record lives only
+// during the dispatch.
+class MyShadowHelperHandler : public IHandler {
+public:
+    static constexpr int kMyShadowCMD = 901;
+
+    static constexpr const char* kMyShadowHelperSuccess =
+        "MY_SHADOWHELPER_SUCCESS";  // MyShadowHelperInfo*
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+private:
+    using Json = rapidjson::Value;
+
+    static void onMyShadow(const Json& root);
+    static void readShadow(const Json& shadow, MyShadowHelperInfo& info);
+};

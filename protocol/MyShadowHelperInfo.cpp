@@ -1,0 +1,3 @@
+#include "protocol/MyShadowHelperInfo.h"
+
+MyShadowHelperInfo::MyShadowHelperInfo() = default;

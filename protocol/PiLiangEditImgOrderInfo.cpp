@@ -1,0 +1,3 @@
+#include "protocol/PiLiangEditImgOrderInfo.h"
+
+PiLiangEditImgOrderInfo::PiLiangEditImgOrderInfo() = default;

@@ -1,0 +1,43 @@
+#include "protocol/PinglunMgrHandler.h"
+
+#include <rapidjson/document.h>
+
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/PinglunMgrInfo.h"
+#include "protocol/ResponseJson.h"
+
+int PinglunMgrHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+    if (mainCMD != kPinglunMgrCMD) return 0;
+    const std::string text = toString(body);
+    tv::Log::info("cmd_main_pinglunmgr:%d-->%s", mainCMD, text.c_str());
+    rapidjson::Document doc;
+    if (dataToDoc(text, doc) && doc.IsObject()) onPinglunList(doc);
+    return 1;
+}
+
+void PinglunMgrHandler::onPinglunList(const Json& root) {
+    if (ResponseJson::responseCode(root) != 1) {
+        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
+        return;
+    }
+    CommentList comments;
+    ResponseJson::forEachObject(
+        ResponseJson::array(root, "commentList"),
+        [&comments](const Json& entry) { comments.push_back(readComment(entry)); });
+    EventCenter::getInstance()->dispatchEvent(kPingLunMgrList, &comments);
+}
+
+PinglunMgrInfo PinglunMgrHandler::readComment(const Json& entry) {
+    PinglunMgrInfo comment;
+    comment.photo = getJson(entry, "photo", "");
+    comment.collocationImageUrl = getJson(entry, "collocationImageUrl", "");
+    comment.nick_name = getJson(entry, "nick_name", "");
+    comment.commentContent = getJson(entry, "commentContent", "");
+    comment.createDate = getJson(entry, "createDate", "");
+    comment.score = getJson(entry, "score", 0.0f);
+    comment.orderId = getJson(entry, "orderId", "");
+    return comment;
+}

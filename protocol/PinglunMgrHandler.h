@@ -1,0 +1,28 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+class PinglunMgrInfo;
+
+// A page of the comments a shop received (112). The page lives only during the dispatch.
+class PinglunMgrHandler : public IHandler {
+public:
+    static constexpr int kPinglunMgrCMD = 112;
+
+    using CommentList = std::vector<PinglunMgrInfo>;
+
+    static constexpr const char* kPingLunMgrList = "PING_LUN_MGRLIST";  // CommentList*
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+private:
+    using Json = rapidjson::Value;
+
+    static void onPinglunList(const Json& root);
+    static PinglunMgrInfo readComment(const Json& entry);
+};

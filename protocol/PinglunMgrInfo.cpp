@@ -1,0 +1,3 @@
+#include "protocol/PinglunMgrInfo.h"
+
+PinglunMgrInfo::PinglunMgrInfo() = default;

@@ -1,0 +1,3 @@
+#include "protocol/PrivateSetting.h"
+
+PrivateSetting::PrivateSetting() = default;

@@ -1,0 +1,5 @@
+#include "protocol/QueryDingdanNeiRong.h"
+
+QueryDingdanNeiRong::QueryDingdanNeiRong() = default;
+
+QueryDingdanNeiRong::~QueryDingdanNeiRong() = default;

@@ -1,0 +1,3 @@
+#include "protocol/RijiUserInfo.h"
+
+RijiUserInfo::RijiUserInfo() = default;

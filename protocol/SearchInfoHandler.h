@@ -1,0 +1,37 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+class hotperson;
+class searchcommon;
+
+// The person search: the hot searches (604), a page of hits (603) and the recording of a search
+// (605). What it announces lives only during the dispatch.
+class SearchInfoHandler : public IHandler {
+public:
+    enum Command { kSearchPageCMD = 603, kHotSearchCMD = 604, kSaveHotCMD = 605 };
+
+    using HotList = std::vector<hotperson>;
+    using HitList = std::vector<std::unique_ptr<searchcommon>>;
+
+    static constexpr const char* kSearchHotPerson = "SEARCH_HOT_PERSON";      // HotList*
+    static constexpr const char* kSearchPageRequest = "SEARCH_PAGE_REQUEST";  // HitList*
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+    // The record of a hit's kind (user, stylist, celebrity); null for any other kind.
+    static std::unique_ptr<searchcommon> hitOf(int userType);
+
+private:
+    using Json = rapidjson::Value;
+
+    static void onHotSearch(const Json& root);
+    static void onSearchPage(const Json& root);
+    static void onSaveHot(const Json& root);
+};

@@ -1,0 +1,57 @@
+#include "protocol/SelectCityHandler.h"
+
+#include <rapidjson/document.h>
+
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/AnswerMembers.h"
+#include "protocol/CityInfo.h"
+#include "protocol/ResponseJson.h"
+
+namespace {
+
+std::vector<std::string> allSections() {
+    std::vector<std::string> sections = {CityInfo::kCurrentCity, CityInfo::kHotCities};
+    for (char letter = 'A'; letter <= 'Z'; ++letter) sections.emplace_back(1, letter);
+    return sections;
+}
+
+}  // namespace
+
+int SelectCityHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+    if (mainCMD != kCityListCMD) return 0;
+    const std::string text = toString(body);
+    tv::Log::info("cmd_main_select_city:%d->%s", mainCMD, text.c_str());
+    rapidjson::Document doc;
+    if (dataToDoc(text, doc) && doc.IsObject()) onCityList(doc);
+    return 1;
+}
+
+void SelectCityHandler::onCityList(const Json& root) {
+    if (ResponseJson::responseCode(root) != 1) {
+        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
+        return;
+    }
+    CityInfo info;
+    info.sections = allSections();
+    info.cities[CityInfo::kCurrentCity].push_back(readCity(AnswerMembers::object(root, "city")));
+    if (const Json* hot = ResponseJson::array(root, "hotCity")) {
+        for (const Json& entry : hot->GetArray())
+            info.cities[CityInfo::kHotCities].push_back(readCity(entry));
+    }
+    if (const Json* all = ResponseJson::array(root, "cityList")) {
+        // The initial is filed as sent, one whole character, without a change of case.
+        for (const Json& entry : all->GetArray())
+            info.cities[getUtf8(getJson(entry, "c_initial", ""), 1)].push_back(readCity(entry));
+    }
+    EventCenter::getInstance()->dispatchEvent(kCityListBack, &info);
+}
+
+CitySingle SelectCityHandler::readCity(const Json& entry) {
+    CitySingle city;
+    city.c_id = getJson(entry, "c_id", 0);
+    city.c_name = getJson(entry, "c_name", "");
+    return city;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+class CitySingle;
+
+// The cities of the city picker (907): the current city, the hot cities and every city under
+// its initial. The record lives only during the dispatch.
+class SelectCityHandler : public IHandler {
+public:
+    static constexpr int kCityListCMD = 907;
+
+    static constexpr const char* kCityListBack = "CITY_LIST_BACK";  // CityInfo*
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+private:
+    using Json = rapidjson::Value;
+
+    static void onCityList(const Json& root);
+    static CitySingle readCity(const Json& entry);
+};

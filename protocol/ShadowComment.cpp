@@ -1,0 +1,3 @@
+#include "protocol/ShadowComment.h"
+
+ShadowComment::ShadowComment() = default;

@@ -1,0 +1,26 @@
+#include "protocol/ShadowCommentHandler.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdint>
+
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "platform/engine/Log.h"
+#include "protocol/ResponseJson.h"
+
+int ShadowCommentHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+    if (mainCMD != kShadowCommentCMD) return 0;
+    const std::string text = toString(body);
+    tv::Log::info("cmd_main_shadowcomment:%d->%s", mainCMD, text.c_str());
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    const intptr_t saved = ResponseJson::responseCode(doc) == 1 ? getJson(doc, "isSave", 0) : 0;
+    EventCenter::getInstance()->dispatchEvent(kShadowCommentSuccess,
+                                              reinterpret_cast<void*>(saved));
+    return 1;
+}
+
+int ShadowCommentHandler::savedOf(void* data) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(data));
+}

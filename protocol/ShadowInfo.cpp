@@ -1,0 +1,3 @@
+#include "protocol/ShadowInfo.h"
+
+ShadowInfo::ShadowInfo() = default;

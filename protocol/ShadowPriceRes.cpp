@@ -1,0 +1,3 @@
+#include "protocol/ShadowPriceRes.h"
+
+ShadowPriceRes::ShadowPriceRes() = default;

@@ -1,0 +1,172 @@
+#include "protocol/ShopHandler.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/ResponseJson.h"
+#include "protocol/ResponseResult.h"
+#include "protocol/ShopInfoRes.h"
+
+struct ShopHandler::Row {
+    int mainCMD;
+    const char* logFormat;  // with the command and the body; null for the shop save
+    const char* event;
+    bool needsSuccess;  // otherwise the listener is told whatever the code
+};
+
+namespace {
+
+using Json = rapidjson::Value;
+using Row = ShopHandler::Row;
+
+const Row kRows[] = {
+    {ShopHandler::kZhifuYanzhenCMD, "cmd_main_seng_zhifu_yangzhe:%d----->%s",
+     ShopHandler::kZhifuYanzhenRes, true},
+    {ShopHandler::kZhifuPassCMD, "cmd_main_set_zhifu_pass:%d----->%s",
+     ShopHandler::kShopSheziPassRes, false},
+    {ShopHandler::kMingrenShenqingCMD, "cmd_main_shenqing_mingren:%d----->%s",
+     ShopHandler::kMingRenShenqingRes, false},
+    {ShopHandler::kRenzhenCMD, "cmd_main_upload_renzhen:%d-->%s", ShopHandler::kSubmitRenzhenResult,
+     false},
+    {ShopHandler::kDianpuInfoCMD, "cmd_main_query_dianpu_info:%d--->%s",
+     ShopHandler::kShopInfoResult, false},
+    {ShopHandler::kSaveDianpuCMD, nullptr, ShopHandler::kDarenShopSetSuccess, true},
+    {ShopHandler::kBankCardCMD, "cmd_main_set_bank_card:%d----->%s", ShopHandler::kShopSumitBankRes,
+     false},
+    {ShopHandler::kBankListCMD, "cmd_main_query_bank_list:%d----->%s",
+     ShopHandler::kShopBankListSuccess, true},
+    {ShopHandler::kSaveBankCMD, "cmd_main_save_bank_info:%d----->%s",
+     ShopHandler::kShopSaveBankInfoRes, false},
+    {ShopHandler::kShopLastCMD, "cmd_main_open_shop_last:%d----->%s",
+     ShopHandler::kShopLastSumitRes, false},
+    {ShopHandler::kShenqingDarenCMD, "cmd_main_wo_yao_zuo_daren:%d----->%s",
+     ShopHandler::kShenqingDarenSuccess, true},
+    {ShopHandler::kShopCard1CMD, "cmd_main_upload_shop_card1:%d----->%s",
+     ShopHandler::kUploadShopCard1Res, true},
+    {ShopHandler::kShopCard2CMD, "cmd_main_upload_shop_card2:%d----->%s",
+     ShopHandler::kUploadShopCard2Res, true},
+};
+
+EventCenter& events() { return *EventCenter::getInstance(); }
+
+}  // namespace
+
+const ShopHandler::Row* ShopHandler::rowOf(int mainCMD) {
+    const auto row = std::find_if(std::begin(kRows), std::end(kRows),
+                                  [mainCMD](const Row& r) { return r.mainCMD == mainCMD; });
+    return row == std::end(kRows) ? nullptr : row;
+}
+
+int ShopHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+    const Row* row = rowOf(mainCMD);
+    if (!row) return 0;
+    const std::string text = toString(body);
+    if (row->logFormat) tv::Log::info(row->logFormat, mainCMD, text.c_str());
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc) || !doc.IsObject()) {
+        if (mainCMD == kShenqingDarenCMD) {
+            TipsManager::getInstance()->showMessageBox(kShenqingFailText, kShenqingFailSeconds);
+        }
+        return 1;
+    }
+    if (row->needsSuccess && ResponseJson::responseCode(doc) != 1) {
+        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
+        return 1;
+    }
+    switch (mainCMD) {
+        case kDianpuInfoCMD:
+            onShopInfo(*row, doc);
+            break;
+        case kSaveDianpuCMD:
+            onSaveShop(*row, doc);
+            break;
+        case kBankListCMD:
+            onBankList(*row, doc);
+            break;
+        case kShenqingDarenCMD:
+            onShenqingDaren(*row, doc);
+            break;
+        default:
+            onResult(*row, doc);
+            break;
+    }
+    return 1;
+}
+
+void ShopHandler::onResult(const Row& row, const Json& root) {
+    ResponseResult result(ResponseJson::responseCode(root), ResponseJson::responseMsg(root));
+    events().dispatchEvent(row.event, &result);
+}
+
+void ShopHandler::onSaveShop(const Row& row, const Json& root) {
+    tv::Log::info("cmd_main_save_dianpu_info:%s", ResponseJson::responseMsg(root).c_str());
+    events().dispatchEvent(row.event);
+}
+
+void ShopHandler::onShenqingDaren(const Row& row, const Json&) {
+    events().dispatchEvent(row.event);
+}
+
+void ShopHandler::onBankList(const Row& row, const Json& root) {
+    const Json* banks = ResponseJson::array(root, "bankList");
+    if (!banks) return;
+    BankList names;
+    for (const Json& entry : banks->GetArray()) {
+        if (entry.IsString()) names.emplace_back(entry.GetString(), entry.GetStringLength());
+    }
+    events().dispatchEvent(row.event, &names);
+}
+
+void ShopHandler::onShopInfo(const Row& row, const Json& root) {
+    ShopInfoRes shop;
+    shop.code = ResponseJson::responseCode(root);
+    shop.message = ResponseJson::responseMsg(root);
+    const Json* talents = ResponseJson::array(root, "talentManage");
+    if (talents && !talents->Empty() && (*talents)[0].IsObject()) readTalent((*talents)[0], shop);
+    if (const Json* styles = ResponseJson::array(root, "allmajorStyle")) {
+        for (const Json& entry : styles->GetArray()) {
+            shop.styleIds.push_back(getJson(entry, "id", 0));
+            shop.styleNames.push_back(getJson(entry, "attribute", ""));
+        }
+    }
+    events().dispatchEvent(row.event, &shop);
+}
+
+void ShopHandler::readTalent(const Json& talent, ShopInfoRes& shop) {
+    shop.operation_longer = getJson(talent, "operation_longer", 0);
+    shop.reply_longer = getJson(talent, "reply_longer", 0);
+    shop.buyCount = getJson(talent, "buyCount", 0);
+    shop.commtnCount = getJson(talent, "commtnCount", 0);
+    shop.fansCount = getJson(talent, "fansCount", 0);
+    shop.photo = getJson(talent, "photo", "");
+    shop.slogan = getJson(talent, "slogan", "");
+    shop.nick_name = getJson(talent, "nick_name", "");
+    shop.audit_time = getJson(talent, "audit_time", "");
+    shop.score = getJson(talent, "score", 0);
+    shop.price = getJson(talent, "price", 0.0f);
+    shop.sex = getJson(talent, "sex", 0);
+    shop.formerly = getJson(talent, "formerly", "");
+    shop.majorStyle = majorStyleOf(talent);
+}
+
+std::string ShopHandler::majorStyleOf(const Json& talent) {
+    if (!talent.IsObject()) return "";
+    const auto style = talent.FindMember("majorStyle");
+    if (style == talent.MemberEnd()) return "";
+    if (style->value.IsString()) {
+        return std::string(style->value.GetString(), style->value.GetStringLength());
+    }
+    if (!style->value.IsArray()) return "";
+    std::string ids;
+    for (const Json& entry : style->value.GetArray()) {
+        if (!ids.empty()) ids += ",";
+        ids += std::to_string(getJson(entry, "id", 0));
+    }
+    return ids;
+}

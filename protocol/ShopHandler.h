@@ -1,0 +1,71 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+class ShopInfoRes;
+
+// Answers of the stylist application and the shop settings: certification, the ID photos, the
+// pay-password code and password, bank cards, the last step of opening a shop, the shop profile
+// and its save, and the applications to become a stylist or a celebrity. Every record it
+// announces lives only during the dispatch.
+class ShopHandler : public IHandler {
+public:
+    enum Command {
+        kZhifuYanzhenCMD = 141,
+        kZhifuPassCMD = 142,
+        kMingrenShenqingCMD = 160,
+        kRenzhenCMD = 300,
+        kDianpuInfoCMD = 302,
+        kSaveDianpuCMD = 303,
+        kBankCardCMD = 315,
+        kBankListCMD = 316,
+        kSaveBankCMD = 317,
+        kShopLastCMD = 318,
+        kShenqingDarenCMD = 323,
+        kShopCard1CMD = 1605,
+        kShopCard2CMD = 1606,
+    };
+
+    using BankList = std::vector<std::string>;
+
+    // ResponseResult* unless said otherwise.
+    static constexpr const char* kZhifuYanzhenRes = "SEND_SHOP_ZHIFU_YANGZEN_RES";
+    static constexpr const char* kShopSheziPassRes = "SHOP_SHEZI_PASS_RES";
+    static constexpr const char* kMingRenShenqingRes = "MING_REN_SHENQING_RES";
+    static constexpr const char* kSubmitRenzhenResult = "SUBMIT_RENZHEN_RESUTL";
+    static constexpr const char* kShopInfoResult = "SHOP_INFO_RESULT";             // ShopInfoRes*
+    static constexpr const char* kDarenShopSetSuccess = "DAREN_SHOP_SET_SUCCESS";  // no data
+    static constexpr const char* kShopSumitBankRes = "SHOP_SUMIT_BANK_RES";
+    static constexpr const char* kShopBankListSuccess = "SHOP_GET_BANK_LIST_SUCCESS";  // BankList*
+    static constexpr const char* kShopSaveBankInfoRes = "SHOP_SAVE_BANK_INFO_RES";
+    static constexpr const char* kShopLastSumitRes = "SHOP_LAST_SUMIT_RES";
+    static constexpr const char* kShenqingDarenSuccess = "SHENQING_DAREN_SUCCESS";  // no data
+    static constexpr const char* kUploadShopCard1Res = "UPLOAD_SHOP_CARD1_RES";
+    static constexpr const char* kUploadShopCard2Res = "UPLOAD_SHOP_CARD2_RES";
+
+    static constexpr const char* kShenqingFailText = "提交申请失败";
+    static constexpr float kShenqingFailSeconds = 1.0f;
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+    // The shop's styles as one text: as sent, or the ids of a list joined by ",".
+    static std::string majorStyleOf(const rapidjson::Value& talent);
+
+    struct Row;
+
+private:
+    using Json = rapidjson::Value;
+
+    static const Row* rowOf(int mainCMD);
+    static void onResult(const Row& row, const Json& root);
+    static void onShopInfo(const Row& row, const Json& root);
+    static void onSaveShop(const Row& row, const Json& root);
+    static void onBankList(const Row& row, const Json& root);
+    static void onShenqingDaren(const Row& row, const Json& root);
+    static void readTalent(const Json& talent, ShopInfoRes& shop);
+};

@@ -1,0 +1,3 @@
+#include "protocol/ShopInfoRes.h"
+
+ShopInfoRes::ShopInfoRes() = default;

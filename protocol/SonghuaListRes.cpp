@@ -1,0 +1,3 @@
+#include "protocol/SonghuaListRes.h"
+
+SonghuaListRes::SonghuaListRes() = default;

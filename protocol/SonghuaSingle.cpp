@@ -1,0 +1,3 @@
+#include "protocol/SonghuaSingle.h"
+
+SonghuaSingle::SonghuaSingle() = default;

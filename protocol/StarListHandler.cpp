@@ -1,0 +1,65 @@
+#include "protocol/StarListHandler.h"
+
+#include <rapidjson/document.h>
+
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/ResponseJson.h"
+#include "protocol/StarListVo.h"
+
+namespace {
+
+// A price sent as a number, in whole units cut towards zero; 0 when it is none or does not fit.
+int wholePrice(const rapidjson::Value& value) {
+    const float price = getJson(value, "price", 0.0f);
+    if (!(price > -2147483648.0f && price < 2147483648.0f)) return 0;
+    return static_cast<int>(price);
+}
+
+}  // namespace
+
+int StarListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+    if (mainCMD != kStarListCMD) return 0;
+    const std::string text = toString(body);
+    tv::Log::info("cmd_main_starlist:%d-->%s", mainCMD, text.c_str());
+    rapidjson::Document doc;
+    if (dataToDoc(text, doc) && doc.IsObject()) onStarList(doc);
+    return 1;
+}
+
+std::string StarListHandler::indexLetter(const std::string& namePY) {
+    static const std::string kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static const std::string kLower = "abcdefghijklmnopqrstuvwxyz";
+    const size_t position = kUpper.find(namePY);
+    return position == std::string::npos ? namePY : kLower.substr(position, 1);
+}
+
+void StarListHandler::onStarList(const Json& root) {
+    if (ResponseJson::responseCode(root) != 1) {
+        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
+        return;
+    }
+    const Json* stars = ResponseJson::array(root, "starList");
+    if (!stars) return;
+    auto list = std::make_unique<StarList>();
+    ResponseJson::forEachObject(stars,
+                                [&list](const Json& entry) { list->push_back(readStar(entry)); });
+    EventCenter::getInstance()->dispatchHandOver(kStarListSuccess, std::move(list));
+}
+
+std::unique_ptr<StarListVo> StarListHandler::readStar(const Json& entry) {
+    auto star = std::make_unique<StarListVo>();
+    star->nick_name = getJson(entry, "nick_name", "");
+    if (star->nick_name.empty()) star->nick_name = getJson(entry, "name", "");
+    star->fansCount = getJson(entry, "fansCount", 0);
+    star->photo = getJson(entry, "photo", "");
+    star->buyCount = getJson(entry, "buyCount", 0);
+    star->id = getJson(entry, "id", 0);
+    star->sex = getJson(entry, "sex", 0);
+    star->name_PY = indexLetter(getJson(entry, "name_PY", ""));
+    star->price = wholePrice(entry);
+    star->slogan = getJson(entry, "slogan", "");
+    return star;
+}

@@ -1,0 +1,3 @@
+#include "protocol/StarListVo.h"
+
+StarListVo::StarListVo() = default;

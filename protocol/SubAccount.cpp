@@ -1,0 +1,3 @@
+#include "protocol/SubAccount.h"
+
+SubAccount::SubAccount() = default;

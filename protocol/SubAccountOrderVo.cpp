@@ -1,0 +1,3 @@
+#include "protocol/SubAccountOrderVo.h"
+
+SubAccountOrderVo::SubAccountOrderVo() = default;

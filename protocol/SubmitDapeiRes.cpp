@@ -1,0 +1,3 @@
+#include "protocol/SubmitDapeiRes.h"
+
+SubmitDapeiRes::SubmitDapeiRes() = default;

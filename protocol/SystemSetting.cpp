@@ -1,0 +1,3 @@
+#include "protocol/SystemSetting.h"
+
+SystemSetting::SystemSetting() = default;

@@ -1,0 +1,3 @@
+#include "protocol/TradeInfo.h"
+
+TradeInfo::TradeInfo() = default;

@@ -1,0 +1,3 @@
+#include "protocol/UserBaseInfo.h"
+
+UserBaseInfo::UserBaseInfo() = default;

@@ -1,0 +1,3 @@
+#include "protocol/WaitingDaPeiRes.h"
+
+WaitingDaPeiRes::WaitingDaPeiRes() = default;

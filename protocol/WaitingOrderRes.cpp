@@ -1,0 +1,5 @@
+#include "protocol/WaitingOrderRes.h"
+
+WaitingOrderRes::WaitingOrderRes() = default;
+
+WaitingOrderRes::~WaitingOrderRes() = default;

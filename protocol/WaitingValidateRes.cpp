@@ -1,0 +1,3 @@
+#include "protocol/WaitingValidateRes.h"
+
+WaitingValidateRes::WaitingValidateRes() = default;

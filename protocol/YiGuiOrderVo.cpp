@@ -1,0 +1,3 @@
+#include "protocol/YiGuiOrderVo.h"
+
+YiGuiOrderVo::YiGuiOrderVo() = default;

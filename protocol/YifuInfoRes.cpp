@@ -1,0 +1,3 @@
+#include "protocol/YifuInfoRes.h"
+
+YifuInfoRes::YifuInfoRes() = default;

@@ -1,0 +1,3 @@
+#include "protocol/YifuTemplete.h"
+
+YifuTemplete::YifuTemplete() = default;

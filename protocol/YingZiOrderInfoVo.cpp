@@ -1,0 +1,3 @@
+#include "protocol/YingZiOrderInfoVo.h"
+
+YingZiOrderInfoVo::YingZiOrderInfoVo() = default;

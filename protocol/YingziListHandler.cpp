@@ -1,0 +1,63 @@
+#include "protocol/YingziListHandler.h"
+
+#include <rapidjson/document.h>
+
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/BindShadowRes.h"
+#include "protocol/ResponseJson.h"
+#include "protocol/YingziListRes.h"
+
+int YingziListHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body,
+                             const std::string& tag) {
+    if (mainCMD == kMakeFriendCMD && subCMD == kFromListSubCMD) {
+        return onMakeFriend(BindShadowRes::kFromList, body, tag);
+    }
+    if (mainCMD != kYingziListCMD) return 0;
+    const std::string text = toString(body);
+    tv::Log::info("cmd_main_yingzilist:%d->%s", mainCMD, text.c_str());
+    rapidjson::Document doc;
+    if (dataToDoc(text, doc) && doc.IsObject()) onYingziList(doc);
+    return 1;
+}
+
+int YingziListHandler::onMakeFriend(int kind, std::vector<char>* body, const std::string& tag) {
+    const std::string text = toString(body);
+    tv::Log::info("cmd_main_makefriend:%d->%s", kMakeFriendCMD, text.c_str());
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    BindShadowRes result;
+    result.kind = kind;
+    result.id = ResponseJson::leadingInt(tag);
+    result.ok = ResponseJson::responseCode(doc) == 1 && getJson(doc, "isFriend", 0) != 0;
+    EventCenter::getInstance()->dispatchEvent(kBindYingziSuccess, &result);
+    return 1;
+}
+
+void YingziListHandler::onYingziList(const Json& root) {
+    if (ResponseJson::responseCode(root) != 1) {
+        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
+        return;
+    }
+    YingziListRes page;
+    if (const Json* shadows = ResponseJson::array(root, "shadowList")) {
+        for (const Json& entry : shadows->GetArray()) page.list.push_back(readShadow(entry));
+    }
+    page.count = static_cast<int>(page.list.size());
+    EventCenter::getInstance()->dispatchEvent(kYingziListSuccess, &page);
+}
+
+YingziSingle YingziListHandler::readShadow(const Json& entry) {
+    YingziSingle shadow;
+    shadow.id = getJson(entry, "id", 0);
+    shadow.name = getJson(entry, "name", "");
+    shadow.hobby = getJson(entry, "hobby", "");
+    shadow.speciality = getJson(entry, "speciality", "");
+    shadow.imageid = getJson(entry, "imageid", "");
+    shadow.constellation = getJson(entry, "constellation", "");
+    shadow.concept_ = getJson(entry, "concept", "");
+    shadow.imageid2 = shadow.imageid;
+    return shadow;
+}

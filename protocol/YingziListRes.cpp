@@ -1,0 +1,3 @@
+#include "protocol/YingziListRes.h"
+
+YingziListRes::YingziListRes() = default;

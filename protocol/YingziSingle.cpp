@@ -1,0 +1,3 @@
+#include "protocol/YingziSingle.h"
+
+YingziSingle::YingziSingle() = default;

@@ -1,0 +1,21 @@
+#include "protocol/chuandarijiCreateHandler.h"
+
+#include <rapidjson/document.h>
+
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/ResponseJson.h"
+
+int chuandarijiCreateHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+    if (mainCMD != kCreateCMD) return 0;
+    const std::string text = toString(body);
+    tv::Log::info(" cmd_main_chuandarijicreaterenmodapei:%d-->%s", mainCMD, text.c_str());
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    if (ResponseJson::responseCode(doc) == 1) {
+        TipsManager::getInstance()->showFloatMsg(kSubmittedText);
+    } else {
+        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
+    }
+    return 1;
+}

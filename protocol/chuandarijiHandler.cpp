@@ -1,0 +1,126 @@
+#include "protocol/chuandarijiHandler.h"
+
+#include <rapidjson/document.h>
+
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/ChuandarijiInfo.h"
+#include "protocol/ResponseJson.h"
+#include "protocol/RijiUserInfo.h"
+#include "protocol/weardiarydetaildata.h"
+
+namespace {
+
+using Json = rapidjson::Value;
+
+bool succeeded(const Json& root) {
+    if (ResponseJson::responseCode(root) == 1) return true;
+    TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
+    return false;
+}
+
+// Every entry of the array member, also one that is no object (it reads as defaults).
+template <class Visit>
+void forEachEntry(const Json& value, const char* name, Visit&& visit) {
+    const Json* list = ResponseJson::array(value, name);
+    if (!list) return;
+    for (const Json& entry : list->GetArray()) visit(entry);
+}
+
+// The nine-grid pictures: the list and the detail use records of the same shape.
+template <class Picture>
+void readGoGe(const Json& diary, std::vector<Picture>& pictures) {
+    forEachEntry(diary, "GoGe", [&pictures](const Json& entry) {
+        Picture picture;
+        picture.apparelId = getJson(entry, "apparelId", 0);
+        picture.id = getJson(entry, "id", 0);
+        picture.type = getJson(entry, "type", 0);
+        picture.imageUrl = getJson(entry, "imageUrl", "");
+        picture.orderId = getJson(entry, "orderId", "");
+        pictures.push_back(picture);
+    });
+}
+
+}  // namespace
+
+int chuandarijiHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+    const char* format = mainCMD == kDiaryListCMD     ? " cmd_main_chuandariji_info:%d-->%s"
+                         : mainCMD == kDiaryDetailCMD ? " cmd_main_chuandadiarydetail_info:%d-->%s"
+                                                      : nullptr;
+    if (!format) return 0;
+    const std::string text = toString(body);
+    tv::Log::info(format, mainCMD, text.c_str());
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    if (mainCMD == kDiaryListCMD) {
+        onDiaryList(doc);
+    } else {
+        onDiaryDetail(doc);
+    }
+    return 1;
+}
+
+void chuandarijiHandler::onDiaryList(const Json& root) {
+    if (!succeeded(root)) return;
+    DiaryList diaries;
+    forEachEntry(root, "wearDiary",
+                 [&diaries](const Json& entry) { diaries.push_back(readDiary(entry)); });
+    OwnerList owners;
+    forEachEntry(root, "userInfo",
+                 [&owners](const Json& entry) { owners.push_back(readOwner(entry)); });
+    DiaryPage page(&owners, &diaries);
+    EventCenter::getInstance()->dispatchEvent(kChuandarijiInfoList, &page);
+}
+
+ChuandarijiInfo chuandarijiHandler::readDiary(const Json& entry) {
+    ChuandarijiInfo diary;
+    diary.collocationImageUrl = getJson(entry, "collocationImageUrl", "");
+    diary.date = getJson(entry, "date", "");
+    diary.demand = getJson(entry, "demand", "");
+    diary.followers = getJson(entry, "followers", 0);
+    diary.message = getJson(entry, "message", "");
+    diary.name = getJson(entry, "name", "");
+    diary.nick_name = getJson(entry, "nick_name", "");
+    diary.orderId = getJson(entry, "orderId", "");
+    diary.userType = getJson(entry, "userType", 0);
+    diary.isSend = getJson(entry, "isSend", 0);
+    diary.sex = getJson(entry, "sex", 1);
+    diary.photo = getJson(entry, "photo", "");
+    readGoGe(entry, diary.GoGe);
+    return diary;
+}
+
+RijiUserInfo chuandarijiHandler::readOwner(const Json& entry) {
+    RijiUserInfo owner;
+    owner.name = getJson(entry, "name", "");
+    owner.id = getJson(entry, "id", 0);
+    owner.nick_name = getJson(entry, "nick_name", "");
+    owner.photo = getJson(entry, "photo", "");
+    owner.userType = getJson(entry, "userType", 3);
+    owner.sex = getJson(entry, "sex", 0);
+    return owner;
+}
+
+void chuandarijiHandler::onDiaryDetail(const Json& root) {
+    if (!succeeded(root)) return;
+    weardiarydetaildata diary;
+    if (const Json* detail = ResponseJson::object(root, "wearDiaryDetail"))
+        readDetail(*detail, diary);
+    EventCenter::getInstance()->dispatchEvent(kDiaryDetailInfo, &diary);
+}
+
+void chuandarijiHandler::readDetail(const Json& detail, weardiarydetaildata& diary) {
+    diary.collocationImageUrl = getJson(detail, "collocationImageUrl", "");
+    diary.date = getJson(detail, "date", "");
+    diary.demand = getJson(detail, "demand", "");
+    diary.followers = getJson(detail, "followers", 0);
+    diary.message = getJson(detail, "message", "");
+    diary.name = getJson(detail, "name", "");
+    diary.nick_name = getJson(detail, "nick_name", "");
+    diary.orderId = getJson(detail, "orderId", "");
+    diary.userType = getJson(detail, "userType", 0);
+    diary.isSend = getJson(detail, "isSend", 0);
+    readGoGe(detail, diary.GoGe);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+class ChuandarijiInfo;
+class RijiUserInfo;
+class weardiarydetaildata;
+
+// A page of a user's outfit diaries (110) and one diary in detail (115). What it announces
+// lives only during the dispatch.
+class chuandarijiHandler : public IHandler {
+public:
+    static constexpr int kDiaryListCMD = 110;
+    static constexpr int kDiaryDetailCMD = 115;
+
+    using OwnerList = std::vector<RijiUserInfo>;
+    using DiaryList = std::vector<ChuandarijiInfo>;
+    using DiaryPage = std::pair<OwnerList*, DiaryList*>;
+
+    static constexpr const char* kChuandarijiInfoList = "CHUANDARIJI_INFO_LIST";  // DiaryPage*
+    static constexpr const char* kDiaryDetailInfo =
+        "CHUANDADIARYDETAILINFO";  // weardiarydetaildata*
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+private:
+    using Json = rapidjson::Value;
+
+    static void onDiaryList(const Json& root);
+    static void onDiaryDetail(const Json& root);
+    static ChuandarijiInfo readDiary(const Json& entry);
+    static RijiUserInfo readOwner(const Json& entry);
+    static void readDetail(const Json& detail, weardiarydetaildata& diary);
+};

@@ -1,0 +1,67 @@
+#include "protocol/chuandarijidarendetailHandler.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdint>
+
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/TipsManager.h"
+#include "platform/engine/Log.h"
+#include "protocol/AnswerMembers.h"
+#include "protocol/DarenWearDetail.h"
+#include "protocol/ResponseJson.h"
+
+int chuandarijidarendetailHandler::doRes(int mainCMD, int, std::vector<char>* body,
+                                         const std::string&) {
+    if (mainCMD != kDarenDiaryCMD && mainCMD != kDeleteDiaryCMD) return 0;
+    const std::string text = toString(body);
+    tv::Log::info(" cmd_main_daren_chuandariji_info:%d-->%s", mainCMD, text.c_str());
+    rapidjson::Document doc;
+    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    if (mainCMD == kDarenDiaryCMD) {
+        onDarenDiary(doc);
+    } else {
+        onDeleteDiary(doc);
+    }
+    return 1;
+}
+
+int chuandarijidarendetailHandler::deletedOf(void* data) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(data));
+}
+
+void chuandarijidarendetailHandler::onDarenDiary(const Json& root) {
+    if (ResponseJson::responseCode(root) != 1) {
+        TipsManager::getInstance()->showMessageBox(ResponseJson::responseMsg(root), kFailSeconds);
+        return;
+    }
+    const Json& detail = AnswerMembers::object(root, "wearDetail");
+    DarenWearDetail diary;
+    diary.message = getJson(detail, "message", "");
+    diary.nick_name = getJson(detail, "nick_name", "");
+    diary.collocationImageUrl = getJson(detail, "collocationImageUrl", "");
+    diary.name = getJson(detail, "name", "");
+    diary.date = getJson(detail, "date", "");
+    diary.orderId = getJson(detail, "orderId", "");
+    diary.demand = getJson(detail, "demand", "");
+    diary.approverPhoto = getJson(detail, "approverPhoto", "");
+    diary.photo = getJson(detail, "photo", "");
+    diary.userType = getJson(detail, "userType", 0);
+    diary.isSend = getJson(detail, "isSend", 0);
+    diary.fansCount = getJson(detail, "fansCount", 0);
+    diary.buyCount = getJson(detail, "buyCount", 0);
+    diary.isFans = getJson(detail, "isFans", 0);
+    diary.approver = getJson(detail, "approver", 0);
+    diary.followers = getJson(detail, "followers", 0);
+    EventCenter::getInstance()->dispatchEvent(kDarenDiaryDetail, &diary);
+}
+
+void chuandarijidarendetailHandler::onDeleteDiary(const Json& root) {
+    if (ResponseJson::responseCode(root) != 1) {
+        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
+        return;
+    }
+    const intptr_t deleted = getJson(root, "isDele", 1);
+    EventCenter::getInstance()->dispatchEvent(kDiaryDelete, reinterpret_cast<void*>(deleted));
+}

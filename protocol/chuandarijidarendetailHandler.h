@@ -1,0 +1,31 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/IHandler.h"
+
+// An outfit diary seen from its stylist (116) and the deletion of a diary (117).
+class chuandarijidarendetailHandler : public IHandler {
+public:
+    static constexpr int kDarenDiaryCMD = 116;
+    static constexpr int kDeleteDiaryCMD = 117;
+    static constexpr float kFailSeconds = 1.0f;
+
+    static constexpr const char* kDarenDiaryDetail =
+        "DARENCHUANDARIJIDETAIL";  // DarenWearDetail*, valid during the dispatch
+    // The data word itself is the answer's "isDele" (see deletedOf).
+    static constexpr const char* kDiaryDelete = "CHUANDA_RIJI_DELETE";
+
+    int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
+
+    static int deletedOf(void* data);
+
+private:
+    using Json = rapidjson::Value;
+
+    static void onDarenDiary(const Json& root);
+    static void onDeleteDiary(const Json& root);
+};

@@ -1,0 +1,3 @@
+#include "protocol/hotperson.h"
+
+hotperson::hotperson() = default;

@@ -1,0 +1,5 @@
+#include "protocol/searchcommon.h"
+
+searchcommon::searchcommon() = default;
+
+searchcommon::~searchcommon() = default;

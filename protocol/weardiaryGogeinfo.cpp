@@ -1,0 +1,3 @@
+#include "protocol/weardiaryGogeinfo.h"
+
+weardiaryGogeinfo::weardiaryGogeinfo() = default;

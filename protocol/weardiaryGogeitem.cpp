@@ -1,0 +1,3 @@
+#include "protocol/weardiaryGogeitem.h"
+
+weardiaryGogeitem::weardiaryGogeitem() = default;

@@ -1,0 +1,3 @@
+#include "protocol/weardiarydetaildata.h"
+
+weardiarydetaildata::weardiarydetaildata() = default;

@@ -1,0 +1,468 @@
+#include "social/FirstPageView.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/AppConfig.h"
+#include "app/BottomNavView.h"
+#include "app/DataCenter.h"
+#include "app/EventCenter.h"
+#include "app/GlobalUtils.h"
+#include "app/PageBar.h"
+#include "app/PageViewEx.h"
+#include "app/TipsManager.h"
+#include "app/ViewManger.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EventCustom.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RelativeLayoutParameter.h"
+#include "platform/ui/Text.h"
+#include "protocol/CommonHandler.h"
+#include "protocol/FirstPageHandler.h"
+#include "protocol/MainPageItem.h"
+#include "protocol/NetHttp.h"
+#include "protocol/SongHuaRes.h"
+
+namespace {
+
+constexpr int kLoginView = 1;
+constexpr int kStarListView = 5;
+constexpr int kFanShowDetailView = 8;
+constexpr int kDarenListView = 10;
+constexpr int kFansListView = 12;
+constexpr int kDiaryListView = 32;
+constexpr int kSearchView = 61;
+constexpr int kBottomBar = 6;
+constexpr int kHomeTab = 1;
+constexpr int kDesignPictures = 5;
+
+// Tiles: the right column starts lower than the left, below the time badge.
+constexpr float kTileMargin = 20;
+constexpr float kRightColumnTop = 20 + 104 + 20;
+constexpr float kRowStepFactor = 1.1f;
+constexpr float kTimeBadgeLeft = 370;
+constexpr float kTimeBadgeTop = 20;
+// Below this the back-to-top button stays hidden.
+constexpr float kTopButtonMinScroll = 20;
+constexpr float kTopButtonHiddenAt = -255;
+
+struct ButtonRow {
+    const char* path[3];
+    int tag;
+};
+
+constexpr ButtonRow kButtons[] = {
+    {{"ScrollView_1", "Panel_24", "Button_33"}, FirstPageView::kTagStarList},
+    {{"ScrollView_1", "Panel_24", "Button_33_0"}, FirstPageView::kTagDarenList},
+    {{"ScrollView_1", "Panel_24", "Button_33_1"}, FirstPageView::kTagFansList},
+    {{"Panel_daohang", "Button_4", ""}, FirstPageView::kTagSearch},
+    {{"Button_40", "", ""}, FirstPageView::kTagTop},
+};
+
+bool ended(tv::TouchEventType type) { return type == tv::TouchEventType::Ended; }
+
+ViewManger* views() { return ViewManger::getInstance(); }
+
+DataCenter* user() { return DataCenter::getInstance(); }
+
+}  // namespace
+
+FirstPageView::FirstPageView(int viewId) : ViewBase(viewId) {}
+
+FirstPageView::~FirstPageView() {
+    m_shownOrderIds.clear();
+    m_tiles.clear();
+}
+
+tv::Widget* FirstPageView::tileOf(const std::string& orderId) const {
+    const auto found = m_tiles.find(orderId);
+    return found == m_tiles.end() ? nullptr : found->second;
+}
+
+// --- entering and leaving
+
+void FirstPageView::onEnter() {
+    ViewBase::onEnter();
+    if (!createRootWidget(kLayout)) return;
+    setFullScreen(m_rootWidget);
+    initBroadcast();
+    bindButtons();
+    takeTemplates();
+    m_scrollView = getWidgetAs<tv::ScrollView>("ScrollView_1");
+    if (m_scrollView) {
+        m_scrollView->setDirection(tv::ScrollDirection::Vertical);
+        m_scrollView->addEventListener([this](tv::ScrollView* sender, tv::ScrollEventType type) {
+            userScrollEvent(sender, type);
+        });
+    }
+    m_topButton = getWidget("Button_40");
+    if (m_topButton) {
+        m_topButton->setVisible(false);
+        m_topButton->addTouchEventListener([this](tv::Widget*, tv::TouchEventType type) {
+            if (ended(type) && m_scrollView) m_scrollView->scrollToTop(kScrollTopSeconds, true);
+        });
+    }
+    addEvt();
+    NetHttp* net = NetHttp::getInstance();
+    net->queryBroadcast();
+    net->queryFirtPageImg(user()->m_userId, 0, kPageSize);
+    if (auto* bar = dynamic_cast<BottomNavView*>(views()->showMenu(kBottomBar)))
+        bar->setCurrPage(kHomeTab);
+}
+
+void FirstPageView::onExit() {
+    unschedule(kBannerTimer);
+    delEvt();
+    views()->hideMenu(kBottomBar);
+    ViewBase::onExit();
+}
+
+void FirstPageView::bindButtons() {
+    for (const ButtonRow& row : kButtons) {
+        tv::Widget* button = getWidget(row.path[0], row.path[1], row.path[2]);
+        if (!button) continue;
+        addTempChild(button, row.tag);
+        button->addTouchEventListener(
+            [this](tv::Widget* sender, tv::TouchEventType type) { onClickHandler(sender, type); });
+        if (row.tag == kTagTop) {
+            button->setVisible(false);
+        } else {
+            button->setTouchEnabled(true);
+        }
+    }
+}
+
+// The tile and its star badge are templates: each tile is a clone, each badge a copy.
+void FirstPageView::takeTemplates() {
+    m_grid = getWidgetAs<tv::Layout>("ScrollView_1", "Panel_3");
+    m_tileTemplate = getWidget("ScrollView_1", "Panel_3", "Panel_17");
+    if (m_tileTemplate) {
+        m_starBadge = getWidget(m_tileTemplate.get(), "Image_75", "Image_76");
+        if (m_starBadge) m_starBadge->removeFromParent();
+        m_tileTemplate->removeFromParent();
+    }
+    tv::Widget* timeBadge = getWidget("ScrollView_1", "Panel_3", "Image_time");
+    if (!timeBadge) return;
+    tv::RelativeLayoutParameter place(tv::RelativeAlign::ParentTopLeft);
+    place.setMargin(tv::Margin(kTimeBadgeLeft, kTimeBadgeTop, 0, 0));
+    timeBadge->setLayoutParameter(place);
+    m_timeLabel = dynamic_cast<tv::Text*>(getWidget(timeBadge, "Label_4"));
+    if (m_timeLabel) m_timeLabel->setString("");
+}
+
+void FirstPageView::addEvt() {
+    EventCenter* events = EventCenter::getInstance();
+    m_listeners = {
+        events->addListener(FirstPageHandler::kBroadcastSuccess,
+                            [this](tv::EventCustom* event) { onBroadcastBack(event); }),
+        events->addListener(FirstPageHandler::kFirstPageImages,
+                            [this](tv::EventCustom* event) { onImagesBack(event); }),
+        events->addListener(CommonHandler::kSongHuaResult,
+                            [this](tv::EventCustom* event) { onSongHuaBack(event); }),
+    };
+}
+
+// Only our own listeners go: a screen that took one of the names over keeps it.
+void FirstPageView::delEvt() {
+    EventCenter* events = EventCenter::getInstance();
+    for (tv::EventListenerCustom* listener : m_listeners) events->removeListener(listener);
+    m_listeners.clear();
+}
+
+// --- banner
+
+void FirstPageView::initBroadcast() {
+    auto* page = getWidgetAs<tv::ScrollView>("ScrollView_1");
+    m_bannerView = PageViewEx::create();
+    placeBanner(getWidget("ScrollView_1", "PagetView_1_1"));
+    m_bannerView->setTouchEnabled(true);
+    m_bannerView->setLayoutType(tv::LayoutType::Horizontal);
+    m_bannerView->removeAllPages();
+    schedule([this](float) { onPlayBroadcast(); }, kBannerTimer, kBannerSeconds, kRepeatForever,
+             kBannerSeconds);
+
+    auto* bar = new PageBar();
+    bar->autorelease();
+    m_pageBar = bar;
+    if (page) {
+        removeDesignPictures(page);
+        page->addChild(bar);
+    }
+    m_bannerView->addEventListener(
+        tv::PageView::PageCallback([this](tv::PageView*, tv::PageEventType) {
+            m_pageBar->setSelectedIndex(m_bannerView->getCurrentPageIndex());
+        }));
+    bar->addEventPageChange([this](PageBar* sender, PageBar::EventType) {
+        const int chosen = sender->selectedIndex();
+        if (chosen != m_bannerView->getCurrentPageIndex()) m_bannerView->scrollToPage(chosen);
+    });
+}
+
+// The banner takes the placeholder's place, and its layout parameter so it stays at the top of
+// the page while the grid below grows.
+void FirstPageView::placeBanner(tv::Widget* placeholder) {
+    if (!placeholder) return;
+    m_bannerView->setAnchorPoint(placeholder->anchorPoint());
+    m_bannerView->setContentSize(placeholder->contentSize());
+    m_bannerView->setPosition(placeholder->position());
+    m_bannerView->setLayoutParameter(placeholder->getLayoutParameter());
+    tv::Node* parent = placeholder->parent();
+    if (!parent) return;
+    parent->addChild(m_bannerView.get(), placeholder->localZOrder());
+    placeholder->removeFromParent();
+}
+
+// The design-time pictures go; the last one's place is where the page bar sits.
+void FirstPageView::removeDesignPictures(tv::ScrollView* page) {
+    std::unique_ptr<tv::LayoutParameter> place;
+    for (int i = 1; i <= kDesignPictures; ++i) {
+        auto* picture =
+            dynamic_cast<tv::Widget*>(page->getChildByName("Image_2_" + std::to_string(i)));
+        if (!picture) continue;
+        if (const tv::LayoutParameter* parameter = picture->getLayoutParameter())
+            place = parameter->clone();
+        picture->removeFromParent();
+    }
+    if (!place)
+        place = std::make_unique<tv::RelativeLayoutParameter>(tv::RelativeAlign::ParentTopLeft);
+    m_pageBar->setLayoutParameter(place.get());
+    centrePageBar();
+}
+
+void FirstPageView::centrePageBar() {
+    const tv::LayoutParameter* current = m_pageBar->getLayoutParameter();
+    if (!current || !m_rootWidget) return;
+    std::unique_ptr<tv::LayoutParameter> place = current->clone();
+    tv::Margin margin = place->margin();
+    margin.left = (m_rootWidget->contentSize().width - m_pageBar->contentSize().width) * 0.5f;
+    place->setMargin(margin);
+    m_pageBar->setLayoutParameter(place.get());
+}
+
+// Bounces between the ends, resting one extra turn on each end page.
+void FirstPageView::onPlayBroadcast() {
+    const int pages = static_cast<int>(m_bannerView->pageCount());
+    if (pages == 0) return;
+    const int current = m_bannerView->getCurrentPageIndex();
+    int next = m_bannerForward ? current + 1 : current - 1;
+    if (next >= pages) {
+        m_bannerForward = false;
+        next -= 1;
+    } else if (next < 0) {
+        m_bannerForward = true;
+        next += 1;
+    }
+    m_bannerView->scrollToPage(next);
+}
+
+void FirstPageView::onBroadcastBack(tv::EventCustom* event) {
+    const auto* urls = static_cast<const FirstPageHandler::BannerList*>(event->userData());
+    if (!urls) return;
+    m_bannerView->removeAllPages();
+    m_pageBar->setPages(static_cast<int>(urls->size()));
+    for (const std::string& url : *urls) addBannerPage(url);
+    centrePageBar();
+}
+
+void FirstPageView::addBannerPage(const std::string& url) {
+    const tv::Size size = m_bannerView->contentSize();
+    tv::Layout* box = tv::Layout::create();
+    box->setLayoutType(tv::LayoutType::Relative);
+    box->setContentSize(size);
+    tv::ImageView* picture = tv::ImageView::create(kBannerPicture);
+    picture->setAdaptSizeToContent(false);
+    picture->setContentSize(size);
+    picture->setPosition(tv::Vec2(size.width / 2, size.height / 2));
+    box->addChild(picture);
+    m_bannerView->addPage(box);
+    loadImage(picture, url);
+}
+
+// --- fan-show tiles
+
+void FirstPageView::onImagesBack(tv::EventCustom* event) {
+    const auto* items = static_cast<const FirstPageHandler::MainPageList*>(event->userData());
+    if (items && m_grid && m_tileTemplate) {
+        for (const MainPageItem* item : *items) {
+            if (item && !hasShow(item->orderId)) addTile(*item);
+        }
+    }
+    if (m_timeLabel) m_timeLabel->setString(user()->m_systemTime);
+}
+
+bool FirstPageView::hasShow(const std::string& orderId) const {
+    for (const std::string& shown : m_shownOrderIds)
+        if (shown == orderId) return true;
+    return false;
+}
+
+void FirstPageView::addTile(const MainPageItem& item) {
+    // The time badge is the grid's first child, so this is the new tile's index.
+    const int index = std::max(0, static_cast<int>(m_grid->childrenCount()) - 1);
+    tv::Widget* tile = m_tileTemplate->clone();
+    placeTile(tile, index);
+    setImageData(tile, item);
+    m_shownOrderIds.push_back(item.orderId);
+    bindTile(tile, item, static_cast<int>(m_shownOrderIds.size()) - 1);
+    m_tiles[item.orderId] = tile;
+    m_grid->addChild(tile);
+    ++m_tileCount;
+}
+
+void FirstPageView::placeTile(tv::Widget* tile, int index) {
+    const float step = tile->contentSize().height * kRowStepFactor;
+    const float row = static_cast<float>(index / 2);
+    tv::RelativeLayoutParameter place;
+    if (index % 2 == 0) {
+        place.setAlign(tv::RelativeAlign::ParentTopLeft);
+        place.setMargin(tv::Margin(kTileMargin, step * row + kTileMargin, 0, 0));
+        if (index > 0 && m_scrollView) {
+            const tv::Size inner = m_scrollView->getInnerContainerSize();
+            m_scrollView->setInnerContainerSize(tv::Size(inner.width, inner.height + step));
+        }
+    } else {
+        place.setAlign(tv::RelativeAlign::ParentTopRight);
+        place.setMargin(tv::Margin(0, step * row + kRightColumnTop, kTileMargin, 0));
+    }
+    tile->setLayoutParameter(place);
+}
+
+void FirstPageView::bindTile(tv::Widget* tile, const MainPageItem& item, int index) {
+    if (tv::Widget* photo = getWidget(tile, "Image_75")) {
+        photo->setTouchEnabled(true);
+        photo->setTag(index);
+        photo->setActionTag(item.base_info_id);
+        photo->addTouchEventListener(
+            [this](tv::Widget* sender, tv::TouchEventType type) { onClickPhoto(sender, type); });
+    }
+    if (tv::Widget* avatar = getWidget(tile, "Panel_77", "Image_78")) {
+        avatar->setTouchEnabled(true);
+        avatar->setTag(item.base_info_id);
+        avatar->addTouchEventListener(
+            [this](tv::Widget* sender, tv::TouchEventType type) { onClickAvatar(sender, type); });
+    }
+    auto* flower = dynamic_cast<tv::ImageView*>(getWidget(tile, "Panel_77", "Image_80"));
+    if (!flower) return;
+    flower->setTouchEnabled(true);
+    if (item.sendFlowers) {
+        flower->setTag(0);
+    } else {
+        flower->setTag(item.base_info_id);
+        flower->loadTexture(kFlowerOpen);
+    }
+    flower->setActionTag(index);
+    flower->addTouchEventListener(
+        [this](tv::Widget* sender, tv::TouchEventType type) { onClickFlower(sender, type); });
+}
+
+void FirstPageView::setImageData(tv::Widget* tile, const MainPageItem& item) {
+    auto* photo = dynamic_cast<tv::ImageView*>(getWidget(tile, "Image_75"));
+    loadImage(photo, item.collocationImageUrl);
+    loadImage(dynamic_cast<tv::ImageView*>(getWidget(tile, "Panel_77", "Image_78")), item.photo);
+    if (auto* name = dynamic_cast<tv::Text*>(getWidget(tile, "Panel_77", "Label_79")))
+        name->setString(item.nick_name);
+    if (auto* count = dynamic_cast<tv::Text*>(getWidget(tile, "Panel_77", "Label_num")))
+        count->setString(std::to_string(item.followers));
+    if (item.bStarIcon == 1 && photo && m_starBadge) photo->addChild(m_starBadge->clone());
+}
+
+// --- taps
+
+void FirstPageView::onClickHandler(tv::Widget* sender, tv::TouchEventType type) {
+    if (!ended(type)) return;
+    switch (getTagTempChild(sender)) {
+        case kTagStarList:
+            views()->showView(kStarListView);
+            return;
+        case kTagDarenList:
+            views()->showView(kDarenListView, static_cast<void*>(nullptr));
+            return;
+        case kTagFansList:
+            views()->showView(kFansListView);
+            return;
+        case kTagSearch:
+            views()->showView(kSearchView);
+            return;
+        default:
+            return;
+    }
+}
+
+void FirstPageView::onClickPhoto(tv::Widget* sender, tv::TouchEventType type) {
+    if (!ended(type)) return;
+    const int index = sender->tag();
+    if (index < 0 || index >= static_cast<int>(m_shownOrderIds.size())) return;
+    views()->showView(kFanShowDetailView, tv::Value(m_shownOrderIds[static_cast<size_t>(index)]));
+}
+
+void FirstPageView::onClickAvatar(tv::Widget* sender, tv::TouchEventType type) {
+    if (ended(type)) views()->showView(kDiaryListView, tv::Value(sender->tag()));
+}
+
+void FirstPageView::onClickFlower(tv::Widget* sender, tv::TouchEventType type) {
+    if (!ended(type)) return;
+    if (!user()->checkLogin()) {
+        views()->showView(kLoginView);
+        return;
+    }
+    if (sender->tag() < 1) return;
+    const int index = sender->actionTag();
+    if (index < 0 || index >= static_cast<int>(m_shownOrderIds.size())) return;
+    NetHttp::getInstance()->sendFlower(m_shownOrderIds[static_cast<size_t>(index)],
+                                       user()->m_userId);
+}
+
+void FirstPageView::onSongHuaBack(tv::EventCustom* event) {
+    const auto* result = static_cast<const SongHuaRes*>(event->userData());
+    if (!result || result->code != 1) return;
+    tv::Widget* tile = tileOf(result->orderId);
+    if (!tile) return;
+    if (auto* flower = dynamic_cast<tv::ImageView*>(getWidget(tile, "Panel_77", "Image_80"))) {
+        flower->loadTexture(kFlowerGiven);
+        flower->setTag(0);
+    }
+    if (auto* count = dynamic_cast<tv::Text*>(getWidget(tile, "Panel_77", "Label_num")))
+        count->setString(std::to_string(result->flowersCount));
+}
+
+// --- scrolling and the back key
+
+void FirstPageView::userScrollEvent(tv::ScrollView* sender, tv::ScrollEventType type) {
+    if (type == tv::ScrollEventType::ScrollToBottom && m_tileCount + 3 >= m_requestMark) {
+        m_requestMark = m_tileCount + kPageSize;
+        NetHttp::getInstance()->queryFirtPageImg(user()->m_userId, m_tileCount / kPageSize + 1,
+                                                 kPageSize);
+    }
+    if (!m_topButton || !sender) return;
+    const float y = sender->getInnerContainerPosition().y;
+    const float top = sender->contentSize().height - sender->getInnerContainerSize().height;
+    m_topButton->setVisible(y > top + kTopButtonMinScroll && y != kTopButtonHiddenAt);
+}
+
+void FirstPageView::onBackKey() {
+    if (isMingrenEdition()) {
+        user()->logout();
+        views()->clearHistory();
+        views()->showView(kLoginView);
+        return;
+    }
+    const uint32_t now = Sys_GetTime();
+    if (!m_lastBackTime) {
+        showBackAgainMessage(now);
+        return;
+    }
+    const uint32_t elapsed = Sys_TimeDiff(now, *m_lastBackTime);
+    tv::Log::info("dex time = %u", elapsed);
+    if (elapsed <= kQuitWithinMs) {
+        tv::Director::getInstance()->end();
+        return;
+    }
+    showBackAgainMessage(now);
+}
+
+void FirstPageView::showBackAgainMessage(uint32_t now) {
+    m_lastBackTime = now;
+    TipsManager::getInstance()->showFloatMsg(kBackAgainText);
+}

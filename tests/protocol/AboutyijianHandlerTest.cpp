@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UserDataParserFixture.h"
+#include "protocol/AboutyijianHandler.h"
+#include "support/LogCapture.h"
+
+namespace tvtest {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class AboutyijianHandlerTest : public UserDataParserFixture {
+protected:
+    void SetUp() override {
+        UserDataParserFixture::SetUp();
+        listen({AboutyijianHandler::kYijianFankuiRes});
+    }
+
+    AboutyijianHandler m_handler;
+};
+
+TEST_F(AboutyijianHandlerTest, AcceptedFeedbackIsConfirmedThenAnnounced) {
+    offer(m_handler, 111, R"({"responseCode":1,"responseMsg":"ok"})",
+          with<int>([](const int& code) { EXPECT_EQ(code, 1); }));
+    EXPECT_EQ(events(), Texts{AboutyijianHandler::kYijianFankuiRes});
+    EXPECT_EQ(shownMessage(), AboutyijianHandler::kSubmittedText);
+    EXPECT_EQ(logLineStartingWith(" cmd_main_aboutyijian_fankui:"),
+              R"( cmd_main_aboutyijian_fankui:111-->{"responseCode":1,"responseMsg":"ok"})");
+}
+
+TEST_F(AboutyijianHandlerTest, RefusedFeedbackShowsTheServersText) {
+    for (const char* body : {R"({"responseCode":0,"responseMsg":"太短"})",
+                             R"({"responseCode":"1","responseMsg":"太短"})"}) {
+        SCOPED_TRACE(body);
+        offer(m_handler, 111, body);
+        EXPECT_TRUE(events().empty());
+        EXPECT_EQ(shownMessage(), "太短");
+    }
+}
+
+TEST_F(AboutyijianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
+    expectLog("GetParseError");
+    for (const int mainCMD : {110, 112, 1110})
+        EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
+    for (const std::string& body : badBodies()) {
+        SCOPED_TRACE(body.substr(0, 40));
+        EXPECT_EQ(offer(m_handler, 111, body), 1);
+        EXPECT_TRUE(events().empty());
+        EXPECT_EQ(shownMessage(), "");
+    }
+}
+
+}  // namespace
+}  // namespace tvtest

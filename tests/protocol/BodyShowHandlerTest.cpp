@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UserDataParserFixture.h"
+#include "protocol/BodyShowHandler.h"
+#include "protocol/BodyShowRes.h"
+#include "support/LogCapture.h"
+
+namespace tvtest {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class BodyShowHandlerTest : public UserDataParserFixture {
+protected:
+    void SetUp() override {
+        UserDataParserFixture::SetUp();
+        listen({BodyShowHandler::kBodyShowInfoBack});
+    }
+
+    DataCheck showIs(const std::string& date, const std::string& url) {
+        return with<BodyShowRes>([=](const BodyShowRes& show) {
+            EXPECT_EQ(show.date, date);
+            EXPECT_EQ(show.imageUrl, url);
+        });
+    }
+
+    BodyShowHandler m_handler;
+};
+
+TEST_F(BodyShowHandlerTest, ThePhotoOfTheOrder) {
+    const struct {
+        const char* body;
+        std::string date;
+        std::string url;
+    } rows[] = {
+        {R"({"responseCode":1,"orderMap":{"date":"2015-06-01","imageUrl":"http://s.test/b.jpg"}})",
+         "2015-06-01", "http://s.test/b.jpg"},
+        {R"({"responseCode":1,"orderMap":{"date":20150601}})", "", ""},
+        {R"({"responseCode":1,"date":"2015","imageUrl":"top"})", "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.body);
+        offer(m_handler, 155, row.body, showIs(row.date, row.url));
+        EXPECT_EQ(events(), Texts{BodyShowHandler::kBodyShowInfoBack});
+        EXPECT_EQ(shownMessage(), "");
+    }
+    EXPECT_EQ(logLineStartingWith("cmd_main_bodyshow_back:"), "cmd_main_bodyshow_back:155->");
+}
+
+TEST_F(BodyShowHandlerTest, ARefusalShowsTheServersText) {
+    offer(m_handler, 155, R"({"responseCode":3,"responseMsg":"no photo yet"})");
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(shownMessage(), "no photo yet");
+}
+
+TEST_F(BodyShowHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
+    expectLog("GetParseError");
+    for (const int mainCMD : {154, 156, 165, 169})
+        EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
+    for (const std::string& body : badBodies()) {
+        SCOPED_TRACE(body.substr(0, 40));
+        EXPECT_EQ(offer(m_handler, 155, body), 1);
+        EXPECT_TRUE(events().empty());
+        EXPECT_EQ(shownMessage(), "");
+    }
+}
+
+}  // namespace
+}  // namespace tvtest

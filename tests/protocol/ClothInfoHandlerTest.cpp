@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UserDataParserFixture.h"
+#include "protocol/ClothInfoHandler.h"
+#include "protocol/YifuInfoRes.h"
+#include "support/LogCapture.h"
+
+namespace tvtest {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class ClothInfoHandlerTest : public UserDataParserFixture {
+protected:
+    void SetUp() override {
+        UserDataParserFixture::SetUp();
+        listen({ClothInfoHandler::kYifuDataBack});
+    }
+
+    ClothInfoHandler m_handler;
+};
+
+TEST_F(ClothInfoHandlerTest, TheGarmentsTagsAsTheServerWritesThem) {
+    offer(m_handler, 165, R"({"responseCode":1,"responseMsg":"ok","apparelInfo":{
+            "imageUrl":"http://s.test/g.jpg","type":"上衣","style":"修身","season":"春,秋",
+            "pattern":"条纹","loveDegree":4,"priceInterval":"100-300"}})",
+          with<YifuInfoRes>([](const YifuInfoRes& garment) {
+              EXPECT_EQ(garment.imageUrl, "http://s.test/g.jpg");
+              EXPECT_EQ(garment.type, "上衣");
+              EXPECT_EQ(garment.style, "修身");
+              EXPECT_EQ(garment.season, "春,秋");
+              EXPECT_EQ(garment.pattern, "条纹");
+              EXPECT_EQ(garment.loveDegree, 4);
+              EXPECT_EQ(garment.priceInterval, "100-300");
+          }));
+    EXPECT_EQ(events(), Texts{ClothInfoHandler::kYifuDataBack});
+    EXPECT_EQ(logLineStartingWith("cmd_main_cloth_info:"), "cmd_main_cloth_info:165-->ok");
+}
+
+TEST_F(ClothInfoHandlerTest, MissingOrOddMembersGiveDefaults) {
+    for (const char* body : {R"({"responseCode":1})", R"({"responseCode":1,"apparelInfo":[1]})",
+                             R"({"responseCode":1,"apparelInfo":{"type":800020,"loveDegree":"4"}})"}) {
+        SCOPED_TRACE(body);
+        offer(m_handler, 165, body, with<YifuInfoRes>([](const YifuInfoRes& garment) {
+                  EXPECT_EQ(garment.type, "");
+                  EXPECT_EQ(garment.loveDegree, 0);
+                  EXPECT_EQ(garment.imageUrl, "");
+              }));
+        EXPECT_EQ(events(), Texts{ClothInfoHandler::kYifuDataBack});
+    }
+}
+
+TEST_F(ClothInfoHandlerTest, ARefusalShowsTheServersText) {
+    offer(m_handler, 165, R"({"responseCode":0,"responseMsg":"no garment","apparelInfo":{}})");
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(shownMessage(), "no garment");
+}
+
+TEST_F(ClothInfoHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
+    expectLog("GetParseError");
+    for (const int mainCMD : {155, 164, 166, 169})
+        EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
+    for (const std::string& body : badBodies()) {
+        SCOPED_TRACE(body.substr(0, 40));
+        EXPECT_EQ(offer(m_handler, 165, body), 1);
+        EXPECT_TRUE(events().empty());
+        EXPECT_EQ(shownMessage(), "");
+    }
+}
+
+}  // namespace
+}  // namespace tvtest

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UserDataParserFixture.h"
+#include "protocol/DabiaoqianHandler.h"
+#include "support/LogCapture.h"
+
+namespace tvtest {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class DabiaoqianHandlerTest : public UserDataParserFixture {
+protected:
+    void SetUp() override {
+        UserDataParserFixture::SetUp();
+        listen({DabiaoqianHandler::kDabiaoqianSuccess});
+    }
+
+    DabiaoqianHandler m_handler;
+};
+
+TEST_F(DabiaoqianHandlerTest, TheDataWordCarriesTheStoredValue) {
+    const struct {
+        const char* body;
+        int value;
+    } rows[] = {
+        {R"({"responseCode":1,"upLoadMsg":42})", 42},
+        {R"({"responseCode":1,"upLoadMsg":-7})", -7},
+        {R"({"responseCode":1})", 0},
+        {R"({"responseCode":1,"upLoadMsg":"42"})", 0},
+        {R"({"responseCode":0,"responseMsg":"refused","upLoadMsg":42})", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.body);
+        int carried = -100;
+        offer(m_handler, 1602, row.body,
+              [&carried](void* data) { carried = DabiaoqianHandler::valueOf(data); });
+        EXPECT_EQ(events(), Texts{DabiaoqianHandler::kDabiaoqianSuccess});
+        EXPECT_EQ(carried, row.value);
+        EXPECT_EQ(shownMessage(), "") << "the listener decides";
+    }
+    EXPECT_EQ(LogCapture::instance().count("cmd_main_commit_myclip:1602->refused"), 1);
+}
+
+TEST_F(DabiaoqianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
+    expectLog("GetParseError");
+    for (const int mainCMD : {1601, 1603, 1604, 143})
+        EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
+    for (const std::string& body : badBodies()) {
+        SCOPED_TRACE(body.substr(0, 40));
+        EXPECT_EQ(offer(m_handler, 1602, body), 1);
+        EXPECT_TRUE(events().empty());
+    }
+}
+
+}  // namespace
+}  // namespace tvtest

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "ParserAnswerFixture.h"
+#include "protocol/DarenListFilterHandler.h"
+
+namespace tvtest {
+namespace {
+
+class DarenListFilterHandlerTest : public ParserAnswerFixture {};
+
+TEST_F(DarenListFilterHandlerTest, TakesNoAnswer) {
+    DarenListFilterHandler handler;
+    for (const int mainCMD : {0, 301, 304, 228, 99999}) {
+        EXPECT_EQ(offer(handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
+        EXPECT_EQ(offer(handler, mainCMD, "not json"), 0) << mainCMD;
+    }
+    EXPECT_EQ(shownMessage(), "");
+}
+
+}  // namespace
+}  // namespace tvtest

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OrderParserFixture.h"
+#include "app/DataCenter.h"
+#include "protocol/DarenSubAccountHandler.h"
+#include "protocol/ProtocolConfig.h"
+#include "protocol/SubAccount.h"
+
+namespace tvtest::orderparsers {
+namespace {
+
+using Accounts = std::vector<std::unique_ptr<SubAccount>>;
+using Ints = std::vector<int>;
+
+class DarenSubAccountHandlerTest : public OrderParserFixture {
+protected:
+    void SetUp() override {
+        OrderParserFixture::SetUp();
+        listen({DarenSubAccountHandler::kLookupSubAccountSuccess,
+                DarenSubAccountHandler::kCreateSubAccountSuccess,
+                DarenSubAccountHandler::kAccountLookupPayinfo,
+                DarenSubAccountHandler::kSubAccountQuanxianSuccess,
+                DarenSubAccountHandler::kDelSubAccountSuccess,
+                DarenSubAccountHandler::kAccountSubPaySuccess,
+                DarenSubAccountHandler::kSubAccountInfoBack,
+                DarenSubAccountHandler::kQuerySubAccountRes});
+        user().m_authority = {1, 2};
+        user().setPayOrderId("CHAIN-ORDER");
+    }
+
+    static DataCenter& user() { return *DataCenter::getInstance(); }
+    static OrderPayVo& order() { return *DataCenter::getInstance()->getOrderPay(); }
+
+    DarenSubAccountHandler m_handler;
+};
+
+DataCheck textIs(const std::string& expected) {
+    return dataIs<std::string>([expected](const std::string& text) { EXPECT_EQ(text, expected); });
+}
+
+DataCheck intsAre(const Ints& expected) {
+    return dataIs<Ints>([expected](const Ints& values) { EXPECT_EQ(values, expected); });
+}
+
+TEST_F(DarenSubAccountHandlerTest, SubAccountAnswers) {
+    const std::string ok = R"({"responseCode":1})";
+    const std::vector<AnswerRow> rows = {
+        {"list", 305,
+         R"({"responseCode":1,"sublist":[{"id":3,"regDatetime":"r","mobile":"138"},7,{"id":4}]})",
+         DarenSubAccountHandler::kLookupSubAccountSuccess, dataIs<Accounts>([](const Accounts& a) {
+             ASSERT_EQ(a.size(), 2u);
+             EXPECT_EQ(a[0]->id, 3);
+             EXPECT_EQ(a[0]->regDatetime, "r");
+             EXPECT_EQ(a[0]->mobile, "138");
+             EXPECT_EQ(a[1]->id, 4);
+             EXPECT_EQ(a[1]->mobile, "");
+         }),
+         "", {}},
+        {"list missing", 305, ok, DarenSubAccountHandler::kLookupSubAccountSuccess,
+         dataIs<Accounts>([](const Accounts& a) { EXPECT_TRUE(a.empty()); }), "", {}},
+        {"list refused", 305, R"({"responseCode":0,"responseMsg":"l"})", "", {}, "l", {}},
+        {"code sent", 306, R"({"responseCode":1,"responseMsg":"已发送"})", "", {}, "已发送", {}},
+        {"code refused", 306, R"({"responseCode":0,"responseMsg":"c"})", "", {}, "c", {}},
+        {"created", 307, R"({"responseCode":1,"orderId":"SO-1"})",
+         DarenSubAccountHandler::kCreateSubAccountSuccess, textIs("SO-1"), "", {}},
+        {"creation refused", 307, R"({"responseCode":0,"responseMsg":"used"})", "", {}, "used",
+         {}},
+        {"deleted", 313, ok, DarenSubAccountHandler::kDelSubAccountSuccess, {}, "", {}},
+        {"deletion refused", 313, R"({"responseCode":0,"responseMsg":"d"})", "", {}, "d", {}},
+        {"rights", 312,
+         R"({"responseCode":1,"authList":[{"authorityId":2},{"authorityId":7},{"authorityId":8}]})",
+         DarenSubAccountHandler::kSubAccountInfoBack, textIs("2,7,8"), "", {}},
+        {"rights missing", 312, ok, DarenSubAccountHandler::kSubAccountInfoBack, textIs(""), "",
+         {}},
+        {"rights of other kinds", 312, R"({"responseCode":1,"authList":[{"authorityId":"2"},5]})",
+         DarenSubAccountHandler::kSubAccountInfoBack, textIs("0,0"), "", {}},
+        {"rights refused", 312, R"({"responseCode":0,"responseMsg":"q"})", "", {}, "q", {}},
+        {"celebrity sub-account", 123, R"({"responseCode":1,"subId":41})",
+         DarenSubAccountHandler::kCreateSubAccountSuccess, textIs("41"), "", {}},
+        {"celebrity refused", 123, R"({"responseCode":0,"responseMsg":"x"})", "", {}, "x", {}},
+        {"paid sub-account", 322, R"({"responseCode":1,"subId":42})",
+         DarenSubAccountHandler::kQuerySubAccountRes, dataIs<int>([](const int& id) {
+             EXPECT_EQ(id, 42);
+         }),
+         "", {}},
+        {"paid refused", 322, R"({"responseCode":0,"responseMsg":"p"})", "", {}, "p", {}},
+    };
+    runRows(m_handler, rows);
+}
+
+TEST_F(DarenSubAccountHandlerTest, OwnRightsFollowTheTag) {
+    const std::string ok = R"({"responseCode":1})";
+    const std::vector<AnswerRow> rows = {
+        {"another account's rights", 314, ok, DarenSubAccountHandler::kSubAccountQuanxianSuccess,
+         {}, "", {}, -1, ""},
+        {"refused", 314, R"({"responseCode":0,"responseMsg":"r"})", "", {}, "r", {}, -1, "9"},
+    };
+    runRows(m_handler, rows);
+    EXPECT_EQ(user().m_authority, (Ints{1, 2}));
+
+    offer(m_handler, 314, ok, -1, "2,7,word,0,-3,99");
+    EXPECT_EQ(m_heard, std::vector<std::string>{DarenSubAccountHandler::kSubAccountQuanxianSuccess});
+    EXPECT_EQ(user().m_authority, (Ints{2, 7, 99}));
+}
+
+TEST_F(DarenSubAccountHandlerTest, PayInformationFillsTheOrderBeingPaid) {
+    offer(m_handler, 308, R"({"responseCode":1,"payMoney":12.5,"userMoney":100.0,"orderTime":"t"})",
+          -1, "", intsAre({100, 12}));
+    EXPECT_EQ(m_heard.size(), 1u);
+    EXPECT_EQ(order().payMoney, 12);
+    EXPECT_EQ(order().userMoney, 100);
+    EXPECT_EQ(order().orderTime, "t");
+
+    offer(m_handler, 308, R"({"responseCode":1,"payMoney":40,"userMoney":3e12})", -1, "",
+          intsAre({2147483647, 40}));
+    EXPECT_EQ(order().payMoney, 40) << "a whole-number price";
+    EXPECT_EQ(order().orderTime, "");
+
+    offer(m_handler, 308, R"({"responseCode":0,"responseMsg":"f","payMoney":1.5})");
+    EXPECT_TRUE(m_heard.empty());
+    EXPECT_EQ(shownMessage(), "f");
+    EXPECT_EQ(order().payMoney, 40);
+}
+
+TEST_F(DarenSubAccountHandlerTest, AccountPaymentCodes) {
+    const std::vector<std::pair<int, const char*>> codes = {
+        {0, "支付失败"},         {-1, "用户不存在"},     {-2, "用户已被删除"},
+        {-3, "用户未激活"},      {-4, "支付密码未设置"}, {-5, "支付密码不正确"},
+        {-6, "交易类型不正确"},  {-7, "余额不足"},       {-8, "订单号不存在"},
+        {2, "支付失败"},         {-9, "支付失败"},
+    };
+    for (const auto& [code, text] : codes) {
+        SCOPED_TRACE(code);
+        offer(m_handler, 3090, R"({"code":)" + std::to_string(code) + R"(,"result":1})", -1, "O-5");
+        EXPECT_EQ(shownMessage(), text);
+        EXPECT_TRUE(sentCommands().empty());
+    }
+    offer(m_handler, 3090, R"({"code":"1","result":1})", -1, "O-5");
+    EXPECT_EQ(shownMessage(), "支付失败") << "a code written as text is no success";
+    offer(m_handler, 3090, R"({"result":1})", -1, "O-5");
+    EXPECT_EQ(shownMessage(), "支付失败");
+}
+
+TEST_F(DarenSubAccountHandlerTest, APaymentIsRecordedForTheOrderItPaid) {
+    PAY_PASSWORD_PLACEHOLDER = "112233";
+    offer(m_handler, 3090, R"({"code":1,"message":"ok"})", -1, "PAID-7");
+    EXPECT_EQ(shownMessage(), "");
+    ASSERT_EQ(sentCommands(), Ints{309});
+    EXPECT_EQ(sentMember(0, "orderId"), "PAID-7") << "not the pay order id of another chain";
+    EXPECT_EQ(sentMember(0, "userId"), std::to_string(kUser));
+    EXPECT_EQ(sentMember(0, "paypassword"), "112233");
+    EXPECT_EQ(sentMember(0, "payType"), "1");
+    EXPECT_EQ(sentMember(0, "action"), "1");
+
+    offer(m_handler, 309, R"({"responseCode":1,"userMoney":87.6,"subId":31})", -1, "",
+          intsAre({87, 31}));
+    EXPECT_EQ(m_heard, std::vector<std::string>{DarenSubAccountHandler::kAccountSubPaySuccess});
+    EXPECT_EQ(order().userMoney, 87);
+
+    offer(m_handler, 309, R"({"responseCode":1})", -1, "", intsAre({0, 0}));
+    offer(m_handler, 309, R"({"responseCode":0,"responseMsg":"支付未完成"})");
+    EXPECT_TRUE(m_heard.empty());
+    EXPECT_EQ(shownMessage(), "支付未完成");
+    EXPECT_EQ(order().userMoney, 0);
+}
+
+TEST_F(DarenSubAccountHandlerTest, ClaimsOnlyItsCommandsAndBadBodiesQuietly) {
+    for (const int mainCMD : {0, 304, 310, 311, 315, 319, 3091})
+        EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
+    const std::vector<int> commands = {305, 306, 307, 308, 314, 313, 3090, 309, 312, 123, 322};
+    expectQuietClaims(m_handler, commands, unreadableBodies());
+    expectQuietClaims(m_handler, commands, otherRoots());
+    EXPECT_EQ(user().m_authority, (Ints{1, 2}));
+}
+
+}  // namespace
+}  // namespace tvtest::orderparsers

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProtocolTestFixture.h"
+#include "app/DataCenter.h"
+#include "app/EventCenter.h"
+#include "app/TipsManager.h"
+#include "platform/engine/EventCustom.h"
+#include "protocol/FirstPageHandler.h"
+#include "protocol/MainPageItem.h"
+#include "support/LogCapture.h"
+
+namespace tvtest {
+namespace {
+
+using Banners = FirstPageHandler::BannerList;
+
+// The tiles of one answer, copied while it is dispatched.
+using Tiles = std::vector<MainPageItem>;
+
+struct Row {
+    const char* label;
+    int mainCMD;
+    int subCMD;
+    std::string body;
+    std::string event;  // "" when none is dispatched
+    Banners banners;    // what BROADCAST_SUCCESS carried
+    std::function<void(const Tiles&)> checkTiles;
+    std::string message;  // the message box text, "" when none
+};
+
+class FirstPageHandlerTest : public ProtocolTestFixture {
+protected:
+    void SetUp() override {
+        ProtocolTestFixture::SetUp();
+        EventCenter* events = EventCenter::getInstance();
+        events->addListener(FirstPageHandler::kBroadcastSuccess, [this](tv::EventCustom* event) {
+            m_events.push_back(FirstPageHandler::kBroadcastSuccess);
+            m_banners = *static_cast<const Banners*>(event->userData());
+        });
+        events->addListener(FirstPageHandler::kFirstPageImages, [this](tv::EventCustom* event) {
+            m_events.push_back(FirstPageHandler::kFirstPageImages);
+            for (const MainPageItem* item :
+                 *static_cast<const FirstPageHandler::MainPageList*>(event->userData()))
+                m_tiles.push_back(*item);
+        });
+    }
+
+    int offer(int mainCMD, int subCMD, const std::string& body) {
+        TipsManager::release();
+        m_events.clear();
+        m_banners.clear();
+        m_tiles.clear();
+        std::vector<char> bytes(body.begin(), body.end());
+        return m_handler.doRes(mainCMD, subCMD, &bytes, "");
+    }
+
+    static std::string shownMessage() {
+        return TipsManager::getInstance()->messageBox() ? messageText() : "";
+    }
+
+    FirstPageHandler m_handler;
+    std::vector<std::string> m_events;
+    Banners m_banners;
+    Tiles m_tiles;
+};
+
+const char* const kBanner = FirstPageHandler::kBroadcastSuccess;
+const char* const kTiles = FirstPageHandler::kFirstPageImages;
+
+TEST_F(FirstPageHandlerTest, AnswersToEventsRecordsAndMessages) {
+    const std::vector<Row> rows = {
+        {"banners",
+         219,
+         -1,
+         R"({"responseCode":1,"ads":[["http://a/1.png","spring"],["http://a/2.png","x",3]]})",
+         kBanner,
+         {"http://a/1.png", "http://a/2.png"},
+         {},
+         ""},
+        {"banner entries without a picture",
+         219,
+         -1,
+         R"({"responseCode":1,"ads":[["","x"],["http://a/1.png"],"http://a/2.png",[7,"x"],{"u":1},["http://a/3.png",""]]})",
+         kBanner,
+         {"http://a/3.png"},
+         {},
+         ""},
+        {"no banners", 219, -1, R"({"responseCode":1,"ads":[]})", kBanner, {}, {}, ""},
+        {"banners not a list", 219, -1, R"({"responseCode":1,"ads":{"a":1}})", "", {}, {}, ""},
+        {"banners refused quietly",
+         219,
+         -1,
+         R"({"responseCode":0,"responseMsg":"no ads","ads":[["u","x"]]})",
+         "",
+         {},
+         {},
+         ""},
+        {"fan shows",
+         220,
+         2,
+         R"({"responseCode":1,"systemTime":"2015-06-01 10:30","orderData":[{"bStarIcon":1,"collocationImageUrl":"http://a/o.jpg","photo":"http://a/p.png","nick_name":"林青","followers":12,"orderId":"FS1","base_info_id":1001,"sendFlowersCount":2}]})",
+         kTiles,
+         {},
+         [](const Tiles& tiles) {
+             ASSERT_EQ(tiles.size(), 1u);
+             const MainPageItem& tile = tiles[0];
+             EXPECT_EQ(tile.bStarIcon, 1);
+             EXPECT_EQ(tile.collocationImageUrl, "http://a/o.jpg");
+             EXPECT_EQ(tile.photo, "http://a/p.png");
+             EXPECT_EQ(tile.nick_name, "林青");
+             EXPECT_EQ(tile.followers, 12);
+             EXPECT_EQ(tile.subCMD, 2);
+             EXPECT_EQ(tile.orderId, "FS1");
+             EXPECT_EQ(tile.base_info_id, 1001);
+             EXPECT_TRUE(tile.sendFlowers);
+             EXPECT_EQ(tile.systemTime, "2015-06-01 10:30");
+         },
+         ""},
+        {"fan show defaults, non-objects skipped",
+         220,
+         0,
+         R"({"responseCode":1,"orderData":[{},7,"x",{"bStarIcon":"1","followers":"3","sendFlowersCount":0}]})",
+         kTiles,
+         {},
+         [](const Tiles& tiles) {
+             ASSERT_EQ(tiles.size(), 2u);
+             for (const MainPageItem& tile : tiles) {
+                 EXPECT_EQ(tile.bStarIcon, 3);
+                 EXPECT_EQ(tile.followers, 0);
+                 EXPECT_EQ(tile.base_info_id, 0);
+                 EXPECT_FALSE(tile.sendFlowers);
+                 EXPECT_EQ(tile.orderId, "");
+                 EXPECT_EQ(tile.systemTime, "");
+             }
+         },
+         ""},
+        {"no fan shows",
+         220,
+         3,
+         R"({"responseCode":1,"systemTime":"t"})",
+         kTiles,
+         {},
+         [](const Tiles& tiles) { EXPECT_TRUE(tiles.empty()); },
+         ""},
+        {"fan shows refused",
+         220,
+         0,
+         R"({"responseCode":0,"responseMsg":"busy","orderData":[{}]})",
+         "",
+         {},
+         {},
+         "busy"},
+        {"fan shows unreadable",
+         220,
+         0,
+         "{\"responseCode\":1,",
+         "",
+         {},
+         {},
+         FirstPageHandler::kFanShowFailText},
+        {"fan shows not an object",
+         220,
+         0,
+         "[{\"orderId\":\"FS1\"}]",
+         "",
+         {},
+         {},
+         FirstPageHandler::kFanShowFailText},
+    };
+    expectLog("GetParseError");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(offer(row.mainCMD, row.subCMD, row.body), 1);
+        EXPECT_EQ(m_events, row.event.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{row.event});
+        if (row.event == kBanner) {
+            EXPECT_EQ(m_banners, row.banners);
+        }
+        if (row.checkTiles) row.checkTiles(m_tiles);
+        EXPECT_EQ(shownMessage(), row.message);
+    }
+}
+
+TEST_F(FirstPageHandlerTest, TheServerTimeOfAGoodPageIsKept) {
+    DataCenter* user = DataCenter::getInstance();
+    offer(220, 0, R"({"responseCode":1,"systemTime":"2015-06-01 10:30","orderData":[]})");
+    EXPECT_EQ(user->m_systemTime, "2015-06-01 10:30");
+    offer(220, 0, R"({"responseCode":0,"systemTime":"2016-01-01 00:00"})");
+    EXPECT_EQ(user->m_systemTime, "2015-06-01 10:30") << "a refused page changes nothing";
+    offer(220, 0, R"({"responseCode":1})");
+    EXPECT_EQ(user->m_systemTime, "");
+}
+
+TEST_F(FirstPageHandlerTest, BothAnswersAreLoggedWithTheirBodies) {
+    offer(219, -1, R"({"responseCode":0})");
+    EXPECT_EQ(logLineStartingWith("cmd_main_broadcast:"),
+              R"(cmd_main_broadcast:219-->{"responseCode":0})");
+    offer(220, 1, R"({"responseCode":0})");
+    EXPECT_EQ(logLineStartingWith("cmd_main_firstPageImg:"),
+              R"(cmd_main_firstPageImg:220->{"responseCode":0})");
+}
+
+TEST_F(FirstPageHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
+    for (const int mainCMD : {0, 1, 218, 221, 222, 229, 602})
+        EXPECT_EQ(offer(mainCMD, -1, "{}"), 0);
+    EXPECT_TRUE(m_events.empty());
+}
+
+TEST_F(FirstPageHandlerTest, BadBodiesNeverCrashAndShowOnlyTheFanShowFailure) {
+    expectLog("GetParseError");
+    const std::vector<std::string> bodies = {
+        "",
+        std::string("\0\xff{", 3),
+        "null",
+        "\"text\"",
+        std::string(1000, '['),
+        R"({"responseCode":1,"ads":null,"orderData":null})",
+        R"({"responseCode":1,"ads":[[null,null],[[],{}]],"orderData":[[],null,{"orderId":7}]})",
+    };
+    for (const int mainCMD : {219, 220}) {
+        for (const std::string& body : bodies) {
+            SCOPED_TRACE(std::to_string(mainCMD) + " " + body.substr(0, 40));
+            EXPECT_EQ(offer(mainCMD, 0, body), 1);
+            const std::string shown = shownMessage();
+            if (mainCMD == 219) {
+                EXPECT_EQ(shown, "");
+            } else {
+                EXPECT_TRUE(shown.empty() || shown == FirstPageHandler::kFanShowFailText);
+            }
+        }
+    }
+    std::vector<char>* none = nullptr;
+    EXPECT_EQ(m_handler.doRes(220, 0, none, ""), 1);
+    EXPECT_EQ(shownMessage(), FirstPageHandler::kFanShowFailText);
+}
+
+}  // namespace
+}  // namespace tvtest

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UserDataParserFixture.h"
+#include "protocol/HeadShowHandler.h"
+#include "protocol/HeadShowRes.h"
+#include "support/LogCapture.h"
+
+namespace tvtest {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class HeadShowHandlerTest : public UserDataParserFixture {
+protected:
+    void SetUp() override {
+        UserDataParserFixture::SetUp();
+        listen({HeadShowHandler::kHeadShowInfoBack});
+    }
+
+    HeadShowHandler m_handler;
+};
+
+TEST_F(HeadShowHandlerTest, APreviewFallsBackToThePhoto) {
+    const struct {
+        const char* body;
+        std::string preview;
+        std::string photo;
+    } rows[] = {
+        {R"({"responseCode":1,"photo":"p.png","preview":"v.png"})", "v.png", "p.png"},
+        {R"({"responseCode":1,"photo":"p.png","preview":""})", "p.png", "p.png"},
+        {R"({"responseCode":1,"photo":"p.png"})", "p.png", "p.png"},
+        {R"({"responseCode":1,"preview":"v.png","photo":7})", "v.png", ""},
+        {R"({"responseCode":1})", "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.body);
+        offer(m_handler, 169, row.body, with<HeadShowRes>([&row](const HeadShowRes& show) {
+                  EXPECT_EQ(show.unused, "");
+                  EXPECT_EQ(show.preview, row.preview);
+                  EXPECT_EQ(show.photo, row.photo);
+              }));
+        EXPECT_EQ(events(), Texts{HeadShowHandler::kHeadShowInfoBack});
+    }
+    EXPECT_EQ(logLineStartingWith("cmd_main_heaadshow_back:"), "cmd_main_heaadshow_back:169-->");
+}
+
+TEST_F(HeadShowHandlerTest, ARefusalShowsTheServersText) {
+    offer(m_handler, 169, R"({"responseCode":0,"responseMsg":"no head show","photo":"p"})");
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(shownMessage(), "no head show");
+}
+
+TEST_F(HeadShowHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
+    expectLog("GetParseError");
+    for (const int mainCMD : {155, 165, 168, 170})
+        EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
+    for (const std::string& body : badBodies()) {
+        SCOPED_TRACE(body.substr(0, 40));
+        EXPECT_EQ(offer(m_handler, 169, body), 1);
+        EXPECT_TRUE(events().empty());
+        EXPECT_EQ(shownMessage(), "");
+    }
+}
+
+}  // namespace
+}  // namespace tvtest

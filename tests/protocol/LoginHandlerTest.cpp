@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "UserDataParserFixture.h"
+#include "app/AppConfig.h"
+#include "app/DataCenter.h"
+#include "app/StoreKeys.h"
+#include "platform/engine/KeyValueStore.h"
+#include "protocol/LoginHandler.h"
+#include "protocol/ResponseResult.h"
+#include "support/LogCapture.h"
+
+namespace tvtest {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const int kCommands[] = {101, 105, 106, 107, 108, 109, 1061};
+
+DataCheck resultIs(int code, const std::string& message) {
+    return with<ResponseResult>([=](const ResponseResult& result) {
+        EXPECT_EQ(result.code, code);
+        EXPECT_EQ(result.message, message);
+    });
+}
+
+struct Row {
+    const char* label;
+    int mainCMD;
+    const char* body;
+    const char* event;  // null when none is dispatched
+    DataCheck check;
+    std::string message;  // the message box, "" when none
+};
+
+class LoginHandlerTest : public UserDataParserFixture {
+protected:
+    void SetUp() override {
+        UserDataParserFixture::SetUp();
+        listen({LoginHandler::kLoginResult, LoginHandler::kGetYanzhengSucc,
+                LoginHandler::kGetYanzhengFail, LoginHandler::kSendYanzheng});
+    }
+
+    void run(const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.label);
+            EXPECT_EQ(offer(m_handler, row.mainCMD, row.body, row.check), 1);
+            EXPECT_EQ(events(), row.event ? Texts{row.event} : Texts{});
+            EXPECT_EQ(shownMessage(), row.message);
+            EXPECT_TRUE(sentCommands().empty());
+        }
+    }
+
+    static DataCenter& user() { return *DataCenter::getInstance(); }
+    static int storedUserId() {
+        return tv::KeyValueStore::getInstance()->getInteger(StoreKeys::kUserId, -1);
+    }
+
+    LoginHandler m_handler;
+};
+
+TEST_F(LoginHandlerTest, AUserEditionLoginTakesThePlatformsId) {
+    offer(m_handler, 101, R"({"result":1,"code":"10","message":"ok","data":{"uId":57}})",
+          resultIs(1, "10"));
+    EXPECT_EQ(events(), Texts{LoginHandler::kLoginResult});
+    EXPECT_EQ(user().m_userId, 57);
+    EXPECT_EQ(storedUserId(), 57);
+    EXPECT_TRUE(user().m_isLogin);
+    EXPECT_EQ(user().m_isSelf, 1);
+    EXPECT_EQ(shownMessage(), "");
+    EXPECT_EQ(logLineStartingWith("cmd_main_login:"),
+              R"(cmd_main_login:101->{"result":1,"code":"10","message":"ok","data":{"uId":57}})");
+}
+
+TEST_F(LoginHandlerTest, UserEditionLoginAnswers) {
+    const struct {
+        const char* label;
+        const char* body;
+        int code;
+        std::string message;
+        int userId;
+    } rows[] = {
+        {"any non-zero result", R"({"result":3,"data":{"uId":58}})", 1, "10", 58},
+        {"data as text", R"({"result":1,"data":"token","userId":59})", 1, "token", 59},
+        {"no platform id keeps the server's", R"({"result":1,"userId":60,"data":{}})", 1, "10", 60},
+        {"huge id", R"({"result":1,"data":{"uId":1e12}})", 1, "10", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        DataCenter::release();
+        offer(m_handler, 101, row.body, resultIs(row.code, row.message));
+        EXPECT_EQ(user().m_userId, row.userId);
+        EXPECT_EQ(storedUserId(), row.userId);
+        EXPECT_TRUE(user().m_isLogin);
+    }
+}
+
+TEST_F(LoginHandlerTest, AFailedLoginIsAnnouncedAndChangesNothing) {
+    user().setUserID(12);
+    offer(m_handler, 101, R"({"result":0,"message":"密码错误","data":{"uId":57}})",
+          resultIs(0, "密码错误"));
+    EXPECT_EQ(events(), Texts{LoginHandler::kLoginResult});
+    EXPECT_EQ(shownMessage(), "") << "the listener decides";
+    EXPECT_EQ(user().m_userId, 12);
+    EXPECT_FALSE(user().m_isLogin);
+    EXPECT_EQ(storedUserId(), -1);
+
+    APP_DEFINE = kMingrenAppDef;
+    offer(m_handler, 101, R"({"responseCode":2,"responseMsg":"locked","result":1})",
+          resultIs(2, "locked"));
+    EXPECT_FALSE(user().m_isLogin);
+}
+
+TEST_F(LoginHandlerTest, ACelebrityLoginTakesTheAccountsRights) {
+    APP_DEFINE = kMingrenAppDef;
+    offer(m_handler, 101,
+          R"({"responseCode":1,"responseMsg":"welcome","userId":88,"isSelf":0,"subId":5,
+              "authority":[2,7,"9",9.5,true,null]})",
+          resultIs(1, "welcome"));
+    EXPECT_EQ(user().m_userId, 88);
+    EXPECT_EQ(storedUserId(), 88);
+    EXPECT_EQ(user().m_isSelf, 0);
+    EXPECT_EQ(user().m_subId, 5);
+    EXPECT_EQ(user().m_authority, (std::vector<int>{2, 7}));
+    EXPECT_TRUE(user().hasAuthority(7));
+    EXPECT_FALSE(user().hasAuthority(9));
+
+    offer(m_handler, 101, R"({"responseCode":1,"userId":88,"authority":[8]})");
+    EXPECT_EQ(user().m_authority, (std::vector<int>{8})) << "nothing of the first list remains";
+    EXPECT_EQ(user().m_isSelf, 1);
+    EXPECT_EQ(user().m_subId, 0);
+
+    offer(m_handler, 101, R"({"responseCode":1,"userId":88,"authority":{"0":2}})");
+    EXPECT_TRUE(user().m_authority.empty());
+}
+
+TEST_F(LoginHandlerTest, CodesAndSubmissions) {
+    run({
+        {"code sent", 105, R"({"result":1,"message":"sent"})", LoginHandler::kGetYanzhengSucc,
+         resultIs(1, "sent"), ""},
+        {"code refused", 105, R"({"result":0,"message":"too often"})",
+         LoginHandler::kGetYanzhengFail, resultIs(0, "too often"), ""},
+        {"code again", 107, R"({"result":1})", LoginHandler::kGetYanzhengSucc, resultIs(1, ""),
+         ""},
+        {"code again odd result", 107, R"({"result":2,"message":"m"})",
+         LoginHandler::kGetYanzhengFail, resultIs(2, "m"), ""},
+        {"registered", 106, R"({"result":1,"message":"ok"})", LoginHandler::kSendYanzheng,
+         resultIs(1, "ok"), ""},
+        {"not registered", 106, R"({"result":0,"message":"taken"})", nullptr, {}, "taken"},
+        {"reset code", 108, R"({"result":1})", LoginHandler::kGetYanzhengSucc, resultIs(1, ""),
+         ""},
+        {"reset code refused", 108, R"({"result":0,"message":"unknown"})", nullptr, {},
+         "unknown"},
+        {"reset code app envelope ignored", 108, R"({"responseCode":1,"responseMsg":"x"})",
+         nullptr, {}, ""},
+        {"password reset", 109, R"({"result":1,"message":"done"})", LoginHandler::kSendYanzheng,
+         resultIs(1, "done"), ""},
+        {"password not reset", 109, R"({"result":-1,"message":"bad code"})", nullptr, {},
+         "bad code"},
+        {"code check failed", 1061, R"({"result":0,"message":"wrong code"})", nullptr, {},
+         "wrong code"},
+    });
+    EXPECT_EQ(logLineStartingWith("cmd_main_zhuce_get_yanzheng:"),
+              R"(cmd_main_zhuce_get_yanzheng:105->{"result":1,"message":"sent"})");
+    EXPECT_EQ(LogCapture::instance().count("cmd_main_zhuce_get_yanzheng:107"), 0);
+}
+
+TEST_F(LoginHandlerTest, CelebrityEditionResetsReadTheAppServersEnvelope) {
+    APP_DEFINE = kMingrenAppDef;
+    run({
+        {"reset code", 108, R"({"responseCode":1,"responseMsg":"sent"})",
+         LoginHandler::kGetYanzhengSucc, resultIs(1, "sent"), ""},
+        {"reset code refused", 108, R"({"responseCode":0,"responseMsg":"no","result":1})",
+         nullptr, {}, "no"},
+        {"password reset", 109, R"({"responseCode":1})", LoginHandler::kSendYanzheng,
+         resultIs(1, ""), ""},
+        {"registration stays on the platform", 106, R"({"result":1,"message":"ok"})",
+         LoginHandler::kSendYanzheng, resultIs(1, "ok"), ""},
+    });
+}
+
+TEST_F(LoginHandlerTest, APassedCodeCheckSubmitsTheRegistration) {
+    offer(m_handler, 1061, R"({"result":1,"message":"ok"})");
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(shownMessage(), "");
+    ASSERT_EQ(sentCommands(), (std::vector<int>{106}));
+    EXPECT_EQ(sent().last().tag(), "");
+    EXPECT_EQ(sent().body(0), "");
+}
+
+TEST_F(LoginHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
+    for (const int mainCMD : {0, 100, 102, 110, 1060, 1062})
+        EXPECT_EQ(offer(m_handler, mainCMD, R"({"result":1})"), 0) << mainCMD;
+}
+
+TEST_F(LoginHandlerTest, BadBodiesAreClaimedQuietly) {
+    expectLog("GetParseError");
+    for (const char* edition : {kUserAppDef, kMingrenAppDef}) {
+        APP_DEFINE = edition;
+        for (const int mainCMD : kCommands) {
+            for (const std::string& body : badBodies()) {
+                SCOPED_TRACE(std::to_string(mainCMD) + " " + body.substr(0, 40));
+                EXPECT_EQ(offer(m_handler, mainCMD, body), 1);
+                EXPECT_TRUE(events().empty());
+                EXPECT_EQ(shownMessage(), "");
+                EXPECT_TRUE(sentCommands().empty());
+            }
+        }
+    }
+    EXPECT_FALSE(user().m_isLogin);
+}
+
+}  // namespace
+}  // namespace tvtest

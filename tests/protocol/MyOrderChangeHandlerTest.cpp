@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OrderParserFixture.h"
+#include "protocol/MyOrderChangeHandler.h"
+#include "protocol/MyOrderChangeRes.h"
+#include "support/LogCapture.h"
+
+namespace tvtest::orderparsers {
+namespace {
+
+class MyOrderChangeHandlerTest : public OrderParserFixture {
+protected:
+    void SetUp() override {
+        OrderParserFixture::SetUp();
+        listen({MyOrderChangeHandler::kMyOrderChange});
+    }
+
+    MyOrderChangeHandler m_handler;
+};
+
+DataCheck changeIs(int orderMsg) {
+    return dataIs<MyOrderChangeRes>([orderMsg](const MyOrderChangeRes& change) {
+        EXPECT_EQ(change.code, 0);
+        EXPECT_EQ(change.orderMsg, orderMsg);
+    });
+}
+
+TEST_F(MyOrderChangeHandlerTest, CancelAndDelete) {
+    const std::string event = MyOrderChangeHandler::kMyOrderChange;
+    const std::vector<AnswerRow> rows = {
+        {"done", 147, R"({"responseCode":1,"orderMsg":1})", event, changeIs(1), "", {}},
+        {"not done", 147, R"({"responseCode":1})", event, changeIs(0), "", {}},
+        {"refused", 147, R"({"responseCode":0,"responseMsg":"paid"})", "", {}, "paid", {}},
+        {"array root", 147, R"([{"responseCode":1,"orderMsg":1}])", event, changeIs(0), "", {}},
+        {"text root", 147, R"("x")", event, changeIs(0), "", {}},
+        {"deep root", 147, std::string(50000, '[') + std::string(50000, ']'), event, changeIs(0),
+         "", {}},
+        {"message of another kind", 147, R"({"responseCode":1,"orderMsg":"1"})", event,
+         changeIs(0), "", {}},
+    };
+    runRows(m_handler, rows);
+}
+
+TEST_F(MyOrderChangeHandlerTest, ClaimsOnlyItsCommandAndUnreadableBodiesQuietly) {
+    for (const int mainCMD : {146, 148, 409}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectQuietClaims(m_handler, {147}, unreadableBodies());
+}
+
+}  // namespace
+}  // namespace tvtest::orderparsers

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParserAnswerFixture.h"
+#include "protocol/SonghuaListHandler.h"
+#include "protocol/SonghuaListRes.h"
+
+namespace tvtest {
+namespace {
+
+class SonghuaListHandlerTest : public ParserAnswerFixture {
+protected:
+    void SetUp() override {
+        ParserAnswerFixture::SetUp();
+        listen({SonghuaListHandler::kSonghuaListSuccess});
+    }
+
+    SonghuaListRes page(const std::string& body) {
+        SonghuaListRes copy;
+        copy.count = -1;
+        offer(m_handler, 408, body,
+              with<SonghuaListRes>([&copy](const SonghuaListRes& p) { copy = p; }));
+        return copy;
+    }
+
+    SonghuaListHandler m_handler;
+};
+
+TEST_F(SonghuaListHandlerTest, ReadsEveryFlowerGiver) {
+    const SonghuaListRes p = page(R"({"responseCode":1,"flowersList":[
+        {"id":57,"nick_name":"小雅","fensixiu":3,"bStarIcon":2,"photo":"p","guanzhuCount":8},
+        {},
+        null]})");
+    ASSERT_EQ(p.count, 3);
+    const SonghuaSingle& giver = p.list[0];
+    EXPECT_EQ(giver.id, 57);
+    EXPECT_EQ(giver.nick_name, "小雅");
+    EXPECT_EQ(giver.fensixiu, 3);
+    EXPECT_EQ(giver.bStarIcon, 2);
+    EXPECT_EQ(giver.photo, "p");
+    EXPECT_EQ(giver.guanzhuCount, 8);
+    EXPECT_EQ(p.list[1].bStarIcon, 0);
+    EXPECT_EQ(page(R"({"responseCode":1,"flowersList":"x"})").count, 0);
+}
+
+TEST_F(SonghuaListHandlerTest, ARefusalShowsNothing) {
+    for (const std::string& body : {std::string(R"({"responseCode":0,"responseMsg":"失败"})"),
+                                    std::string(R"({"flowersList":[{"id":1}]})")}) {
+        EXPECT_EQ(offer(m_handler, 408, body), 1);
+        EXPECT_TRUE(events().empty());
+        EXPECT_EQ(shownMessage(), "");
+    }
+}
+
+TEST_F(SonghuaListHandlerTest, ClaimsOnlyItsCommand) {
+    for (const int mainCMD : {222, 407, 409}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectUnreadableClaimedQuietly(m_handler, {{408, -1}});
+}
+
+}  // namespace
+}  // namespace tvtest

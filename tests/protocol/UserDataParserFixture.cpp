@@ -1,0 +1,63 @@
+#include "UserDataParserFixture.h"
+
+#include "app/EventCenter.h"
+#include "app/TipsManager.h"
+#include "platform/engine/EventCustom.h"
+#include "protocol/IHandler.h"
+
+namespace tvtest {
+
+std::vector<std::string> UserDataParserFixture::badBodies() {
+    using namespace std::string_literals;
+    return {
+        "",
+        "{",
+        "not json",
+        "{\"responseCode\":1}x",
+        "[1,2]",
+        "[{\"responseCode\":1}]",
+        "null",
+        "\"text\"",
+        "12",
+        "{\"responseCode\":1,\"responseMsg\":\"a\0b\"}"s,
+        "\0{\"responseCode\":1}"s,
+        "{\"responseCode\":1,\"responseMsg\":\"\xff\xfe\"}",
+        "{\"responseCode\":1,\"price\":1e999}",
+        std::string(200000, '[') + std::string(200000, ']'),
+        "{\"a\":" + std::string(200000, '['),
+    };
+}
+
+void UserDataParserFixture::listen(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const std::string event = name;
+        EventCenter::getInstance()->addListener(event, [this, event](tv::EventCustom* custom) {
+            m_events.push_back(event);
+            if (m_check) m_check(custom->userData());
+        });
+    }
+}
+
+int UserDataParserFixture::offer(IHandler& handler, int mainCMD, const std::string& body,
+                                 DataCheck check, int subCMD, const std::string& tag) {
+    TipsManager::release();
+    m_events.clear();
+    sent().clear();
+    m_check = std::move(check);
+    std::vector<char> bytes(body.begin(), body.end());
+    const int claimed = handler.doRes(mainCMD, subCMD, &bytes, tag);
+    m_check = {};
+    return claimed;
+}
+
+std::string UserDataParserFixture::shownMessage() {
+    return TipsManager::getInstance()->messageBox() ? messageText() : "";
+}
+
+std::vector<int> UserDataParserFixture::sentCommands() {
+    std::vector<int> commands;
+    for (size_t i = 0; i < sent().count(); ++i) commands.push_back(sent().request(i).mainCMD());
+    return commands;
+}
+
+}  // namespace tvtest

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParserAnswerFixture.h"
+#include "protocol/BindShadowRes.h"
+#include "protocol/YingziListHandler.h"
+#include "protocol/YingziListRes.h"
+
+namespace tvtest {
+namespace {
+
+class YingziListHandlerTest : public ParserAnswerFixture {
+protected:
+    void SetUp() override {
+        ParserAnswerFixture::SetUp();
+        listen({YingziListHandler::kYingziListSuccess, YingziListHandler::kBindYingziSuccess});
+    }
+
+    YingziListRes page(const std::string& body) {
+        YingziListRes copy;
+        copy.count = -1;
+        offer(m_handler, 903, body, with<YingziListRes>([&copy](const YingziListRes& p) { copy = p; }));
+        return copy;
+    }
+
+    YingziListHandler m_handler;
+};
+
+TEST_F(YingziListHandlerTest, ReadsEveryShadowOfTheCity) {
+    const YingziListRes p = page(R"({"responseCode":1,"shadowList":[
+        {"id":5,"name":"阿影","hobby":"h","speciality":"s","imageid":"img","constellation":"狮子",
+         "concept":"c"},
+        3]})");
+    ASSERT_EQ(p.count, 2);
+    ASSERT_EQ(p.list.size(), 2u);
+    const YingziSingle& s = p.list[0];
+    EXPECT_EQ(s.id, 5);
+    EXPECT_EQ(s.name, "阿影");
+    EXPECT_EQ(s.hobby, "h");
+    EXPECT_EQ(s.speciality, "s");
+    EXPECT_EQ(s.imageid, "img");
+    EXPECT_EQ(s.constellation, "狮子");
+    EXPECT_EQ(s.concept_, "c");
+    EXPECT_EQ(s.imageid2, "img");
+    EXPECT_EQ(p.list[1].id, 0);
+    EXPECT_EQ(page(R"({"responseCode":1,"shadowList":{}})").count, 0);
+}
+
+TEST_F(YingziListHandlerTest, ARefusalShowsTheServerText) {
+    EXPECT_EQ(offer(m_handler, 903, R"({"responseCode":0,"responseMsg":"该城市暂无影子"})"), 1);
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(shownMessage(), "该城市暂无影子");
+}
+
+TEST_F(YingziListHandlerTest, ABindingFromTheListIsAnnouncedWhateverItsCode) {
+    struct Row {
+        std::string tag;
+        std::string body;
+        int id;
+        bool ok;
+    };
+    const std::vector<Row> rows = {
+        {"16", R"({"responseCode":1,"isFriend":1})", 16, true},
+        {"16", R"({"responseCode":1,"isFriend":0})", 16, false},
+        {"16", R"({"responseCode":0,"isFriend":1,"responseMsg":"已绑定"})", 16, false},
+        {"x", R"({"responseCode":1,"isFriend":"1"})", 0, false},
+        {"99999999999", R"({"responseCode":1,"isFriend":1})", 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.body);
+        BindShadowRes result;
+        EXPECT_EQ(offer(m_handler, 905, 16, row.tag, row.body,
+                        with<BindShadowRes>([&result](const BindShadowRes& r) { result = r; })),
+                  1);
+        EXPECT_EQ(events(), std::vector<std::string>{YingziListHandler::kBindYingziSuccess});
+        EXPECT_EQ(result.kind, BindShadowRes::kFromList);
+        EXPECT_EQ(result.id, row.id);
+        EXPECT_EQ(result.ok, row.ok);
+        EXPECT_EQ(shownMessage(), "");
+    }
+}
+
+TEST_F(YingziListHandlerTest, ClaimsOnlyItsCommands) {
+    for (const int subCMD : {17, 18, -1, 0}) {
+        EXPECT_EQ(offer(m_handler, 905, subCMD, "", R"({"responseCode":1})"), 0) << subCMD;
+    }
+    for (const int mainCMD : {902, 904, 906}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectUnreadableClaimedQuietly(m_handler, {{903, -1}, {905, 16}});
+}
+
+}  // namespace
+}  // namespace tvtest

@@ -1,0 +1,97 @@
+#include "SocialTestFixture.h"
+
+#include "app/ApiDelegate.h"
+#include "app/AppViews.h"
+#include "app/DataCenter.h"
+#include "app/StoreKeys.h"
+#include "app/TipsManager.h"
+#include "app/ViewManger.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/KeyValueStore.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
+#include "protocol/DataHandler.h"
+#include "protocol/NetHttp.h"
+#include "protocol/NetHttpBase.h"
+#include "protocol/NetHttpRequest.h"
+#include "protocol/ProtocolConfig.h"
+#include "protocol/ResponseHandlers.h"
+#include "social/SocialViews.h"
+
+namespace socialtest {
+namespace {
+
+// The classes of the screens the social screens open, in both editions.
+const char* const kProbeClasses[] = {"LoginMingrenView", "StarListView", "MingRenInfoView",
+                                     "DarenView",        "FenSiView",    "ChuanDaRijiView",
+                                     "SearchPageView"};
+
+}  // namespace
+
+void SocialTestFixture::SetUp() {
+    AppTestFixture::SetUp();
+    resetProtocolConfig();
+    NetHttpBase::setHttpSender(&m_sender);
+    tv::HostActivity::setCurrent(&m_host);
+    ResponseHandlers::registerAll(*DataHandler::getInstance());
+    ViewManger& views = *ViewManger::getInstance();
+    registerAppViews(views);
+    registerSocialViews(views);
+    for (const char* name : kProbeClasses) views.registerView<ProbeView>(name);
+}
+
+void SocialTestFixture::TearDown() {
+    tv::Director::getInstance()->reset();
+    NetHttp::release();
+    DataHandler::release();
+    ApiDelegate::release();
+    NetHttpBase::setHttpSender(nullptr);
+    tv::HostActivity::setCurrent(nullptr);
+    AppTestFixture::TearDown();
+    resetProtocolConfig();
+}
+
+std::vector<int> SocialTestFixture::commands() const {
+    std::vector<int> sentCommands;
+    for (size_t i = 0; i < m_sender.count(); ++i)
+        sentCommands.push_back(m_sender.request(i).mainCMD());
+    return sentCommands;
+}
+
+int SocialTestFixture::lastIndexOf(int mainCMD) const {
+    for (size_t i = m_sender.count(); i > 0; --i) {
+        if (m_sender.request(i - 1).mainCMD() == mainCMD) return static_cast<int>(i - 1);
+    }
+    return -1;
+}
+
+bool SocialTestFixture::answer(int mainCMD, const std::string& body) {
+    const int index = lastIndexOf(mainCMD);
+    if (index < 0) return false;
+    m_sender.answer(static_cast<size_t>(index), body);
+    return true;
+}
+
+void SocialTestFixture::logIn(int userId) {
+    tv::KeyValueStore::getInstance()->setInteger(StoreKeys::kUserId, userId);
+    DataCenter* user = DataCenter::getInstance();
+    user->m_isLogin = true;
+    ASSERT_TRUE(user->checkLogin());
+}
+
+void SocialTestFixture::drag(const tv::Vec2& from, const tv::Vec2& by) {
+    tv::EventDispatcher* dispatcher = tv::Director::getInstance()->eventDispatcher();
+    const int id = m_nextTouchId++;
+    dispatcher->dispatchTouchBegan(id, from);
+    dispatcher->dispatchTouchMoved(id, from + by);
+    dispatcher->dispatchTouchEnded(id, from + by);
+}
+
+std::string SocialTestFixture::messageText() {
+    TipsManager* tips = TipsManager::getInstance();
+    tv::Text* text = tips->messageBox() ? tips->messageText() : nullptr;
+    return text ? text->getString() : "";
+}
+
+}  // namespace socialtest

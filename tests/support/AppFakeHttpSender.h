@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/network/HttpError.h"
+#include "protocol/HttpSender.h"
+
+class NetHttpRequest;
+
+namespace tvtest {
+
+// Keeps what the transport sends; the test answers each request when it likes.
+class FakeHttpSender : public HttpSender {
+public:
+    struct Sent {
+        std::shared_ptr<tv::HttpRequest> request;
+        bool queued = false;
+        Completion done;
+    };
+
+    void send(std::shared_ptr<tv::HttpRequest> request, bool queued, Completion done) override {
+        m_sent.push_back({std::move(request), queued, std::move(done)});
+    }
+
+    size_t count() const { return m_sent.size(); }
+    const Sent& at(size_t index) const { return m_sent.at(index); }
+    const NetHttpRequest& request(size_t index) const;
+    std::string body(size_t index) const;
+    const NetHttpRequest& last() const { return request(m_sent.size() - 1); }
+
+    // Completes a request with a 2xx answer, or as failed.
+    void answer(size_t index, const std::string& body, long status = 200) const;
+    void fail(size_t index, tv::HttpError error = tv::HttpError::ConnectFailed) const;
+    void clear() { m_sent.clear(); }
+
+private:
+    std::vector<Sent> m_sent;
+};
+
+}  // namespace tvtest
