@@ -38,7 +38,7 @@ void TextFieldCursorRenderer::initCursor(float height, float yOffset, float xFac
 void TextFieldCursorRenderer::initCursorSprite() {
     tv::TextField* field = owner();
     if (!field) return;
-    m_cursor = tv::LayerColor::create(tv::Color4B(255, 255, 255, 255), kCursorWidth, 0);
+    m_cursor = tv::LayerColor::create(tv::Color4B{255, 255, 255, 255}, kCursorWidth, 0);
     m_cursor->setAnchorPoint(tv::Vec2(0, 0));
     m_cursor->setVisible(false);
     field->addChild(m_cursor.get());

@@ -176,7 +176,7 @@ void TipsManager::showWaiting() {
     animation->setRestoreFirstFrame(true);
 
     const tv::Size window = designSize();
-    m_waiting = tv::LayerColor::create(tv::Color4B(0, 0, 0, 0), window.width, window.height);
+    m_waiting = tv::LayerColor::create(tv::Color4B{0, 0, 0, 0}, window.width, window.height);
     // The overlay itself is invisible; its pictures are not.
     m_waiting->setCascadeOpacityEnabled(false);
     tv::ImageView* backdrop = tv::ImageView::create(kWaitingImage);

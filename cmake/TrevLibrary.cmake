@@ -5,6 +5,10 @@ set(TREV_WARNINGS -Wall -Wextra -Werror -Wno-error=deprecated-declarations)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports std::string copies as overlapping at -O3 (a known false positive).
   list(APPEND TREV_WARNINGS -Wno-error=restrict -Wno-error=stringop-overflow)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # RapidJSON's member iterators compare ambiguously under C++20's reversed operators; the
+  # operator chosen is the intended one.
+  list(APPEND TREV_WARNINGS -Wno-ambiguous-reversed-operator)
 endif()
 
 # trev_library(<target> [DEPS <targets...>])

@@ -10,7 +10,8 @@
 // The real-person photo of an order.
 class BodyShowHandler : public IHandler {
 public:
-    static constexpr const char* kBodyShowInfoBack = "BODYSHOW_INFO_BACK";  // BodyShowRes*, freed after the dispatch
+    static constexpr const char* kBodyShowInfoBack =
+        "BODYSHOW_INFO_BACK";  // BodyShowRes*, freed after the dispatch
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

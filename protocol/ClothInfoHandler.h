@@ -10,7 +10,8 @@
 // The tags of one garment, as the texts the server shows.
 class ClothInfoHandler : public IHandler {
 public:
-    static constexpr const char* kYifuDataBack = "YIFU_DATA_BACK";  // YifuInfoRes*, freed after the dispatch
+    static constexpr const char* kYifuDataBack =
+        "YIFU_DATA_BACK";  // YifuInfoRes*, freed after the dispatch
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

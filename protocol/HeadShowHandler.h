@@ -10,7 +10,8 @@
 // A user's head-show pictures.
 class HeadShowHandler : public IHandler {
 public:
-    static constexpr const char* kHeadShowInfoBack = "HEADSHOW_INFO_BACK";  // HeadShowRes*, freed after the dispatch
+    static constexpr const char* kHeadShowInfoBack =
+        "HEADSHOW_INFO_BACK";  // HeadShowRes*, freed after the dispatch
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -7,7 +7,7 @@ class HeadShowRes {
 public:
     HeadShowRes();
 
-    std::string unused;  // kept empty
+    std::string unused;   // kept empty
     std::string preview;  // the photo when the server has no preview
     std::string photo;
 };

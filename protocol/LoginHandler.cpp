@@ -23,8 +23,7 @@ constexpr int kRegisterSubmit = 106;
 
 const LoginHandler::Route* LoginHandler::routeFor(int mainCMD) {
     static const Route kRoutes[] = {
-        {kLogin, kLogin, "cmd_main_login:%d->%s", Envelope::kByEdition, kLoginResult,
-         kLoginResult},
+        {kLogin, kLogin, "cmd_main_login:%d->%s", Envelope::kByEdition, kLoginResult, kLoginResult},
         {105, 105, "cmd_main_zhuce_get_yanzheng:%d->%s", Envelope::kPlatform, kGetYanzhengSucc,
          kGetYanzhengFail},
         {107, 105, "cmd_main_zhuce_get_yanzheng:%d->%s", Envelope::kPlatform, kGetYanzhengSucc,
@@ -35,8 +34,8 @@ const LoginHandler::Route* LoginHandler::routeFor(int mainCMD) {
          nullptr},
         {109, 109, "cmd_main_forget_submit_yanzheng:%d->%s", Envelope::kByEdition, kSendYanzheng,
          nullptr},
-        {kCodeCheck, kCodeCheck, "cmd_main_zhuce_comparison_yanzhengma:%d->%s",
-         Envelope::kPlatform, nullptr, nullptr},
+        {kCodeCheck, kCodeCheck, "cmd_main_zhuce_comparison_yanzhengma:%d->%s", Envelope::kPlatform,
+         nullptr, nullptr},
     };
     for (const Route& route : kRoutes) {
         if (route.mainCMD == mainCMD) return &route;

@@ -39,7 +39,8 @@ ResponseResult ResponseJson::resultOf(const Json& root, Envelope envelope) {
     if (envelope == Envelope::kByEdition) {
         envelope = isMingrenEdition() ? Envelope::kAppServer : Envelope::kPlatform;
     }
-    if (envelope == Envelope::kAppServer) return ResponseResult(responseCode(root), responseMsg(root));
+    if (envelope == Envelope::kAppServer)
+        return ResponseResult(responseCode(root), responseMsg(root));
     return ResponseResult(result(root), message(root));
 }
 

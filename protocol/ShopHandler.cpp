@@ -15,7 +15,7 @@
 
 struct ShopHandler::Row {
     int mainCMD;
-    const char* logFormat;  // with the command and the body; null for the shop save
+    const char* logFormat;  // with the command and the body; null: the shop save logs its text
     const char* event;
     bool needsSuccess;  // otherwise the listener is told whatever the code
 };
@@ -75,6 +75,9 @@ int ShopHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::str
         }
         return 1;
     }
+    if (!row->logFormat) {
+        tv::Log::info("cmd_main_save_dianpu_info:%s", ResponseJson::responseMsg(doc).c_str());
+    }
     if (row->needsSuccess && ResponseJson::responseCode(doc) != 1) {
         TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
         return 1;
@@ -104,10 +107,7 @@ void ShopHandler::onResult(const Row& row, const Json& root) {
     events().dispatchEvent(row.event, &result);
 }
 
-void ShopHandler::onSaveShop(const Row& row, const Json& root) {
-    tv::Log::info("cmd_main_save_dianpu_info:%s", ResponseJson::responseMsg(root).c_str());
-    events().dispatchEvent(row.event);
-}
+void ShopHandler::onSaveShop(const Row& row, const Json&) { events().dispatchEvent(row.event); }
 
 void ShopHandler::onShenqingDaren(const Row& row, const Json&) {
     events().dispatchEvent(row.event);

@@ -56,7 +56,8 @@ std::vector<YiGuiImg*> YiGuiRes::getNextPage() {
 }
 
 void YiGuiRes::removeYifu(int apparelId) {
-    const auto it = std::find_if(items.begin(), items.end(),
-                                 [apparelId](const auto& item) { return item->apparelId == apparelId; });
+    const auto it = std::find_if(items.begin(), items.end(), [apparelId](const auto& item) {
+        return item->apparelId == apparelId;
+    });
     if (it != items.end()) items.erase(it);
 }

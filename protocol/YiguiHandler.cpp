@@ -70,13 +70,11 @@ const YiguiHandler::Route* YiguiHandler::routeFor(int mainCMD) {
         {144, "cmd_main_query_biaoqian:%d----->%s", Test::kCode, &onBiaoQian,
          kBiaoQianQuerySuccess},
         {145, "cmd_main_save_biaoqian:%d----->%s", Test::kCode, &onNoData, kSaveBiaoQianSuccess},
-        {146, "cmd_main_zhuangxiu_yigui:%d----->%s", Test::kCode, &onStylePackages,
-         kYifuStyleRes},
+        {146, "cmd_main_zhuangxiu_yigui:%d----->%s", Test::kCode, &onStylePackages, kYifuStyleRes},
         {157, "cmd_main_piliang_koutu:%d----->%s", Test::kCode, &onPiliangKoutu, kPiliangKoutu},
         {158, "cmd_main_cancel_piliang_koutu:%d----->%s", Test::kCode, &onNoData,
          kPiliangKoutuCancel},
-        {167, "cmd_main_yigui_style_apply:%d----->%s", Test::kCode, &onNoData,
-         kYiguiApplySuccess},
+        {167, "cmd_main_yigui_style_apply:%d----->%s", Test::kCode, &onNoData, kYiguiApplySuccess},
         {224, "cmd_main_yigui:%d-->%s", Test::kCode, &onYiguiData, kYiguiData},
         {226, "cmd_main_expand_yigui:%d-->%s", Test::kNone, &onResult, kExpandYiguiResult},
         {1603, "cmd_main_upload_yifu:%d----->%s", Test::kNone, &onResult, kUploadYifuRes},
@@ -137,10 +135,10 @@ void YiguiHandler::readItems(const Json& root, YiGuiRes& page) {
 void YiguiHandler::readDecorations(const Json& root, YiGuiRes& page) {
     ResponseJson::forEachObject(
         ResponseJson::array(root, "WardrobeUserConfigList"), [&page](const Json& config) {
-            ResponseJson::forEachObject(ResponseJson::array(config, "element"),
-                                        [&page](const Json& element) {
-                                            setDecoration(page, element, kFirstPieceType, kLastPieceType);
-                                        });
+            ResponseJson::forEachObject(
+                ResponseJson::array(config, "element"), [&page](const Json& element) {
+                    setDecoration(page, element, kFirstPieceType, kLastPieceType);
+                });
             const Json* attributes = ResponseJson::array(config, "wardrobeAttribute");
             if (!attributes) return;
             for (const Json& inner : attributes->GetArray()) {
@@ -167,12 +165,11 @@ void YiguiHandler::onBiaoQian(const Answer& answer) {
     const char* const lists[] = {"trappTypeList", "styleList", "patternList", "seasonList"};
     for (size_t key = 0; key < std::size(lists); ++key) {
         auto& options = tags.options[static_cast<int>(key)];
-        ResponseJson::forEachObject(ResponseJson::array(answer.root, lists[key]),
-                                    [&options](const Json& entry) {
-                                        options.emplace_back(getJson(entry, "id", 0),
-                                                             getJson(entry, "attribute", ""),
-                                                             getJson(entry, "type", ""));
-                                    });
+        ResponseJson::forEachObject(
+            ResponseJson::array(answer.root, lists[key]), [&options](const Json& entry) {
+                options.emplace_back(getJson(entry, "id", 0), getJson(entry, "attribute", ""),
+                                     getJson(entry, "type", ""));
+            });
     }
     events().dispatchEvent(answer.event, &tags);
 }
@@ -207,7 +204,8 @@ void YiguiHandler::readPackage(const Json& entry) {
     style->price = price > 0 ? ResponseJson::truncate(price) : getJson(entry, "price", 0);
     style->count = getJson(entry, "count", 0);
     style->description = getJson(entry, "description", "");
-    if (const Json* elements = ResponseJson::array(entry, "element")) readPatterns(*elements, *style);
+    if (const Json* elements = ResponseJson::array(entry, "element"))
+        readPatterns(*elements, *style);
 }
 
 void YiguiHandler::readPatterns(const Json& elements, YiGuiStyle& style) {

@@ -22,7 +22,7 @@ public:
     static constexpr const char* kLookMyYiguiResult = "LOOK_MY_YIGUI_RESULT";  // YiGuiRes*, kept
     static constexpr const char* kDelYifuSuccess = "DEL_YIFU_SUCCESS";  // std::string* (garment id)
     static constexpr const char* kBiaoQianQuerySuccess =
-        "BIAO_QIAN_QUERY_SUCCESS";                                            // BiaoQianQueryRes*
+        "BIAO_QIAN_QUERY_SUCCESS";  // BiaoQianQueryRes*
     static constexpr const char* kSaveBiaoQianSuccess = "SAVE_BIAO_QIAN_SUCCESS";  // none
     static constexpr const char* kYifuStyleRes = "YIFU_STYLE_RES";                 // none
     // std::vector<std::string>*: order id, creation time, the request's sub-command.

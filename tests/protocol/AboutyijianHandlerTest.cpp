@@ -53,5 +53,11 @@ TEST_F(AboutyijianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     }
 }
 
+TEST_F(AboutyijianHandlerTest, TheDemoServersAnswerAcceptsTheFeedback) {
+    offer(m_handler, 111, demoAnswer("111-feedback"));
+    EXPECT_EQ(events(), Texts{AboutyijianHandler::kYijianFankuiRes});
+    EXPECT_EQ(shownMessage(), AboutyijianHandler::kSubmittedText);
+}
+
 }  // namespace
 }  // namespace tvtest

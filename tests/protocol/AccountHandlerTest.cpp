@@ -29,7 +29,11 @@ TEST_F(AccountHandlerTest, AccountPageWithItsTrades) {
         "sortlist":[{"orderid":"O-1","id":4,"createtime":"t","fee":-12.9,"content":"c"},"x",
                     {"fee":7}]})";
     const std::vector<AnswerRow> rows = {
-        {"page", 319, body, AccountHandler::kAccountInfoBack, accountIs([](const AccountInfoRes& a) {
+        {"page",
+         319,
+         body,
+         AccountHandler::kAccountInfoBack,
+         accountIs([](const AccountInfoRes& a) {
              EXPECT_EQ(a.sortStyle, 1);
              EXPECT_EQ(a.balance, 50);
              EXPECT_EQ(a.available, 30);
@@ -42,23 +46,31 @@ TEST_F(AccountHandlerTest, AccountPageWithItsTrades) {
              EXPECT_EQ(a.trades[1].orderid, "");
              EXPECT_EQ(a.trades[2].fee, 7);
          }),
-         "", {}},
-        {"fractions", 319, R"({"responseCode":1,"balance":50.9,"cashpledge":20.7})",
-         AccountHandler::kAccountInfoBack, accountIs([](const AccountInfoRes& a) {
+         "",
+         {}},
+        {"fractions",
+         319,
+         R"({"responseCode":1,"balance":50.9,"cashpledge":20.7})",
+         AccountHandler::kAccountInfoBack,
+         accountIs([](const AccountInfoRes& a) {
              EXPECT_EQ(a.sortStyle, -1);
              EXPECT_EQ(a.balance, 50);
              EXPECT_EQ(a.available, 30) << "whole amounts, then the difference";
              EXPECT_TRUE(a.trades.empty());
          }),
-         "", {}},
-        {"beyond int", 319,
+         "",
+         {}},
+        {"beyond int",
+         319,
          R"({"responseCode":1,"sortStyle":-2147483648,"balance":3e10,"cashpledge":-3e10})",
-         AccountHandler::kAccountInfoBack, accountIs([](const AccountInfoRes& a) {
+         AccountHandler::kAccountInfoBack,
+         accountIs([](const AccountInfoRes& a) {
              EXPECT_EQ(a.sortStyle, -2147483647 - 1);
              EXPECT_EQ(a.balance, 2147483647);
              EXPECT_EQ(a.available, 2147483647);
          }),
-         "", {}},
+         "",
+         {}},
         {"refused", 319, R"({"responseCode":0,"responseMsg":"a"})", "", {}, "a", {}},
     };
     runRows(m_handler, rows);

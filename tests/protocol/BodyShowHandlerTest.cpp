@@ -68,5 +68,14 @@ TEST_F(BodyShowHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     }
 }
 
+TEST_F(BodyShowHandlerTest, TheDemoServersPhotoIsComplete) {
+    offer(m_handler, 155, demoAnswer("155-body-show"),
+          with<BodyShowRes>([](const BodyShowRes& show) {
+              EXPECT_FALSE(show.date.empty());
+              EXPECT_TRUE(show.imageUrl.starts_with("http://demo.test/images/"));
+          }));
+    EXPECT_EQ(events(), Texts{BodyShowHandler::kBodyShowInfoBack});
+}
+
 }  // namespace
 }  // namespace tvtest

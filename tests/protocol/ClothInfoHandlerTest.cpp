@@ -41,8 +41,9 @@ TEST_F(ClothInfoHandlerTest, TheGarmentsTagsAsTheServerWritesThem) {
 }
 
 TEST_F(ClothInfoHandlerTest, MissingOrOddMembersGiveDefaults) {
-    for (const char* body : {R"({"responseCode":1})", R"({"responseCode":1,"apparelInfo":[1]})",
-                             R"({"responseCode":1,"apparelInfo":{"type":800020,"loveDegree":"4"}})"}) {
+    for (const char* body :
+         {R"({"responseCode":1})", R"({"responseCode":1,"apparelInfo":[1]})",
+          R"({"responseCode":1,"apparelInfo":{"type":800020,"loveDegree":"4"}})"}) {
         SCOPED_TRACE(body);
         offer(m_handler, 165, body, with<YifuInfoRes>([](const YifuInfoRes& garment) {
                   EXPECT_EQ(garment.type, "");
@@ -69,6 +70,17 @@ TEST_F(ClothInfoHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
         EXPECT_TRUE(events().empty());
         EXPECT_EQ(shownMessage(), "");
     }
+}
+
+TEST_F(ClothInfoHandlerTest, TheDemoServersGarmentIsComplete) {
+    offer(
+        m_handler, 165, demoAnswer("165-garment-info"), with<YifuInfoRes>([](const YifuInfoRes& g) {
+            EXPECT_TRUE(g.imageUrl.starts_with("http://demo.test/images/garment-"));
+            for (const std::string& text : {g.type, g.style, g.season, g.pattern, g.priceInterval})
+                EXPECT_FALSE(text.empty());
+            EXPECT_NE(g.loveDegree, 0);
+        }));
+    EXPECT_EQ(events(), Texts{ClothInfoHandler::kYifuDataBack});
 }
 
 }  // namespace

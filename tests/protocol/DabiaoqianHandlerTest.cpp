@@ -56,5 +56,12 @@ TEST_F(DabiaoqianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     }
 }
 
+TEST_F(DabiaoqianHandlerTest, TheDemoServersAnswerStoresTheClip) {
+    int carried = 0;
+    offer(m_handler, 1602, demoAnswer("1602-commit-clip"),
+          [&carried](void* data) { carried = DabiaoqianHandler::valueOf(data); });
+    EXPECT_EQ(carried, 1);
+}
+
 }  // namespace
 }  // namespace tvtest

@@ -49,9 +49,11 @@ DataCheck intsAre(const Ints& expected) {
 TEST_F(DarenSubAccountHandlerTest, SubAccountAnswers) {
     const std::string ok = R"({"responseCode":1})";
     const std::vector<AnswerRow> rows = {
-        {"list", 305,
+        {"list",
+         305,
          R"({"responseCode":1,"sublist":[{"id":3,"regDatetime":"r","mobile":"138"},7,{"id":4}]})",
-         DarenSubAccountHandler::kLookupSubAccountSuccess, dataIs<Accounts>([](const Accounts& a) {
+         DarenSubAccountHandler::kLookupSubAccountSuccess,
+         dataIs<Accounts>([](const Accounts& a) {
              ASSERT_EQ(a.size(), 2u);
              EXPECT_EQ(a[0]->id, 3);
              EXPECT_EQ(a[0]->regDatetime, "r");
@@ -59,34 +61,65 @@ TEST_F(DarenSubAccountHandlerTest, SubAccountAnswers) {
              EXPECT_EQ(a[1]->id, 4);
              EXPECT_EQ(a[1]->mobile, "");
          }),
-         "", {}},
-        {"list missing", 305, ok, DarenSubAccountHandler::kLookupSubAccountSuccess,
-         dataIs<Accounts>([](const Accounts& a) { EXPECT_TRUE(a.empty()); }), "", {}},
+         "",
+         {}},
+        {"list missing",
+         305,
+         ok,
+         DarenSubAccountHandler::kLookupSubAccountSuccess,
+         dataIs<Accounts>([](const Accounts& a) { EXPECT_TRUE(a.empty()); }),
+         "",
+         {}},
         {"list refused", 305, R"({"responseCode":0,"responseMsg":"l"})", "", {}, "l", {}},
         {"code sent", 306, R"({"responseCode":1,"responseMsg":"已发送"})", "", {}, "已发送", {}},
         {"code refused", 306, R"({"responseCode":0,"responseMsg":"c"})", "", {}, "c", {}},
-        {"created", 307, R"({"responseCode":1,"orderId":"SO-1"})",
-         DarenSubAccountHandler::kCreateSubAccountSuccess, textIs("SO-1"), "", {}},
-        {"creation refused", 307, R"({"responseCode":0,"responseMsg":"used"})", "", {}, "used",
+        {"created",
+         307,
+         R"({"responseCode":1,"orderId":"SO-1"})",
+         DarenSubAccountHandler::kCreateSubAccountSuccess,
+         textIs("SO-1"),
+         "",
          {}},
+        {"creation refused", 307, R"({"responseCode":0,"responseMsg":"used"})", "", {}, "used", {}},
         {"deleted", 313, ok, DarenSubAccountHandler::kDelSubAccountSuccess, {}, "", {}},
         {"deletion refused", 313, R"({"responseCode":0,"responseMsg":"d"})", "", {}, "d", {}},
-        {"rights", 312,
+        {"rights",
+         312,
          R"({"responseCode":1,"authList":[{"authorityId":2},{"authorityId":7},{"authorityId":8}]})",
-         DarenSubAccountHandler::kSubAccountInfoBack, textIs("2,7,8"), "", {}},
-        {"rights missing", 312, ok, DarenSubAccountHandler::kSubAccountInfoBack, textIs(""), "",
+         DarenSubAccountHandler::kSubAccountInfoBack,
+         textIs("2,7,8"),
+         "",
          {}},
-        {"rights of other kinds", 312, R"({"responseCode":1,"authList":[{"authorityId":"2"},5]})",
-         DarenSubAccountHandler::kSubAccountInfoBack, textIs("0,0"), "", {}},
+        {"rights missing",
+         312,
+         ok,
+         DarenSubAccountHandler::kSubAccountInfoBack,
+         textIs(""),
+         "",
+         {}},
+        {"rights of other kinds",
+         312,
+         R"({"responseCode":1,"authList":[{"authorityId":"2"},5]})",
+         DarenSubAccountHandler::kSubAccountInfoBack,
+         textIs("0,0"),
+         "",
+         {}},
         {"rights refused", 312, R"({"responseCode":0,"responseMsg":"q"})", "", {}, "q", {}},
-        {"celebrity sub-account", 123, R"({"responseCode":1,"subId":41})",
-         DarenSubAccountHandler::kCreateSubAccountSuccess, textIs("41"), "", {}},
+        {"celebrity sub-account",
+         123,
+         R"({"responseCode":1,"subId":41})",
+         DarenSubAccountHandler::kCreateSubAccountSuccess,
+         textIs("41"),
+         "",
+         {}},
         {"celebrity refused", 123, R"({"responseCode":0,"responseMsg":"x"})", "", {}, "x", {}},
-        {"paid sub-account", 322, R"({"responseCode":1,"subId":42})",
-         DarenSubAccountHandler::kQuerySubAccountRes, dataIs<int>([](const int& id) {
-             EXPECT_EQ(id, 42);
-         }),
-         "", {}},
+        {"paid sub-account",
+         322,
+         R"({"responseCode":1,"subId":42})",
+         DarenSubAccountHandler::kQuerySubAccountRes,
+         dataIs<int>([](const int& id) { EXPECT_EQ(id, 42); }),
+         "",
+         {}},
         {"paid refused", 322, R"({"responseCode":0,"responseMsg":"p"})", "", {}, "p", {}},
     };
     runRows(m_handler, rows);
@@ -95,15 +128,23 @@ TEST_F(DarenSubAccountHandlerTest, SubAccountAnswers) {
 TEST_F(DarenSubAccountHandlerTest, OwnRightsFollowTheTag) {
     const std::string ok = R"({"responseCode":1})";
     const std::vector<AnswerRow> rows = {
-        {"another account's rights", 314, ok, DarenSubAccountHandler::kSubAccountQuanxianSuccess,
-         {}, "", {}, -1, ""},
+        {"another account's rights",
+         314,
+         ok,
+         DarenSubAccountHandler::kSubAccountQuanxianSuccess,
+         {},
+         "",
+         {},
+         -1,
+         ""},
         {"refused", 314, R"({"responseCode":0,"responseMsg":"r"})", "", {}, "r", {}, -1, "9"},
     };
     runRows(m_handler, rows);
     EXPECT_EQ(user().m_authority, (Ints{1, 2}));
 
     offer(m_handler, 314, ok, -1, "2,7,word,0,-3,99");
-    EXPECT_EQ(m_heard, std::vector<std::string>{DarenSubAccountHandler::kSubAccountQuanxianSuccess});
+    EXPECT_EQ(m_heard,
+              std::vector<std::string>{DarenSubAccountHandler::kSubAccountQuanxianSuccess});
     EXPECT_EQ(user().m_authority, (Ints{2, 7, 99}));
 }
 
@@ -128,10 +169,9 @@ TEST_F(DarenSubAccountHandlerTest, PayInformationFillsTheOrderBeingPaid) {
 
 TEST_F(DarenSubAccountHandlerTest, AccountPaymentCodes) {
     const std::vector<std::pair<int, const char*>> codes = {
-        {0, "支付失败"},         {-1, "用户不存在"},     {-2, "用户已被删除"},
-        {-3, "用户未激活"},      {-4, "支付密码未设置"}, {-5, "支付密码不正确"},
-        {-6, "交易类型不正确"},  {-7, "余额不足"},       {-8, "订单号不存在"},
-        {2, "支付失败"},         {-9, "支付失败"},
+        {0, "支付失败"},        {-1, "用户不存在"},     {-2, "用户已被删除"},   {-3, "用户未激活"},
+        {-4, "支付密码未设置"}, {-5, "支付密码不正确"}, {-6, "交易类型不正确"}, {-7, "余额不足"},
+        {-8, "订单号不存在"},   {2, "支付失败"},        {-9, "支付失败"},
     };
     for (const auto& [code, text] : codes) {
         SCOPED_TRACE(code);

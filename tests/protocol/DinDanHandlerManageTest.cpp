@@ -14,6 +14,7 @@
 #include "protocol/WaitingDaPeiRes.h"
 #include "protocol/WaitingOrderRes.h"
 #include "protocol/WaitingValidateRes.h"
+#include "support/LogCapture.h"
 
 namespace tvtest::orderparsers {
 namespace {
@@ -48,7 +49,10 @@ std::string tabBody(const std::string& orders, const std::string& extra = "") {
 TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
     const std::string twoRows = std::string("[5,") + kRow + "," + kRow + "]";
     const std::vector<AnswerRow> rows = {
-        {"reply tab", 212, tabBody(twoRows), DinDanHandler::kOrderGMTab1Data,
+        {"reply tab",
+         212,
+         tabBody(twoRows),
+         DinDanHandler::kOrderGMTab1Data,
          dataIs<OrderGMTabRes<WaitingOrderRes>>([](const OrderGMTabRes<WaitingOrderRes>& tab) {
              EXPECT_EQ(tab.count, 40);
              ASSERT_EQ(tab.rows.size(), 2u);
@@ -62,16 +66,27 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
              EXPECT_EQ(row.amount, 99);
              EXPECT_EQ(row.apparels, 6);
          }),
-         "", {}, 1, "3"},
-        {"dress tab", 212, tabBody(twoRows), DinDanHandler::kOrderGMTab2Data,
+         "",
+         {},
+         1,
+         "3"},
+        {"dress tab",
+         212,
+         tabBody(twoRows),
+         DinDanHandler::kOrderGMTab2Data,
          dataIs<OrderGMTabRes<WaitingDaPeiRes>>([](const OrderGMTabRes<WaitingDaPeiRes>& tab) {
              ASSERT_EQ(tab.rows.size(), 2u);
              EXPECT_EQ(tab.rows[1]->page, 2);
              EXPECT_EQ(tab.rows[1]->days, 4);
              EXPECT_EQ(tab.rows[1]->applyer, 12);
          }),
-         "", {}, 2, "2"},
-        {"finished tab", 212, tabBody(std::string("[") + kRow + "]"),
+         "",
+         {},
+         2,
+         "2"},
+        {"finished tab",
+         212,
+         tabBody(std::string("[") + kRow + "]"),
          DinDanHandler::kOrderGMTab3Data,
          dataIs<OrderGMTabRes<CompleteOrderRes>>([](const OrderGMTabRes<CompleteOrderRes>& tab) {
              ASSERT_EQ(tab.rows.size(), 1u);
@@ -86,8 +101,12 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
              EXPECT_EQ(row.commentStatus, 1);
              EXPECT_EQ(row.photo, "p");
          }),
-         "", {}, 7, "page"},
-        {"certification tab", 212,
+         "",
+         {},
+         7,
+         "page"},
+        {"certification tab",
+         212,
          tabBody(R"([{"orderId":"A","nick_name":"","name":"N"},{"orderId":"B"},{"orderId":"A"}])",
                  R"(,"gonggeList":[{"orderId":"A","imageUrl":"a1"},{"orderId":"B","imageUrl":"b1"},
                      {"orderId":"Z","imageUrl":"z1"},3,{"orderId":"A","imageUrl":"a2"}])"),
@@ -102,29 +121,43 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
                  EXPECT_TRUE(tab.rows[2]->gridImages.empty());
                  EXPECT_EQ(tab.rows[2]->page, 1);
              }),
-         "", {}, 3, "1"},
-        {"tab without orders", 212, R"({"responseCode":1,"orders":{}})",
+         "",
+         {},
+         3,
+         "1"},
+        {"tab without orders",
+         212,
+         R"({"responseCode":1,"orders":{}})",
          DinDanHandler::kOrderGMTab1Data,
          dataIs<OrderGMTabRes<WaitingOrderRes>>([](const OrderGMTabRes<WaitingOrderRes>& tab) {
              EXPECT_EQ(tab.count, 0);
              EXPECT_TRUE(tab.rows.empty());
          }),
-         "", {}, 1},
-        {"tab refused", 212, R"({"responseCode":0,"responseMsg":"later"})", "", {}, "later", {},
-         2},
-        {"whole-number amount", 212, tabBody(R"([{"transactionAmount":40}])"),
+         "",
+         {},
+         1},
+        {"tab refused", 212, R"({"responseCode":0,"responseMsg":"later"})", "", {}, "later", {}, 2},
+        {"whole-number amount",
+         212,
+         tabBody(R"([{"transactionAmount":40}])"),
          DinDanHandler::kOrderGMTab1Data,
          dataIs<OrderGMTabRes<WaitingOrderRes>>([](const OrderGMTabRes<WaitingOrderRes>& tab) {
              EXPECT_EQ(tab.rows.at(0)->amount, 40);
          }),
-         "", {}, 1},
-        {"amount beyond int", 212, tabBody(R"([{"transactionAmount":3e20},{"transactionAmount":-3e20}])"),
+         "",
+         {},
+         1},
+        {"amount beyond int",
+         212,
+         tabBody(R"([{"transactionAmount":3e20},{"transactionAmount":-3e20}])"),
          DinDanHandler::kOrderGMTab3Data,
          dataIs<OrderGMTabRes<CompleteOrderRes>>([](const OrderGMTabRes<CompleteOrderRes>& tab) {
              EXPECT_EQ(tab.rows.at(0)->amount, 2147483647);
              EXPECT_EQ(tab.rows.at(1)->amount, -2147483647 - 1);
          }),
-         "", {}, 7},
+         "",
+         {},
+         7},
     };
     runRows(m_handler, rows);
 }
@@ -134,13 +167,34 @@ TEST_F(DinDanHandlerManageTest, OrderActionsAndOutfitSubmission) {
     const std::vector<AnswerRow> rows = {
         {"accept", 216, ok, DinDanHandler::kAcceptOrderSuccess, {}, "", {}, -1, "doAcceptOrder"},
         {"reject", 216, ok, DinDanHandler::kJujueOrderSuccess, {}, "", {}, -1, "doRejectOrder"},
-        {"pass", 216, ok, DinDanHandler::kRenzhenOrderSuccess, {}, "", {}, -1,
+        {"pass",
+         216,
+         ok,
+         DinDanHandler::kRenzhenOrderSuccess,
+         {},
+         "",
+         {},
+         -1,
          "doAuthenticatePass"},
-        {"fail", 216, ok, DinDanHandler::kRenzhenOrderSuccess, {}, "", {}, -1,
+        {"fail",
+         216,
+         ok,
+         DinDanHandler::kRenzhenOrderSuccess,
+         {},
+         "",
+         {},
+         -1,
          "doAuthenticateUnPass"},
         {"unknown action", 216, ok, "", {}, "", {}, -1, "doSomething"},
-        {"action refused", 216, R"({"responseCode":0,"responseMsg":"taken"})", "", {}, "taken",
-         {}, -1, "doAcceptOrder"},
+        {"action refused",
+         216,
+         R"({"responseCode":0,"responseMsg":"taken"})",
+         "",
+         {},
+         "taken",
+         {},
+         -1,
+         "doAcceptOrder"},
         {"outfit", 233, ok, DinDanHandler::kSubmitDapeiSuccess, {}, "", {}},
         {"outfit refused", 233, R"({"responseCode":2,"responseMsg":"bad"})", "", {}, "bad", {}},
     };
@@ -149,11 +203,13 @@ TEST_F(DinDanHandlerManageTest, OrderActionsAndOutfitSubmission) {
 
 TEST_F(DinDanHandlerManageTest, RequirementTakenForDressing) {
     const std::vector<AnswerRow> rows = {
-        {"requirement", 215,
+        {"requirement",
+         215,
          R"({"responseCode":1,"tColCollOrderMap":[{"photo":"p","nick_name":"n","orderId":"O",
              "season":"s","occasion":"o","style":"st","identity":"i","weaher":"w",
              "temperature":"20","demand":"d","message":"m","createDate":"2015-01-01 10:00"},{}]})",
-         DinDanHandler::kDapeiCaozuoQuery, dataIs<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
+         DinDanHandler::kDapeiCaozuoQuery,
+         dataIs<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
              EXPECT_EQ(o.applyerUserId, -1);
              EXPECT_EQ(o.photo, "p");
              EXPECT_EQ(o.name, "n");
@@ -168,10 +224,16 @@ TEST_F(DinDanHandlerManageTest, RequirementTakenForDressing) {
              EXPECT_EQ(o.message, "") << "the requirement carries no message";
              EXPECT_EQ(o.createdDate, "");
          }),
-         "", {}},
+         "",
+         {}},
         {"empty map", 215, R"({"responseCode":1,"tColCollOrderMap":[]})", "", {}, "", {}},
-        {"first entry no object", 215, R"({"responseCode":1,"tColCollOrderMap":[1,{}]})", "", {},
-         "", {}},
+        {"first entry no object",
+         215,
+         R"({"responseCode":1,"tColCollOrderMap":[1,{}]})",
+         "",
+         {},
+         "",
+         {}},
         {"map no array", 215, R"({"responseCode":1,"tColCollOrderMap":{}})", "", {}, "", {}},
         {"refused", 215, R"({"responseCode":0,"responseMsg":"no"})", "", {}, "no", {}},
     };
@@ -194,9 +256,13 @@ TEST_F(DinDanHandlerManageTest, OrderDetailWithItsTrack) {
             {"dynamic":6,"arisesDate":"2015-01-03"},{"dynamic":3,"arisesDate":"2015-01-04 12:00"},
             {"dynamic":7,"arisesDate":"2015-01-05 13:00"},{"dynamic":7,"arisesDate":"2015-01-06 14:00"},
             {"dynamic":1,"arisesDate":"2015-01-07 15:00"},"x"],
-        "apparelList":)" + garments + R"(,"tColCollocationGongGeList":)" + grid + "}";
+        "apparelList":)" + garments +
+                             R"(,"tColCollocationGongGeList":)" + grid + "}";
     const std::vector<AnswerRow> rows = {
-        {"detail", 213, body, DinDanHandler::kDarenOrderInfoData,
+        {"detail",
+         213,
+         body,
+         DinDanHandler::kDarenOrderInfoData,
          [](void* data) {
              ASSERT_NE(data, nullptr);
              auto& o = *static_cast<DarenOrderInfoRes*>(data);
@@ -225,16 +291,20 @@ TEST_F(DinDanHandlerManageTest, OrderDetailWithItsTrack) {
              EXPECT_EQ(o.getNextPage().size(), 2u);
              EXPECT_TRUE(o.getNextPage().empty());
          },
-         "", {}},
-        {"detail from date only", 213,
+         "",
+         {}},
+        {"detail from date only",
+         213,
          R"({"responseCode":1,"toBeAcceptedOrderDetails":{"date":"2015-02-01 08:00"}})",
-         DinDanHandler::kDarenOrderInfoData, dataIs<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
+         DinDanHandler::kDarenOrderInfoData,
+         dataIs<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
              EXPECT_EQ(o.applyerUserId, -1);
              EXPECT_EQ(o.certifiedDate, "2015-02-01");
              EXPECT_EQ(o.certifiedTime, "08:00");
              EXPECT_EQ(o.createdDate, "");
          }),
-         "", {}},
+         "",
+         {}},
         {"detail refused", 213, R"({"responseCode":0,"responseMsg":"none"})", "", {}, "none", {}},
     };
     runRows(m_handler, rows);
@@ -242,10 +312,12 @@ TEST_F(DinDanHandlerManageTest, OrderDetailWithItsTrack) {
 
 TEST_F(DinDanHandlerManageTest, OpenedWardrobes) {
     const std::vector<AnswerRow> rows = {
-        {"for an order", 232,
+        {"for an order",
+         232,
          R"({"responseCode":1,"apparellist":[{"imageUrl":"u","apparelId":4,"dispose":1,"type":800020,
              "prior":1,"isShow":1},"x",{"apparelId":5}]})",
-         DinDanHandler::kKaifangYiguiResult, dataIs<Garments>([](const Garments& list) {
+         DinDanHandler::kKaifangYiguiResult,
+         dataIs<Garments>([](const Garments& list) {
              ASSERT_EQ(list.size(), 2u);
              EXPECT_EQ(list[0]->imageUrl, "u");
              EXPECT_EQ(list[0]->apparelId, 4);
@@ -255,13 +327,16 @@ TEST_F(DinDanHandlerManageTest, OpenedWardrobes) {
              EXPECT_EQ(list[0]->isShow, 0);
              EXPECT_EQ(list[1]->apparelId, 5);
          }),
-         "", {}},
+         "",
+         {}},
         {"without list", 232, R"({"responseCode":1})", "", {}, "", {}},
         {"refused", 232, R"({"responseCode":0,"responseMsg":"closed"})", "", {}, "closed", {}},
-        {"older kind", 406,
+        {"older kind",
+         406,
          R"({"responseCode":0,"apparellist":[{"imageUrl":"u","prior":1,"isShow":1,"apparelId":4,
              "dispose":1,"type":800020},"x"]})",
-         DinDanHandler::kKaifangYiguiResult, dataIs<Garments>([](const Garments& list) {
+         DinDanHandler::kKaifangYiguiResult,
+         dataIs<Garments>([](const Garments& list) {
              ASSERT_EQ(list.size(), 2u);
              EXPECT_EQ(list[0]->prior, 1);
              EXPECT_EQ(list[0]->isShow, 1);
@@ -270,7 +345,8 @@ TEST_F(DinDanHandlerManageTest, OpenedWardrobes) {
              EXPECT_EQ(list[0]->type, 0);
              EXPECT_EQ(list[1]->imageUrl, "");
          }),
-         "", {}},
+         "",
+         {}},
         {"older kind refused", 406, R"({"responseCode":1,"responseMsg":"r"})", "", {}, "r", {}},
     };
     runRows(m_handler, rows);
@@ -285,9 +361,33 @@ TEST_F(DinDanHandlerManageTest, HandedOverRecordsNobodyHearsAreFreed) {
     EXPECT_TRUE(m_heard.empty());
 }
 
+TEST_F(DinDanHandlerManageTest, OneLogLinePerAnswer) {
+    const std::string body = R"({"responseCode":0})";
+    struct Row {
+        int mainCMD;
+        int subCMD;
+        std::string tag;
+        std::string line;
+    };
+    const std::vector<Row> rows = {
+        {212, 1, "1", "cmd_main_dindan_gm=====cmd_sub_dindan1:212:1----->" + body},
+        {212, 2, "1", "cmd_main_dindan_gm=====cmd_sub_dindan2:212:2--->" + body},
+        {212, 3, "1", "cmd_main_dindan_gm=====cmd_sub_dindan3:" + body},
+        {212, 7, "1", "cmd_main_dindan_gm=====cmd_sub_dindan4:212:7--->" + body},
+        {216, -1, "doAcceptOrder",
+         "cmd_main_do_order=====cmd_sub_dindan4:216:doAcceptOrder--->" + body},
+        {213, -1, "", "cmd_main_order_detail:213--->" + body},
+    };
+    for (const Row& row : rows) {
+        LogCapture::instance().clear();
+        offer(m_handler, row.mainCMD, body, row.subCMD, row.tag);
+        EXPECT_EQ(logLineStartingWith("cmd_main_"), row.line);
+    }
+}
+
 TEST_F(DinDanHandlerManageTest, ClaimsOnlyItsCommandsAndTabs) {
-    for (const int mainCMD : {221, 407, 406, 601, 4020, 4021, 402, 151, 216, 215, 232, 233, 213,
-                              6062, 6061, 6060, 1610, 1611, 606, 161})
+    for (const int mainCMD : {221, 407, 406, 601,  4020, 4021, 402,  151,  216, 215,
+                              232, 233, 213, 6062, 6061, 6060, 1610, 1611, 606, 161})
         EXPECT_TRUE(DinDanHandler::claims(mainCMD, -1)) << mainCMD;
     for (const int subCMD : {1, 2, 3, 7}) EXPECT_TRUE(DinDanHandler::claims(212, subCMD));
     for (const int subCMD : {-1, 0, 4, 5, 6, 8}) {

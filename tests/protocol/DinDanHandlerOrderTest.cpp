@@ -26,7 +26,8 @@ protected:
 
 std::vector<std::string> texts(const QueryDingdanNeiRong::Options& options) {
     std::vector<std::string> out;
-    for (const auto& option : options) out.push_back(std::to_string(option->id) + option->attribute);
+    for (const auto& option : options)
+        out.push_back(std::to_string(option->id) + option->attribute);
     return out;
 }
 
@@ -44,7 +45,10 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
             {"type":"jijie","id":6,"attribute":"autumn"},{"type":"colour","id":7,"attribute":"red"},
             "x",{"type":"jijie"}]})";
     const std::vector<AnswerRow> rows = {
-        {"151 form", 151, body, DinDanHandler::kDingdaQueryNeirongRes,
+        {"151 form",
+         151,
+         body,
+         DinDanHandler::kDingdaQueryNeirongRes,
          dataIs<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& form) {
              EXPECT_EQ(form.userName, "Mia");
              EXPECT_EQ(form.hideIds, (Texts{"11", "0"}));
@@ -58,8 +62,11 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
              EXPECT_EQ(texts(form.identities), (Texts{"5pupil"}));
              EXPECT_TRUE(form.seasons.front()->type.empty());
          }),
-         "", {}},
-        {"151 empty", 151, R"({"responseCode":1,"userInfo":[],"attrubuteList":{}})",
+         "",
+         {}},
+        {"151 empty",
+         151,
+         R"({"responseCode":1,"userInfo":[],"attrubuteList":{}})",
          DinDanHandler::kDingdaQueryNeirongRes,
          dataIs<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& form) {
              EXPECT_EQ(form.userName, "");
@@ -67,30 +74,45 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
              EXPECT_TRUE(form.hideIds.empty());
              EXPECT_TRUE(form.seasons.empty());
          }),
-         "", {}},
-        {"151 name kept", 151, R"({"responseCode":1,"userInfo":[{"name":"Ann","nickName":"A"}]})",
+         "",
+         {}},
+        {"151 name kept",
+         151,
+         R"({"responseCode":1,"userInfo":[{"name":"Ann","nickName":"A"}]})",
          DinDanHandler::kDingdaQueryNeirongRes,
          dataIs<QueryDingdanNeiRong>(
              [](const QueryDingdanNeiRong& form) { EXPECT_EQ(form.userName, "Ann"); }),
-         "", {}},
+         "",
+         {}},
         {"151 refused", 151, R"({"responseCode":0,"responseMsg":"no"})", "", {}, "no", {}},
-        {"407 preview", 407,
+        {"407 preview",
+         407,
          R"({"responseCode":0,"starBaseInfoAndShopConfigList":[{"name":"Li","price":88,"photo":"f"},{}]})",
-         DinDanHandler::kYulanDapeiTable, dataIs<DapeiTablePreview>([](const DapeiTablePreview& p) {
+         DinDanHandler::kYulanDapeiTable,
+         dataIs<DapeiTablePreview>([](const DapeiTablePreview& p) {
              EXPECT_EQ(p.name, "Li");
              EXPECT_FLOAT_EQ(p.price, 88);
              EXPECT_EQ(p.photo, "f");
          }),
-         "", {}},
-        {"407 fractional price", 407,
+         "",
+         {}},
+        {"407 fractional price",
+         407,
          R"({"responseCode":0,"starBaseInfoAndShopConfigList":[{"price":8.5}]})",
-         DinDanHandler::kYulanDapeiTable, dataIs<DapeiTablePreview>([](const DapeiTablePreview& p) {
+         DinDanHandler::kYulanDapeiTable,
+         dataIs<DapeiTablePreview>([](const DapeiTablePreview& p) {
              EXPECT_FLOAT_EQ(p.price, 0);
              EXPECT_EQ(p.name, "");
          }),
-         "", {}},
-        {"407 empty list", 407, R"({"responseCode":0,"starBaseInfoAndShopConfigList":[]})", "", {},
-         "", {}},
+         "",
+         {}},
+        {"407 empty list",
+         407,
+         R"({"responseCode":0,"starBaseInfoAndShopConfigList":[]})",
+         "",
+         {},
+         "",
+         {}},
         {"407 refused", 407, R"({"responseCode":1,"responseMsg":"r"})", "", {}, "r", {}},
     };
     runRows(m_handler, rows);
@@ -105,7 +127,10 @@ TEST_F(DinDanHandlerOrderTest, FanShowPageGoesToTheListener) {
             "buyCount":5,"fansCount":6,"followers":7,"applyer":8,"approver":9,"orderId":"O-1",
             "isGuanZhu":1}})";
     const std::vector<AnswerRow> rows = {
-        {"221 page", 221, body, DinDanHandler::kChuanDaMingRen,
+        {"221 page",
+         221,
+         body,
+         DinDanHandler::kChuanDaMingRen,
          dataIs<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& info) {
              EXPECT_EQ(info.code, 1);
              EXPECT_EQ(info.responseMsg, "ok");
@@ -131,8 +156,12 @@ TEST_F(DinDanHandlerOrderTest, FanShowPageGoesToTheListener) {
              EXPECT_EQ(info.flowers[1]->bStarIcon, 3);
              EXPECT_EQ(info.flowers[2]->id, 0);
          }),
-         "", {}},
-        {"221 without detail", 221, R"({"responseCode":1})", DinDanHandler::kChuanDaMingRen,
+         "",
+         {}},
+        {"221 without detail",
+         221,
+         R"({"responseCode":1})",
+         DinDanHandler::kChuanDaMingRen,
          dataIs<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& info) {
              EXPECT_EQ(info.code, 1);
              EXPECT_EQ(info.bStarIcon, 0);
@@ -140,7 +169,8 @@ TEST_F(DinDanHandlerOrderTest, FanShowPageGoesToTheListener) {
              EXPECT_EQ(info.buyCount, 0);
              EXPECT_TRUE(info.flowers.empty());
          }),
-         "", {}},
+         "",
+         {}},
         {"221 refused", 221, R"({"responseCode":2,"responseMsg":"gone"})", "", {}, "gone", {}},
     };
     runRows(m_handler, rows);

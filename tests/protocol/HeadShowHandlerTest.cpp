@@ -65,5 +65,15 @@ TEST_F(HeadShowHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     }
 }
 
+TEST_F(HeadShowHandlerTest, TheDemoServersHeadShowIsComplete) {
+    offer(m_handler, 169, demoAnswer("169-head-show"),
+          with<HeadShowRes>([](const HeadShowRes& show) {
+              EXPECT_TRUE(show.photo.starts_with("http://demo.test/images/"));
+              EXPECT_TRUE(show.preview.starts_with("http://demo.test/images/"));
+              EXPECT_NE(show.preview, show.photo) << "the answer carries its own preview";
+          }));
+    EXPECT_EQ(events(), Texts{HeadShowHandler::kHeadShowInfoBack});
+}
+
 }  // namespace
 }  // namespace tvtest

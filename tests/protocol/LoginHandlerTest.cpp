@@ -143,24 +143,33 @@ TEST_F(LoginHandlerTest, CodesAndSubmissions) {
          resultIs(1, "sent"), ""},
         {"code refused", 105, R"({"result":0,"message":"too often"})",
          LoginHandler::kGetYanzhengFail, resultIs(0, "too often"), ""},
-        {"code again", 107, R"({"result":1})", LoginHandler::kGetYanzhengSucc, resultIs(1, ""),
-         ""},
+        {"code again", 107, R"({"result":1})", LoginHandler::kGetYanzhengSucc, resultIs(1, ""), ""},
         {"code again odd result", 107, R"({"result":2,"message":"m"})",
          LoginHandler::kGetYanzhengFail, resultIs(2, "m"), ""},
         {"registered", 106, R"({"result":1,"message":"ok"})", LoginHandler::kSendYanzheng,
          resultIs(1, "ok"), ""},
         {"not registered", 106, R"({"result":0,"message":"taken"})", nullptr, {}, "taken"},
-        {"reset code", 108, R"({"result":1})", LoginHandler::kGetYanzhengSucc, resultIs(1, ""),
+        {"reset code", 108, R"({"result":1})", LoginHandler::kGetYanzhengSucc, resultIs(1, ""), ""},
+        {"reset code refused", 108, R"({"result":0,"message":"unknown"})", nullptr, {}, "unknown"},
+        {"reset code app envelope ignored",
+         108,
+         R"({"responseCode":1,"responseMsg":"x"})",
+         nullptr,
+         {},
          ""},
-        {"reset code refused", 108, R"({"result":0,"message":"unknown"})", nullptr, {},
-         "unknown"},
-        {"reset code app envelope ignored", 108, R"({"responseCode":1,"responseMsg":"x"})",
-         nullptr, {}, ""},
         {"password reset", 109, R"({"result":1,"message":"done"})", LoginHandler::kSendYanzheng,
          resultIs(1, "done"), ""},
-        {"password not reset", 109, R"({"result":-1,"message":"bad code"})", nullptr, {},
+        {"password not reset",
+         109,
+         R"({"result":-1,"message":"bad code"})",
+         nullptr,
+         {},
          "bad code"},
-        {"code check failed", 1061, R"({"result":0,"message":"wrong code"})", nullptr, {},
+        {"code check failed",
+         1061,
+         R"({"result":0,"message":"wrong code"})",
+         nullptr,
+         {},
          "wrong code"},
     });
     EXPECT_EQ(logLineStartingWith("cmd_main_zhuce_get_yanzheng:"),
@@ -173,8 +182,12 @@ TEST_F(LoginHandlerTest, CelebrityEditionResetsReadTheAppServersEnvelope) {
     run({
         {"reset code", 108, R"({"responseCode":1,"responseMsg":"sent"})",
          LoginHandler::kGetYanzhengSucc, resultIs(1, "sent"), ""},
-        {"reset code refused", 108, R"({"responseCode":0,"responseMsg":"no","result":1})",
-         nullptr, {}, "no"},
+        {"reset code refused",
+         108,
+         R"({"responseCode":0,"responseMsg":"no","result":1})",
+         nullptr,
+         {},
+         "no"},
         {"password reset", 109, R"({"responseCode":1})", LoginHandler::kSendYanzheng,
          resultIs(1, ""), ""},
         {"registration stays on the platform", 106, R"({"result":1,"message":"ok"})",
@@ -211,6 +224,41 @@ TEST_F(LoginHandlerTest, BadBodiesAreClaimedQuietly) {
         }
     }
     EXPECT_FALSE(user().m_isLogin);
+}
+
+TEST_F(LoginHandlerTest, TheDemoServersAnswersServeBothEditions) {
+    for (const char* edition : {kUserAppDef, kMingrenAppDef}) {
+        SCOPED_TRACE(edition);
+        APP_DEFINE = edition;
+        DataCenter::release();
+        offer(m_handler, 101, demoAnswer("101-login"),
+              with<ResponseResult>([](const ResponseResult& r) { EXPECT_EQ(r.code, 1); }));
+        EXPECT_EQ(user().m_userId, 57);
+        EXPECT_TRUE(user().m_isLogin);
+        EXPECT_EQ(user().m_authority.size(), 7u);
+        const struct {
+            int mainCMD;
+            const char* fixture;
+            const char* event;
+        } rows[] = {
+            {105, "105-register-code", LoginHandler::kGetYanzhengSucc},
+            {107, "107-register-code-again", LoginHandler::kGetYanzhengSucc},
+            {106, "106-register", LoginHandler::kSendYanzheng},
+            {108, "108-reset-code", LoginHandler::kGetYanzhengSucc},
+            {109, "109-reset-password", LoginHandler::kSendYanzheng},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.fixture);
+            offer(m_handler, row.mainCMD, demoAnswer(row.fixture),
+                  with<ResponseResult>([](const ResponseResult& r) {
+                      EXPECT_EQ(r.code, 1);
+                      EXPECT_FALSE(r.message.empty());
+                  }));
+            EXPECT_EQ(events(), Texts{row.event});
+        }
+        offer(m_handler, 1061, demoAnswer("1061-check-code"));
+        EXPECT_EQ(sentCommands(), (std::vector<int>{106}));
+    }
 }
 
 }  // namespace

@@ -32,13 +32,14 @@ protected:
 };
 
 std::string detail(int orderType, const std::string& info, const std::string& extra = "") {
-    return R"({"responseCode":1,"orderType":)" + std::to_string(orderType) +
-           R"(,"ordresInfo":)" + info + extra + "}";
+    return R"({"responseCode":1,"orderType":)" + std::to_string(orderType) + R"(,"ordresInfo":)" +
+           info + extra + "}";
 }
 
 TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
     const std::vector<AnswerRow> rows = {
-        {"sub-account", 149,
+        {"sub-account",
+         149,
          detail(4, R"({"status":1,"orderId":"S","createtime":"c","ordertime":"o","mobile":"m",
              "price":99.9})"),
          MyOrderInfoHandler::kSubAccountOrderInfo,
@@ -50,8 +51,10 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
              EXPECT_EQ(o.mobile, "m");
              EXPECT_EQ(o.price, 99);
          }),
-         "", {}},
-        {"batch cut-out", 149,
+         "",
+         {}},
+        {"batch cut-out",
+         149,
          detail(7, R"({"status":2,"orderId":"B","ordertime":"o","price":-4.5,"imageNum":3,
              "unitprice":2})"),
          MyOrderInfoHandler::kPiLiangEditImgInfo,
@@ -63,8 +66,10 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
              EXPECT_EQ(o.imageNum, 3);
              EXPECT_EQ(o.unitprice, 2);
          }),
-         "", {}},
-        {"paid photo", 149,
+         "",
+         {}},
+        {"paid photo",
+         149,
          detail(8, R"({"orderId":"P","ordertime":"o","price":60.0,"number":3,"cost":20.7,
              "cusphoto":"cp","cusname":"cn","status":7})"),
          MyOrderInfoHandler::kYingziOrderInfo,
@@ -78,13 +83,16 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
              EXPECT_EQ(o.cusname, "cn");
              EXPECT_EQ(o.status, 7);
          }),
-         "", {}},
-        {"styling", 149,
+         "",
+         {}},
+        {"styling",
+         149,
          detail(9, R"({"status":3,"identification":1,"createDate":"cd","date":"d","season":"s",
              "occasion":"o","identity":"i","demand":"de","approver":8,"NAME":"N","photo":"p",
              "price":30.0,"message":"m","collocationImageUrl":"c","packageType":"gold"})",
                 R"(,"apparelImageUrlList":[{"imageUrl":"g1"},7,{"imageUrl":"g2"}])"),
-         MyOrderInfoHandler::kMyOrderInfoBack, dataIs<MyOrderInfoBack>([](const MyOrderInfoBack& o) {
+         MyOrderInfoHandler::kMyOrderInfoBack,
+         dataIs<MyOrderInfoBack>([](const MyOrderInfoBack& o) {
              EXPECT_EQ(o.status, 3);
              EXPECT_EQ(o.identification, 1);
              EXPECT_EQ(o.createDate, "cd");
@@ -102,11 +110,14 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
              EXPECT_EQ(o.collocationImageUrl, "c");
              EXPECT_EQ(o.garmentImages, (std::vector<std::string>{"g1", "", "g2"}));
          }),
-         "", {}},
-        {"wardrobe", 149,
+         "",
+         {}},
+        {"wardrobe",
+         149,
          detail(10, R"({"status":1,"orderId":"W","ordertime":"o","packageType":"silver",
              "effectivePeriod":"1y","price":25})"),
-         MyOrderInfoHandler::kYiGuiOrderInfoData, dataIs<YiGuiOrderVo>([](const YiGuiOrderVo& o) {
+         MyOrderInfoHandler::kYiGuiOrderInfoData,
+         dataIs<YiGuiOrderVo>([](const YiGuiOrderVo& o) {
              EXPECT_EQ(o.status, 1);
              EXPECT_EQ(o.orderId, "W");
              EXPECT_EQ(o.ordertime, "o");
@@ -114,15 +125,19 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
              EXPECT_EQ(o.effectivePeriod, "1y");
              EXPECT_EQ(o.price, 25);
          }),
-         "", {}},
+         "",
+         {}},
         {"kind not listed", 149, detail(5, "{}"), "", {}, "", {}},
-        {"without detail", 149, R"({"responseCode":1,"orderType":4})",
+        {"without detail",
+         149,
+         R"({"responseCode":1,"orderType":4})",
          MyOrderInfoHandler::kSubAccountOrderInfo,
          dataIs<SubAccountOrderVo>([](const SubAccountOrderVo& o) {
              EXPECT_EQ(o.orderId, "");
              EXPECT_EQ(o.price, 0);
          }),
-         "", {}},
+         "",
+         {}},
         {"refused", 149, R"({"responseCode":0,"responseMsg":"no"})", "", {}, "no", {}},
     };
     runRows(m_handler, rows);

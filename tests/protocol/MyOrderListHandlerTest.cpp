@@ -33,7 +33,10 @@ TEST_F(MyOrderListHandlerTest, RowsOfMyOrders) {
         {"user_role":2,"identification":0,"NAME":""},
         "not a row"]})";
     const std::vector<AnswerRow> rows = {
-        {"list", 409, body, MyOrderListHandler::kMyOrderListSuccess,
+        {"list",
+         409,
+         body,
+         MyOrderListHandler::kMyOrderListSuccess,
          listIs([](const MyOrderListRes& list) {
              EXPECT_EQ(list.status, 2);
              ASSERT_EQ(list.count, 5);
@@ -61,13 +64,18 @@ TEST_F(MyOrderListHandlerTest, RowsOfMyOrders) {
              EXPECT_EQ(stray.photo, "no photo in server");
              EXPECT_EQ(stray.commented, 1);
          }),
-         "", {}},
-        {"empty list", 409, R"({"responseCode":1,"OrdersList":[]})",
-         MyOrderListHandler::kMyOrderListSuccess, listIs([](const MyOrderListRes& list) {
+         "",
+         {}},
+        {"empty list",
+         409,
+         R"({"responseCode":1,"OrdersList":[]})",
+         MyOrderListHandler::kMyOrderListSuccess,
+         listIs([](const MyOrderListRes& list) {
              EXPECT_EQ(list.count, 0);
              EXPECT_EQ(list.status, 0);
          }),
-         "", {}},
+         "",
+         {}},
         {"list not an array", 409, R"({"responseCode":1,"OrdersList":{}})", "", {}, "", {}},
         {"refused", 409, R"({"responseCode":0,"responseMsg":"later"})", "", {}, "later", {}},
     };

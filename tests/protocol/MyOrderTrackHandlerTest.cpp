@@ -27,15 +27,24 @@ TEST_F(MyOrderTrackHandlerTest, StepTexts) {
         const char* text;
     };
     const Row rows[] = {
-        {0, 0, "用户下单"},          {1, 0, "用户已付款"},
-        {2, 0, "Lin接单，正在为用户穿搭"}, {3, 0, "Lin穿搭完成"},
-        {3, 1, "Lin已上传真人秀"},   {3, 2, "认证不通过"},
-        {3, 5, "等待Lin认证"},       {4, 0, "被Lin拒绝"},
-        {5, 0, "已过期"},            {6, 0, "Lin已完成穿搭"},
-        {6, 1, "用户已完成评论"},    {6, 2, "Lin穿搭完成"},
-        {7, 0, "已完成"},            {8, 0, "用户自己穿搭的"},
-        {9, 0, "已退款"},            {10, 0, "用户取消订单"},
-        {11, 0, "用户删除订单"},     {12, 0, ""},
+        {0, 0, "用户下单"},
+        {1, 0, "用户已付款"},
+        {2, 0, "Lin接单，正在为用户穿搭"},
+        {3, 0, "Lin穿搭完成"},
+        {3, 1, "Lin已上传真人秀"},
+        {3, 2, "认证不通过"},
+        {3, 5, "等待Lin认证"},
+        {4, 0, "被Lin拒绝"},
+        {5, 0, "已过期"},
+        {6, 0, "Lin已完成穿搭"},
+        {6, 1, "用户已完成评论"},
+        {6, 2, "Lin穿搭完成"},
+        {7, 0, "已完成"},
+        {8, 0, "用户自己穿搭的"},
+        {9, 0, "已退款"},
+        {10, 0, "用户取消订单"},
+        {11, 0, "用户删除订单"},
+        {12, 0, ""},
         {-1, 0, ""},
     };
     for (const Row& row : rows) {
@@ -56,7 +65,10 @@ TEST_F(MyOrderTrackHandlerTest, TrackLogOfAnOrder) {
             {"userType":7,"name":"Seven","dynamic":1},
             5]})";
     const std::vector<AnswerRow> rows = {
-        {"log", 148, body, MyOrderTrackHandler::kMyOrderTrackBack,
+        {"log",
+         148,
+         body,
+         MyOrderTrackHandler::kMyOrderTrackBack,
          dataIs<MyOrderTrackRes>([](const MyOrderTrackRes& track) {
              EXPECT_EQ(track.userType, 2);
              EXPECT_EQ(track.id, 9);
@@ -80,15 +92,20 @@ TEST_F(MyOrderTrackHandlerTest, TrackLogOfAnOrder) {
              EXPECT_EQ(track.steps[5].userType, 1);
              EXPECT_EQ(track.steps[5].description, "用户下单");
          }),
-         "", {}},
-        {"without log", 148, R"({"responseCode":1})", MyOrderTrackHandler::kMyOrderTrackBack,
+         "",
+         {}},
+        {"without log",
+         148,
+         R"({"responseCode":1})",
+         MyOrderTrackHandler::kMyOrderTrackBack,
          dataIs<MyOrderTrackRes>([](const MyOrderTrackRes& track) {
              EXPECT_EQ(track.count, 0);
              EXPECT_TRUE(track.steps.empty());
              EXPECT_EQ(track.name, "no name");
              EXPECT_FLOAT_EQ(track.price, 0);
          }),
-         "", {}},
+         "",
+         {}},
         {"refused", 148, R"({"responseCode":3,"responseMsg":"none"})", "", {}, "none", {}},
     };
     runRows(m_handler, rows);

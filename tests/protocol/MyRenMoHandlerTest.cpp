@@ -183,7 +183,8 @@ TEST_F(MyRenMoHandlerTest, BodyPicturesGoToTheProcessWideMap) {
     EXPECT_EQ(g_quganimgmap, (std::map<int, std::string>{{0, ""}, {1, ""}, {2, ""}}));
 
     g_quganimgmap[0] = "kept";
-    offer(m_handler, 166, R"({"responseCode":2,"responseMsg":"not saved","result":{"bodyUrl":"x"}})");
+    offer(m_handler, 166,
+          R"({"responseCode":2,"responseMsg":"not saved","result":{"bodyUrl":"x"}})");
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "not saved");
     EXPECT_EQ(g_quganimgmap[0], "kept");
@@ -206,6 +207,38 @@ TEST_F(MyRenMoHandlerTest, BadBodiesAreClaimedQuietly) {
     }
     EXPECT_EQ(user().getGirlRemoData(), nullptr);
     EXPECT_TRUE(g_quganimgmap.empty());
+}
+
+TEST_F(MyRenMoHandlerTest, TheDemoServersModelIsComplete) {
+    ReMoData* model = nullptr;
+    offer(m_handler, 135, demoAnswer("135-model"),
+          [&model](void* data) { model = static_cast<ReMoData*>(data); });
+    ASSERT_NE(model, nullptr);
+    for (const int point : {1, 2, 5, 6, 7, 8, 9, 10, 16, 17, 18, 19, 20, 21}) {
+        const ReMoPartData* part = model->getPart(static_cast<ReMoData::Part>(point));
+        ASSERT_NE(part, nullptr) << point;
+        EXPECT_NE(part->id, 0);
+        EXPECT_FALSE(part->value.empty());
+        EXPECT_EQ(part->zoom, 100.0f);
+    }
+    for (const int point : {1, 2, 5})
+        EXPECT_TRUE(model->getPart(static_cast<ReMoData::Part>(point))
+                        ->value.starts_with("http://demo.test/images/model-"));
+
+    offer(m_handler, 154, demoAnswer("154-fitting-templates"),
+          with<MyRenMoHandler::Templates>([](const MyRenMoHandler::Templates& templates) {
+              ASSERT_GE(templates.size(), 5u);
+              for (const auto& garment : templates) {
+                  EXPECT_NE(garment->syId, 0);
+                  EXPECT_NE(garment->type, 0);
+                  EXPECT_TRUE(garment->imageUrl.starts_with("http://demo.test/images/garment-"));
+              }
+          }));
+    offer(m_handler, 166, demoAnswer("166-body-pictures"));
+    for (const auto& [key, url] : g_quganimgmap)
+        EXPECT_TRUE(url.starts_with("http://demo.test/images/model-")) << key;
+    offer(m_handler, 136, demoAnswer("136-save-model"));
+    EXPECT_EQ(events(), Texts{MyRenMoHandler::kRenMoSaveRes});
 }
 
 }  // namespace

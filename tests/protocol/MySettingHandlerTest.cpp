@@ -66,16 +66,17 @@ TEST_F(MySettingHandlerTest, SwitchRecordsPassToTheirListener) {
               EXPECT_EQ(record->switches, (System{false, true}));
           }));
     EXPECT_EQ(events(), Texts{MySettingHandler::kSystemSetting});
-    EXPECT_EQ(logLineStartingWith("cmd_main_private_system_setting:"),
-              R"(cmd_main_private_system_setting:114-->{"responseCode":1,"type":1,"status":"1|0|1|1|0"})");
+    EXPECT_EQ(
+        logLineStartingWith("cmd_main_private_system_setting:"),
+        R"(cmd_main_private_system_setting:114-->{"responseCode":1,"type":1,"status":"1|0|1|1|0"})");
 }
 
 TEST_F(MySettingHandlerTest, SwitchAnswersWithoutARecord) {
-    for (const char* body : {R"({"responseCode":1,"type":1,"status":""})",
-                             R"({"responseCode":1,"type":2})",
-                             R"({"responseCode":1,"type":3,"status":"1|1"})",
-                             R"({"responseCode":1,"type":"1","status":"1|1"})",
-                             R"({"responseCode":1,"type":1,"status":[1,1]})"}) {
+    for (const char* body :
+         {R"({"responseCode":1,"type":1,"status":""})", R"({"responseCode":1,"type":2})",
+          R"({"responseCode":1,"type":3,"status":"1|1"})",
+          R"({"responseCode":1,"type":"1","status":"1|1"})",
+          R"({"responseCode":1,"type":1,"status":[1,1]})"}) {
         SCOPED_TRACE(body);
         offer(m_handler, 114, body);
         EXPECT_TRUE(events().empty());
@@ -133,6 +134,26 @@ TEST_F(MySettingHandlerTest, BadBodiesAreClaimedQuietly) {
             EXPECT_EQ(shownMessage(), "");
         }
     }
+}
+
+TEST_F(MySettingHandlerTest, TheDemoServersSettingsAreComplete) {
+    offer(m_handler, 114, demoAnswer("114-privacy-settings"),
+          take<PrivateSetting>([](std::unique_ptr<PrivateSetting> record) {
+              EXPECT_EQ(record->flags, (Private{true, true, true, true, false}));
+          }));
+    EXPECT_EQ(events(), Texts{MySettingHandler::kPrivateSetting});
+    offer(m_handler, 114, demoAnswer("114-system-settings"),
+          take<SystemSetting>([](std::unique_ptr<SystemSetting> record) {
+              EXPECT_EQ(record->switches, (System{true, false}));
+          }));
+    EXPECT_EQ(events(), Texts{MySettingHandler::kSystemSetting});
+    offer(m_handler, 113, demoAnswer("113-change-password"));
+    EXPECT_EQ(events(), Texts{MySettingHandler::kChangePwSucc});
+    offer(m_handler, 140, demoAnswer("140-pay-password-code"));
+    EXPECT_EQ(shownMessage(), MySettingHandler::kCodeSentText);
+    offer(m_handler, 156, demoAnswer("156-mobile"),
+          with<std::string>([](const std::string& mobile) { EXPECT_EQ(mobile, "13800000057"); }));
+    EXPECT_EQ(events(), Texts{MySettingHandler::kGetMobileSuccess});
 }
 
 }  // namespace

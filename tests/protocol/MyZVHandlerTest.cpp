@@ -38,9 +38,8 @@ protected:
     // Offers a my-page header answer and returns the state its record carried (-1: none).
     int pageState() {
         int state = -1;
-        offer(m_handler, 102, R"({"result":1,"data":{}})", with<MyPageInfo>([&state](const MyPageInfo& page) {
-                  state = page.state;
-              }));
+        offer(m_handler, 102, R"({"result":1,"data":{}})",
+              with<MyPageInfo>([&state](const MyPageInfo& page) { state = page.state; }));
         return state;
     }
 
@@ -80,7 +79,8 @@ TEST_F(MyZVHandlerTest, TheApplicationStateIsRememberedAndTheHeaderFollows) {
     EXPECT_EQ(m_handler.rememberedState(), 1);
     EXPECT_EQ(m_headIcons, Texts{"h.png"});
     ASSERT_EQ(sentCommands(), (std::vector<int>{102}));
-    EXPECT_EQ(parseForm(sent().body(0)), (std::vector<std::pair<std::string, std::string>>{{"id", "57"}}));
+    EXPECT_EQ(parseForm(sent().body(0)),
+              (std::vector<std::pair<std::string, std::string>>{{"id", "57"}}));
     EXPECT_EQ(shownMessage(), "");
     EXPECT_EQ(pageState(), 1);
 
@@ -190,8 +190,9 @@ TEST_F(MyZVHandlerTest, TheBalanceIsStoredAndTheAccountPageFollows) {
         EXPECT_EQ(user().m_customerMoney, row.money);
         ASSERT_EQ(sentCommands(), (std::vector<int>{319}));
         const std::string body = sent().body(0);
-        EXPECT_TRUE(sameJson(body.substr(3), R"({"userId":57,"sortStyle":2,"startNum":5,"num":10,"userMoney":")" +
-                                                 row.money + R"("})"))
+        EXPECT_TRUE(sameJson(body.substr(3),
+                             R"({"userId":57,"sortStyle":2,"startNum":5,"num":10,"userMoney":")" +
+                                 row.money + R"("})"))
             << body;
     }
     EXPECT_EQ(LogCapture::instance().count("cmd_main_my_zv:1249"), 0) << "the balance logs as 102";
@@ -206,10 +207,11 @@ TEST_F(MyZVHandlerTest, TheHeadPictureOfTheDetailAnswer) {
     offer(m_handler, 2341, R"({"responseCode":1,"userInfoMap":{"photo":"d.png"}})");
     offer(m_handler, 2341, R"({"responseCode":1})");
     EXPECT_EQ(m_headIcons, (Texts{"d.png", ""}));
-    EXPECT_EQ(logLineStartingWith("cmd_main_daren_info:"), 
+    EXPECT_EQ(logLineStartingWith("cmd_main_daren_info:"),
               R"(cmd_main_daren_info:234->{"responseCode":1,"userInfoMap":{"photo":"d.png"}})");
 
-    offer(m_handler, 2341, R"({"responseCode":0,"responseMsg":"gone","userInfoMap":{"photo":"x"}})");
+    offer(m_handler, 2341,
+          R"({"responseCode":0,"responseMsg":"gone","userInfoMap":{"photo":"x"}})");
     EXPECT_EQ(shownMessage(), "gone");
     EXPECT_EQ(m_headIcons.size(), 2u);
 }
@@ -232,6 +234,40 @@ TEST_F(MyZVHandlerTest, BadBodiesAreClaimedQuietly) {
     }
     EXPECT_TRUE(m_headIcons.empty());
     EXPECT_EQ(user().m_customerMoney, "");
+}
+
+TEST_F(MyZVHandlerTest, TheDemoServersMyPageIsComplete) {
+    offer(m_handler, 1020, demoAnswer("1020-my-page-state"));
+    EXPECT_EQ(m_headIcons, Texts{"http://demo.test/images/avatar-1.png"});
+    EXPECT_EQ(sentCommands(), (std::vector<int>{102}));
+    offer(m_handler, 102, demoAnswer("102-my-page"), with<MyPageInfo>([](const MyPageInfo& page) {
+              for (const std::string& text : {page.photo, page.nickName, page.sex, page.lever})
+                  EXPECT_FALSE(text.empty());
+              for (const int number : {page.fansNum, page.orderNum, page.role, page.msgNum})
+                  EXPECT_NE(number, 0);
+          }));
+    EXPECT_EQ(user().m_userMobile, "13800000057");
+    offer(m_handler, 103, demoAnswer("103-my-profile"), with<MyInfoRes>([](const MyInfoRes& info) {
+              for (const std::string& text :
+                   {info.sex, info.photo, info.lever, info.maxim, info.constellation, info.marry,
+                    info.likeStyle, info.consumptionType, info.niceIndex, info.qq, info.mobile,
+                    info.weixin, info.sina_weibo, info.nick_name})
+                  EXPECT_FALSE(text.empty());
+              EXPECT_NE(info.age, 0);
+              for (const auto* list :
+                   {&info.likeStylelist, &info.niceIndexlist, &info.consumptionTypelist}) {
+                  ASSERT_FALSE(list->empty());
+                  for (const auto& option : *list) EXPECT_FALSE(option->attribute.empty());
+              }
+          }));
+    EXPECT_EQ(events(), Texts{MyZVHandler::kMyInfoSuccess});
+    offer(m_handler, 125, demoAnswer("125-save-profile"));
+    offer(m_handler, 1250, demoAnswer("1250-save-public-profile"));
+    EXPECT_EQ(shownMessage(), MyZVHandler::kSavedText);
+    offer(m_handler, 1249, demoAnswer("1249-balance"));
+    EXPECT_EQ(user().m_customerMoney, "268.500000");
+    offer(m_handler, 2341, demoAnswer("2341-head-picture"));
+    EXPECT_EQ(m_headIcons.back(), "http://demo.test/images/avatar-1.png");
 }
 
 }  // namespace

@@ -81,7 +81,9 @@ protected:
         }
         EXPECT_EQ(entry.status, 200);
         const bool answered = row.mainCMD != kUnansweredCMD;
-        EXPECT_EQ(responseCodeOf(entry.answer), answered ? 1 : 0) << entry.answer;
+        // These three answers report success with code 0.
+        const bool zeroIsSuccess = row.mainCMD == 406 || row.mainCMD == 407 || row.mainCMD == 601;
+        EXPECT_EQ(responseCodeOf(entry.answer), answered && !zeroIsSuccess ? 1 : 0) << entry.answer;
     }
 
     tv::demo::DemoServer m_server;

@@ -26,8 +26,8 @@ void OrderParserFixture::addRecorder(const char* name, std::function<void(void*)
     });
 }
 
-int OrderParserFixture::offer(IHandler& handler, int mainCMD, const std::string& body,
-                               int subCMD, const std::string& tag, DataCheck check) {
+int OrderParserFixture::offer(IHandler& handler, int mainCMD, const std::string& body, int subCMD,
+                              const std::string& tag, DataCheck check) {
     TipsManager::release();
     sent().clear();
     m_heard.clear();
@@ -50,8 +50,8 @@ void OrderParserFixture::runRows(IHandler& handler, const std::vector<AnswerRow>
 }
 
 void OrderParserFixture::expectQuietClaims(IHandler& handler, const std::vector<int>& commands,
-                                            const std::vector<std::string>& bodies,
-                                            const std::string& message, int subCMD) {
+                                           const std::vector<std::string>& bodies,
+                                           const std::string& message, int subCMD) {
     expectLog("GetParseError");
     for (const int mainCMD : commands) {
         for (size_t i = 0; i < bodies.size(); ++i) {
@@ -90,9 +90,7 @@ std::string OrderParserFixture::sentMember(size_t index, const std::string& name
     return "<other>";
 }
 
-const std::string& OrderParserFixture::sentTag(size_t index) {
-    return sent().request(index).tag();
-}
+const std::string& OrderParserFixture::sentTag(size_t index) { return sent().request(index).tag(); }
 
 std::string OrderParserFixture::shownMessage() {
     return TipsManager::getInstance()->messageBox() ? messageText() : "";
@@ -111,7 +109,12 @@ std::vector<std::string> OrderParserFixture::unreadableBodies() {
 }
 
 std::vector<std::string> OrderParserFixture::otherRoots() {
-    return {"[1,2]", "null", "\"text\"", "12", "true", "[{\"responseCode\":1,\"result\":1}]",
+    return {"[1,2]",
+            "null",
+            "\"text\"",
+            "12",
+            "true",
+            "[{\"responseCode\":1,\"result\":1}]",
             std::string(50000, '[') + std::string(50000, ']')};
 }
 

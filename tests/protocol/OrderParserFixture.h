@@ -51,8 +51,9 @@ struct AnswerRow {
     std::string tag;
 };
 
-// Tests of the order, payment and account parsers: listeners that record what they hear, one answer at a time with a fresh message
-// box and no requests sent yet, and readers of the follow-up requests.
+// Tests of the order, payment and account parsers: listeners that record what they hear, one answer
+// at a time with a fresh message box and no requests sent yet, and readers of the follow-up
+// requests.
 class OrderParserFixture : public ProtocolTestFixture {
 protected:
     static constexpr int kUser = 57;

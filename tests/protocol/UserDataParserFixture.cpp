@@ -4,6 +4,7 @@
 #include "app/TipsManager.h"
 #include "platform/engine/EventCustom.h"
 #include "protocol/IHandler.h"
+#include "tools/demo-server/FixtureStore.h"
 
 namespace tvtest {
 
@@ -26,6 +27,17 @@ std::vector<std::string> UserDataParserFixture::badBodies() {
         std::string(200000, '[') + std::string(200000, ']'),
         "{\"a\":" + std::string(200000, '['),
     };
+}
+
+std::string UserDataParserFixture::demoAnswer(const std::string& name) {
+    static const tv::demo::FixtureStore store = [] {
+        tv::demo::FixtureStore fixtures;
+        std::string error;
+        EXPECT_TRUE(fixtures.load(TREV_DEMO_FIXTURE_DIR, error)) << error;
+        return fixtures;
+    }();
+    EXPECT_TRUE(store.hasAnswer(name)) << name;
+    return store.answer(name, "http://demo.test");
 }
 
 void UserDataParserFixture::listen(std::initializer_list<const char*> names) {

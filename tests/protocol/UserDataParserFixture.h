@@ -39,6 +39,9 @@ protected:
     // Bodies no parser can read; each must be claimed with nothing shown, sent or dispatched.
     static std::vector<std::string> badBodies();
 
+    // The demo server's answer file `name`, its pictures under http://demo.test.
+    static std::string demoAnswer(const std::string& name);
+
     // Listens for these names for the rest of the test.
     void listen(std::initializer_list<const char*> names);
     // Starts from a fresh message box, event record and request record; `check` runs for every

@@ -24,8 +24,13 @@ const int kCommands[] = {138, 139, 143, 144, 145, 146, 157, 158, 167, 224, 226, 
 struct Row {
     Row(const char* label, int mainCMD, std::string body, const char* event, DataCheck check,
         std::string message, int subCMD = -1, std::string tag = "")
-        : label(label), mainCMD(mainCMD), body(std::move(body)), event(event),
-          check(std::move(check)), message(std::move(message)), subCMD(subCMD),
+        : label(label),
+          mainCMD(mainCMD),
+          body(std::move(body)),
+          event(event),
+          check(std::move(check)),
+          message(std::move(message)),
+          subCMD(subCMD),
           tag(std::move(tag)) {}
 
     const char* label;
@@ -108,17 +113,32 @@ TEST_F(YiguiHandlerTest, AnswersToEventsAndMessages) {
         {"tip falls back", 138, R"({"responseCode":1,"pointOut1":"","pointOut2":"b"})",
          YiguiHandler::kPkTip, textIs("b"), ""},
         {"tip empty", 138, R"({"responseCode":1})", YiguiHandler::kPkTip, textIs(""), ""},
-        {"tip refused", 138, R"({"responseCode":0,"responseMsg":"no tip"})", nullptr, {},
-         "no tip"},
+        {"tip refused", 138, R"({"responseCode":0,"responseMsg":"no tip"})", nullptr, {}, "no tip"},
         {"deleted", 143, R"({"responseCode":0,"ordresStatus":1})", YiguiHandler::kDelYifuSuccess,
          textIs("77"), "", -1, "77"},
-        {"not deleted", 143, R"({"responseCode":1,"responseMsg":"in use","ordresStatus":0})",
-         nullptr, {}, "in use", -1, "77"},
-        {"deletion without status", 143, R"({"responseCode":1,"responseMsg":"?"})", nullptr, {},
-         "?", -1, "77"},
-        {"tags saved", 145, R"({"responseCode":1})", YiguiHandler::kSaveBiaoQianSuccess,
-         noData(), ""},
-        {"tags not saved", 145, R"({"responseCode":2,"responseMsg":"bad tag"})", nullptr, {},
+        {"not deleted",
+         143,
+         R"({"responseCode":1,"responseMsg":"in use","ordresStatus":0})",
+         nullptr,
+         {},
+         "in use",
+         -1,
+         "77"},
+        {"deletion without status",
+         143,
+         R"({"responseCode":1,"responseMsg":"?"})",
+         nullptr,
+         {},
+         "?",
+         -1,
+         "77"},
+        {"tags saved", 145, R"({"responseCode":1})", YiguiHandler::kSaveBiaoQianSuccess, noData(),
+         ""},
+        {"tags not saved",
+         145,
+         R"({"responseCode":2,"responseMsg":"bad tag"})",
+         nullptr,
+         {},
          "bad tag"},
         {"batch order", 157,
          R"({"responseCode":1,"orderInfo":{"id":"PL-1","createtime":"2015-06-01 10:30:00.000"}})",
@@ -131,29 +151,49 @@ TEST_F(YiguiHandlerTest, AnswersToEventsAndMessages) {
          YiguiHandler::kPiliangKoutu, textsAre({"PL-3", "六月", "2"}), "", 2},
         {"batch order without order", 157, R"({"responseCode":1})", YiguiHandler::kPiliangKoutu,
          textsAre({"", "", "3"}), "", 3},
-        {"batch order refused", 157, R"({"responseCode":0,"responseMsg":"busy"})", nullptr, {},
+        {"batch order refused",
+         157,
+         R"({"responseCode":0,"responseMsg":"busy"})",
+         nullptr,
+         {},
          "busy"},
         {"batch cancelled", 158, R"({"responseCode":1})", YiguiHandler::kPiliangKoutuCancel,
          noData(), ""},
-        {"batch not cancelled", 158, R"({"responseCode":0,"responseMsg":"late"})", nullptr, {},
+        {"batch not cancelled",
+         158,
+         R"({"responseCode":0,"responseMsg":"late"})",
+         nullptr,
+         {},
          "late"},
-        {"style applied", 167, R"({"responseCode":1})", YiguiHandler::kYiguiApplySuccess,
-         noData(), ""},
-        {"style refused", 167, R"({"responseCode":0,"responseMsg":"expired"})", nullptr, {},
+        {"style applied", 167, R"({"responseCode":1})", YiguiHandler::kYiguiApplySuccess, noData(),
+         ""},
+        {"style refused",
+         167,
+         R"({"responseCode":0,"responseMsg":"expired"})",
+         nullptr,
+         {},
          "expired"},
         {"pictures", 224,
          R"({"responseCode":1,"content":[{"imageUrl":"a"},{"imageUrl":""},"b",{},{"imageUrl":"c"}]})",
          YiguiHandler::kYiguiData, textsAre({"a", "c"}), ""},
-        {"pictures without list", 224, R"({"responseCode":1,"content":{"imageUrl":"a"}})",
-         nullptr, {}, ""},
-        {"pictures refused", 224, R"({"responseCode":0,"responseMsg":"none"})", nullptr, {},
+        {"pictures without list",
+         224,
+         R"({"responseCode":1,"content":{"imageUrl":"a"}})",
+         nullptr,
+         {},
+         ""},
+        {"pictures refused",
+         224,
+         R"({"responseCode":0,"responseMsg":"none"})",
+         nullptr,
+         {},
          "none"},
         {"expanded", 226, R"({"responseCode":1,"responseMsg":"+20"})",
          YiguiHandler::kExpandYiguiResult, resultIs(1, "+20"), ""},
         {"not expanded", 226, R"({"responseCode":0,"responseMsg":"pay first"})",
          YiguiHandler::kExpandYiguiResult, resultIs(0, "pay first"), ""},
-        {"uploaded", 1603, R"({"responseCode":1})", YiguiHandler::kUploadYifuRes,
-         resultIs(1, ""), ""},
+        {"uploaded", 1603, R"({"responseCode":1})", YiguiHandler::kUploadYifuRes, resultIs(1, ""),
+         ""},
         {"upload refused", 1603, R"({"responseCode":3,"responseMsg":"full"})",
          YiguiHandler::kUploadYifuRes, resultIs(3, "full"), ""},
         {"cut-out uploaded", 1604, R"({"responseCode":1,"responseMsg":"ok"})",
@@ -405,7 +445,8 @@ TEST_F(YiguiPackagesTest, ARepeatedAnswerUpdatesTheSameRecords) {
 }
 
 TEST_F(YiguiPackagesTest, RefusedOrOddPackageAnswers) {
-    offer(m_handler, 146, R"({"responseCode":0,"responseMsg":"closed","packageList":[{"wardrobePackageId":1}]})");
+    offer(m_handler, 146,
+          R"({"responseCode":0,"responseMsg":"closed","packageList":[{"wardrobePackageId":1}]})");
     EXPECT_EQ(shownMessage(), "closed");
     EXPECT_TRUE(events().empty());
     EXPECT_TRUE(packages().empty());
@@ -419,8 +460,127 @@ TEST_F(YiguiPackagesTest, RefusedOrOddPackageAnswers) {
         "userWardrobeInfo":["x"]})");
     ASSERT_EQ(packages().size(), 1u);
     EXPECT_EQ(packages()[0]->wardrobePackageId, 0);
-    EXPECT_EQ(packages()[0]->price, 2147483647) << "a price beyond the int range is held at its end";
+    EXPECT_EQ(packages()[0]->price, 2147483647)
+        << "a price beyond the int range is held at its end";
     EXPECT_EQ(packages()[0]->count, 0);
+}
+
+// --- the demo server's answers fill every member the parser reads
+
+TEST_F(YiguiHandlerTest, TheDemoServersWardrobeIsComplete) {
+    offer(m_handler, 139, demoAnswer("139-wardrobe"),
+          take<YiGuiRes>([](std::unique_ptr<YiGuiRes> page) {
+              EXPECT_EQ(page->code, 1);
+              EXPECT_FALSE(page->message.empty());
+              EXPECT_FALSE(page->nickName.empty());
+              EXPECT_TRUE(page->photo.starts_with("http://demo.test/images/"));
+              for (const std::string& url : page->decorationUrls)
+                  EXPECT_TRUE(url.starts_with("http://demo.test/images/cabinet-")) << url;
+              ASSERT_GT(page->items.size(), static_cast<size_t>(YiGuiRes::kPageSize))
+                  << "more than one page";
+              int counts[YiGuiRes::kCountSlots] = {};
+              page->getCount(counts);
+              for (int i = 1; i < YiGuiRes::kCountSlots; ++i) EXPECT_GT(counts[i], 0) << i;
+              int prior = 0;
+              int hidden = 0;
+              int unwearable = 0;
+              for (const auto& item : page->items) {
+                  EXPECT_GT(item->apparelId, 0);
+                  EXPECT_TRUE(item->imageUrl.starts_with("http://demo.test/images/garment-"));
+                  prior += item->prior;
+                  hidden += item->isShow == 0;
+                  unwearable += item->dispose == 0;
+              }
+              EXPECT_GT(prior, 0);
+              EXPECT_GT(hidden, 0);
+              EXPECT_GT(unwearable, 0);
+          }));
+    EXPECT_EQ(events(), Texts{YiguiHandler::kLookMyYiguiResult});
+}
+
+TEST_F(YiguiHandlerTest, TheDemoServersTagsTipAndOrdersAreComplete) {
+    offer(m_handler, 144, demoAnswer("144-garment-tags"),
+          with<BiaoQianQueryRes>([](const BiaoQianQueryRes& tags) {
+              EXPECT_NE(tags.type, 0);
+              EXPECT_NE(tags.style, 0);
+              EXPECT_NE(tags.pattern, 0);
+              EXPECT_NE(tags.loveDegree, 0);
+              EXPECT_FALSE(tags.season.empty());
+              EXPECT_GT(tags.priceLow, 0.0f);
+              EXPECT_GT(tags.priceHigh, tags.priceLow);
+              for (const auto& [key, options] : tags.options) {
+                  ASSERT_FALSE(options.empty()) << key;
+                  for (const BiaoQianComValue& option : options) {
+                      EXPECT_NE(option.id, 0);
+                      EXPECT_FALSE(option.attribute.empty());
+                      EXPECT_FALSE(option.type.empty());
+                  }
+              }
+          }));
+    EXPECT_EQ(events(), Texts{YiguiHandler::kBiaoQianQuerySuccess});
+    offer(m_handler, 138, demoAnswer("138-wardrobe-tip"),
+          with<std::string>([](const std::string& tip) { EXPECT_FALSE(tip.empty()); }));
+    EXPECT_EQ(events(), Texts{YiguiHandler::kPkTip});
+    offer(m_handler, 157, demoAnswer("157-batch-cutout"), with<Texts>([](const Texts& order) {
+              EXPECT_EQ(order.at(0), "PL201506001");
+              EXPECT_EQ(order.at(1), "2015-06-01 10:30:00");
+          }),
+          4);
+    EXPECT_EQ(events(), Texts{YiguiHandler::kPiliangKoutu});
+    offer(m_handler, 224, demoAnswer("224-garment-pictures"),
+          with<Texts>([](const Texts& urls) { EXPECT_GE(urls.size(), 5u); }));
+    EXPECT_EQ(events(), Texts{YiguiHandler::kYiguiData});
+    offer(m_handler, 143, demoAnswer("143-delete-garment"), textIs("2001"), -1, "2001");
+    EXPECT_EQ(events(), Texts{YiguiHandler::kDelYifuSuccess});
+    const struct {
+        int mainCMD;
+        const char* fixture;
+        const char* event;
+    } plain[] = {
+        {145, "145-save-tags", YiguiHandler::kSaveBiaoQianSuccess},
+        {158, "158-cancel-batch-cutout", YiguiHandler::kPiliangKoutuCancel},
+        {167, "167-apply-decoration", YiguiHandler::kYiguiApplySuccess},
+        {226, "226-expand-wardrobe", YiguiHandler::kExpandYiguiResult},
+        {1603, "1603-upload-garment", YiguiHandler::kUploadYifuRes},
+        {1604, "1604-upload-cutout", YiguiHandler::kUploadKoutuRes},
+    };
+    for (const auto& row : plain) {
+        SCOPED_TRACE(row.fixture);
+        offer(m_handler, row.mainCMD, demoAnswer(row.fixture));
+        EXPECT_EQ(events(), Texts{row.event});
+        EXPECT_EQ(shownMessage(), "");
+    }
+}
+
+TEST_F(YiguiPackagesTest, TheDemoServersPackagesAreComplete) {
+    offer(m_handler, 146, demoAnswer("146-decoration-packages"));
+    EXPECT_EQ(events(), Texts{YiguiHandler::kYifuStyleRes});
+    ASSERT_EQ(packages().size(), 2u);
+    for (const auto& style : packages()) {
+        EXPECT_GT(style->price, 0);
+        EXPECT_GT(style->count, 0);
+        EXPECT_FALSE(style->description.empty());
+        ASSERT_EQ(style->patterns().size(), 1u);
+        const YiGuiPatternCell& pattern = *style->patterns()[0];
+        EXPECT_FALSE(pattern.url.empty());
+        EXPECT_FALSE(pattern.attribute.empty());
+        EXPECT_FALSE(pattern.childUrl4.empty());
+        EXPECT_FALSE(pattern.childUrl5.empty());
+        EXPECT_NE(pattern.childId4, 0);
+        EXPECT_NE(pattern.childId5, 0);
+        ASSERT_EQ(style->configs().size(), 1u);
+        const YiGuiStyleCell& config = *style->configs()[0];
+        EXPECT_FALSE(config.wName.empty());
+        for (const std::string& url :
+             {config.url, config.elementUrl1, config.elementUrl2, config.elementUrl3})
+            EXPECT_TRUE(url.starts_with("http://demo.test/images/cabinet-")) << url;
+    }
+    const YiGuiStyle* applied = package(1);
+    ASSERT_NE(applied, nullptr);
+    EXPECT_NE(applied->wConfinId, 0);
+    EXPECT_NE(applied->elementId, 0);
+    EXPECT_FALSE(applied->ultimateDate.empty());
+    EXPECT_EQ(applied->status, 0);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ Answer SettingsRoads::switches(const RoadCall& call) {
         return call.refuse("\"type\" must be 1 (privacy) or 2 (system)");
     rapidjson::Document answer;
     const std::string file = *type == kSystem ? call.answerFile(kSystemFixture) : call.fixture;
-    if (!JsonText::parseObject(file, answer)) return call.refuse("the settings fixture is not an object");
+    if (!JsonText::parseObject(file, answer))
+        return call.refuse("the settings fixture is not an object");
     const std::string status = call.request.member("status");
     if (call.request.member("action") == "submit" && !status.empty()) {
         answer.RemoveMember("status");

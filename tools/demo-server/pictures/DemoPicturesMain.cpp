@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/demo-server/pictures/FixturePainter.h"
+#include "tools/demo-server/pictures/WardrobePainter.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    const bool written = writeOutfits(folder) && writeAvatars(folder) && writeBanners(folder);
+    const bool written = writeOutfits(folder) && writeAvatars(folder) && writeBanners(folder) &&
+                         tv::demo::WardrobePainter::writeAll(folder);
     // Drops the font caches, so a leak checker sees only what this program leaked.
     cairo_debug_reset_static_data();
     FcFini();

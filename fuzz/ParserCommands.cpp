@@ -1,0 +1,40 @@
+#include "fuzz/ParserCommands.h"
+
+#include <algorithm>
+#include <climits>
+#include <tuple>
+
+#include "protocol/DataHandler.h"
+
+namespace tvfuzz {
+namespace {
+
+bool before(const ParserCommands::Claim& a, const ParserCommands::Claim& b) {
+    return std::tie(a.mainCMD, a.subCMD) < std::tie(b.mainCMD, b.subCMD);
+}
+
+}  // namespace
+
+std::vector<ParserCommands::Claim> ParserCommands::probe(DataHandler& dispatcher) {
+    std::vector<Claim> claims;
+    std::vector<char> empty;
+    for (int mainCMD = 0; mainCMD < kMainEnd; ++mainCMD) {
+        const int subEnd = mainCMD < kSubMainEnd ? kSubEnd : 1;
+        for (int subCMD = 0; subCMD < subEnd; ++subCMD) {
+            if (dispatcher.doRes(mainCMD, subCMD, &empty, "") != 0) claims.push_back({mainCMD, subCMD});
+        }
+    }
+    return claims;
+}
+
+ParserCommands::Claim ParserCommands::nearest(const std::vector<Claim>& claims, int mainCMD,
+                                              int subCMD) {
+    const auto first = std::lower_bound(claims.begin(), claims.end(), Claim{mainCMD, INT_MIN}, before);
+    if (first == claims.end()) return claims.front();
+    if (first->mainCMD != mainCMD) return *first;
+    const auto exact = std::lower_bound(first, claims.end(), Claim{mainCMD, subCMD}, before);
+    const bool found = exact != claims.end() && exact->mainCMD == mainCMD && exact->subCMD == subCMD;
+    return found ? *exact : *first;
+}
+
+}  // namespace tvfuzz

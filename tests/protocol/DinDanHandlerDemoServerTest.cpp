@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OrderDemoServerFixture.h"
+#include "app/DataCenter.h"
+#include "protocol/ChuanDaMingRenInfo.h"
+#include "protocol/CompleteOrderRes.h"
+#include "protocol/DapeiTablePreview.h"
+#include "protocol/DapeiYaoQiu.h"
+#include "protocol/DarenOrderInfoRes.h"
+#include "protocol/DinDanHandler.h"
+#include "protocol/MyKaiFangYiGuiRes.h"
+#include "protocol/NetHttp.h"
+#include "protocol/OrderGMTabRes.h"
+#include "protocol/QueryDingdanNeiRong.h"
+#include "protocol/SubmitDapeiRes.h"
+#include "protocol/WaitingDaPeiRes.h"
+#include "protocol/WaitingOrderRes.h"
+#include "protocol/WaitingValidateRes.h"
+
+namespace tvtest::orderparsers {
+namespace {
+
+using Garments = std::vector<std::unique_ptr<MyKaiFangYiGuiRes>>;
+
+class DinDanHandlerDemoServerTest : public OrderDemoServerFixture {
+protected:
+    void SetUp() override {
+        OrderDemoServerFixture::SetUp();
+        listen({DinDanHandler::kSubmitDapeiResult, DinDanHandler::kOrderPaySuccess,
+                DinDanHandler::kDingdaQueryNeirongRes, DinDanHandler::kYulanDapeiTable,
+                DinDanHandler::kOrderGMTab1Data, DinDanHandler::kOrderGMTab2Data,
+                DinDanHandler::kOrderGMTab3Data, DinDanHandler::kOrderGMTab4Data,
+                DinDanHandler::kAcceptOrderSuccess, DinDanHandler::kJujueOrderSuccess,
+                DinDanHandler::kRenzhenOrderSuccess, DinDanHandler::kSubmitDapeiSuccess,
+                DinDanHandler::kKaifangYiguiResult});
+        listenAndKeep<ChuanDaMingRenInfo>(DinDanHandler::kChuanDaMingRen);
+        listenAndKeep<DarenOrderInfoRes>(DinDanHandler::kDapeiCaozuoQuery);
+        listenAndKeep<DarenOrderInfoRes>(DinDanHandler::kDarenOrderInfoData);
+        auto* requirement = new DapeiYaoQiu();
+        requirement->starId = 1001;
+        DataCenter::getInstance()->setDapeiYaoqiu(requirement);
+        DataCenter::getInstance()->setRechargeMoney(100);
+    }
+};
+
+template <class Row>
+DataCheck tabFilled(std::function<void(const Row&)> check) {
+    return dataIs<OrderGMTabRes<Row>>([check](const OrderGMTabRes<Row>& tab) {
+        EXPECT_EQ(tab.count, 2);
+        ASSERT_EQ(tab.rows.size(), 2u);
+        check(*tab.rows[0]);
+    });
+}
+
+TEST_F(DinDanHandlerDemoServerTest, ThePaymentChains) {
+    const std::vector<Road> roads = {
+        {"outfit request",
+         [](NetHttp& net) { net.queryDapeiTable(); },
+         {4020, 402, 4021},
+         DinDanHandler::kSubmitDapeiResult,
+         dataIs<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
+             EXPECT_EQ(r.orderId, "DP201506010001");
+             EXPECT_FLOAT_EQ(r.amount, 30);
+         })},
+        {"recharge",
+         [](NetHttp& net) { net.rechargeSaveOrder(""); },
+         {6060, 606},
+         DinDanHandler::kOrderPaySuccess,
+         dataIs<std::string>([](const std::string& id) { EXPECT_EQ(id, "CZ201506010001"); })},
+        {"wardrobe order", [](NetHttp& net) { net.queryYiguiOrder(); }, {1610, 161}, "", {}},
+        {"wardrobe order saved",
+         [](NetHttp& net) { net.saveYiguiOrder(); },
+         {1611},
+         DinDanHandler::kOrderPaySuccess,
+         dataIs<std::string>([](const std::string& id) { EXPECT_EQ(id, "YG201506010001"); })},
+        {"pay order", [](NetHttp& net) { net.queryPayOrder(); }, {6062, 6061}, "", {}},
+        {"hidden garments", [](NetHttp& net) { net.setYiguiYin(57, 1, "3101"); }, {601}, "", {}},
+    };
+    runRoads(roads);
+    EXPECT_EQ(DataCenter::getInstance()->m_payOrderId, "PO201506010001");
+    EXPECT_EQ(host().count("pay"), 1);
+}
+
+TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
+    const std::vector<Road> roads = {
+        {"requirement form",
+         [](NetHttp& net) { net.queryDingdanYaoqiu(57, 1001); },
+         {151},
+         DinDanHandler::kDingdaQueryNeirongRes,
+         dataIs<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& f) {
+             EXPECT_EQ(f.userName, "王小雅");
+             EXPECT_EQ(f.hideIds.size(), 2u);
+             EXPECT_EQ(f.priorId, "3105");
+             EXPECT_FALSE(f.priorImage.empty());
+             for (const auto* list :
+                  {&f.seasons, &f.occasions, &f.styles, &f.weathers, &f.identities})
+                 EXPECT_FALSE(list->empty());
+         })},
+        {"shop preview",
+         [](NetHttp& net) { net.queryDapeiTable(57, 1001); },
+         {407},
+         DinDanHandler::kYulanDapeiTable,
+         dataIs<DapeiTablePreview>([](const DapeiTablePreview& p) {
+             EXPECT_FALSE(p.name.empty());
+             EXPECT_FALSE(p.photo.empty());
+             EXPECT_FLOAT_EQ(p.price, 30);
+         })},
+        {"fan show",
+         [](NetHttp& net) { net.queryOrderInfo("FS201506001"); },
+         {221},
+         DinDanHandler::kChuanDaMingRen,
+         dataIs<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& i) {
+             EXPECT_FALSE(i.collocationImageUrl.empty());
+             EXPECT_FALSE(i.sign_image_id.empty());
+             EXPECT_FALSE(i.message.empty());
+             EXPECT_FALSE(i.userPhoto.empty());
+             EXPECT_FALSE(i.userNickName.empty());
+             EXPECT_EQ(i.nick_name, "林青");
+             EXPECT_EQ(i.approver, 1001);
+             EXPECT_EQ(i.bStarIcon, 1);
+             EXPECT_EQ(i.flowers.size(), 2u);
+         })},
+        {"reply tab",
+         [](NetHttp& net) { net.queryDinDanTab1(1, 10); },
+         {212},
+         DinDanHandler::kOrderGMTab1Data,
+         tabFilled<WaitingOrderRes>([](const WaitingOrderRes& r) {
+             EXPECT_EQ(r.amount, 30);
+             EXPECT_EQ(r.days, 20);
+             EXPECT_EQ(r.apparels, 12);
+             EXPECT_FALSE(r.demand.empty());
+         })},
+        {"dress tab",
+         [](NetHttp& net) { net.queryDinDanTab2(1, 10); },
+         {212},
+         DinDanHandler::kOrderGMTab2Data,
+         tabFilled<WaitingDaPeiRes>([](const WaitingDaPeiRes& r) { EXPECT_EQ(r.applyer, 57); })},
+        {"finished tab",
+         [](NetHttp& net) { net.queryDinDanTab3(1, 10); },
+         {212},
+         DinDanHandler::kOrderGMTab3Data,
+         tabFilled<CompleteOrderRes>([](const CompleteOrderRes& r) {
+             EXPECT_FALSE(r.createdate.empty());
+             EXPECT_FALSE(r.date.empty());
+             EXPECT_EQ(r.commentStatus, 1);
+         })},
+        {"certification tab",
+         [](NetHttp& net) { net.queryDinDanTab4(1, 10); },
+         {212},
+         DinDanHandler::kOrderGMTab4Data,
+         tabFilled<WaitingValidateRes>(
+             [](const WaitingValidateRes& r) { EXPECT_EQ(r.gridImages.size(), 2u); })},
+        {"accept",
+         [](NetHttp& net) { net.acceptOrder("DP201506010001"); },
+         {216},
+         DinDanHandler::kAcceptOrderSuccess,
+         {}},
+        {"reject",
+         [](NetHttp& net) { net.jujueOrder("DP201506010001", "busy"); },
+         {216},
+         DinDanHandler::kJujueOrderSuccess,
+         {}},
+        {"certify",
+         [](NetHttp& net) { net.renzhenOrderNo("DP201506010001", "blurred"); },
+         {216},
+         DinDanHandler::kRenzhenOrderSuccess,
+         {}},
+        {"requirement to dress",
+         [](NetHttp& net) { net.acceptDapei("DP201506010001", 1001); },
+         {215},
+         DinDanHandler::kDapeiCaozuoQuery,
+         dataIs<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
+             EXPECT_EQ(o.weather, "晴");
+             EXPECT_EQ(o.temperature, "28");
+         })},
+        {"order detail",
+         [](NetHttp& net) { net.queryOrderDetail("DP201506010001"); },
+         {213},
+         DinDanHandler::kDarenOrderInfoData,
+         dataIs<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
+             EXPECT_EQ(o.applyerUserId, 57);
+             for (const std::string* text :
+                  {&o.message, &o.outfitImageUrl, &o.createdTime, &o.acceptedTime, &o.dressedTime,
+                   &o.certifiedTime, &o.finishedTime})
+                 EXPECT_FALSE(text->empty());
+             EXPECT_EQ(o.garments.size(), 4u);
+             EXPECT_EQ(o.gridImages.size(), 2u);
+         })},
+        {"order wardrobe",
+         [](NetHttp& net) { net.lookYigui("DP201506010001", 6); },
+         {232},
+         DinDanHandler::kKaifangYiguiResult,
+         dataIs<Garments>([](const Garments& list) {
+             ASSERT_EQ(list.size(), 3u);
+             EXPECT_EQ(list[0]->type, 800020);
+             EXPECT_EQ(list[0]->dispose, 1);
+         })},
+        {"opened wardrobe",
+         [](NetHttp& net) { net.queryDapeiYigui(57, 800023); },
+         {406},
+         DinDanHandler::kKaifangYiguiResult,
+         dataIs<Garments>([](const Garments& list) { EXPECT_EQ(list.at(0)->prior, 1); })},
+        {"outfit",
+         [](NetHttp& net) { net.submitDapei(1001, "DP201506010001", "3101", "", "", "", "", "m"); },
+         {233},
+         DinDanHandler::kSubmitDapeiSuccess,
+         {}},
+    };
+    runRoads(roads);
+}
+
+}  // namespace
+}  // namespace tvtest::orderparsers

@@ -1,0 +1,585 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OrderDemoServerFixture.h"
+#include "app/ShenQingDarenVo.h"
+#include "platform/engine/FileUtils.h"
+#include "protocol/BindShadowRes.h"
+#include "protocol/ChuandarijiInfo.h"
+#include "protocol/CityInfo.h"
+#include "protocol/DarenFilter.h"
+#include "protocol/DarenInfo.h"
+#include "protocol/DarenInfoDetailHandler.h"
+#include "protocol/DarenListHandler.h"
+#include "protocol/DarenListRes.h"
+#include "protocol/DarenWearDetail.h"
+#include "protocol/FansListHandler.h"
+#include "protocol/FansManager.h"
+#include "protocol/FansManagerHandler.h"
+#include "protocol/FensListRes.h"
+#include "protocol/MessageVo.h"
+#include "protocol/MingrenInfoManagerHandler.h"
+#include "protocol/MingrenInfoRes.h"
+#include "protocol/MingxingShopInfo.h"
+#include "protocol/MsgCountInfo.h"
+#include "protocol/MyGuanzhuListHandler.h"
+#include "protocol/MyGuanzhuListRes.h"
+#include "protocol/MyMsgHandler.h"
+#include "protocol/MyShadowHelperHandler.h"
+#include "protocol/MyShadowHelperInfo.h"
+#include "protocol/NetHttp.h"
+#include "protocol/PinglunMgrHandler.h"
+#include "protocol/PinglunMgrInfo.h"
+#include "protocol/ResponseResult.h"
+#include "protocol/RijiUserInfo.h"
+#include "protocol/SearchInfoHandler.h"
+#include "protocol/SelectCityHandler.h"
+#include "protocol/ShadowCommentHandler.h"
+#include "protocol/ShadowInfo.h"
+#include "protocol/ShadowInfoHandler.h"
+#include "protocol/ShadowPayHandler.h"
+#include "protocol/ShadowPriceRes.h"
+#include "protocol/ShopHandler.h"
+#include "protocol/ShopInfoRes.h"
+#include "protocol/SonghuaListHandler.h"
+#include "protocol/SonghuaListRes.h"
+#include "protocol/StarListHandler.h"
+#include "protocol/StarListVo.h"
+#include "protocol/StarShopHandler.h"
+#include "protocol/YingziListHandler.h"
+#include "protocol/YingziListRes.h"
+#include "protocol/chuandarijiHandler.h"
+#include "protocol/chuandarijidarendetailHandler.h"
+#include "protocol/darensearch.h"
+#include "protocol/hotperson.h"
+#include "protocol/mingrensearch.h"
+#include "protocol/usesrsearch.h"
+#include "protocol/weardiarydetaildata.h"
+
+namespace tvtest::orderparsers {
+namespace {
+
+// The fixture answers must give every member these parsers read a value of its own.
+void filled(const std::string& text, const char* what) { EXPECT_FALSE(text.empty()) << what; }
+void filled(double number, const char* what) { EXPECT_NE(number, 0) << what; }
+
+#define FILLED(record, field) filled((record).field, #field)
+
+class ResponseHandlersSocialDemoServerTest : public OrderDemoServerFixture {
+protected:
+    void SetUp() override {
+        OrderDemoServerFixture::SetUp();
+        *DarenInfo::getInstance() = DarenInfo();
+        listen({FansListHandler::kFensListSuccess, DarenListHandler::kDarenListSuccess,
+                StarShopHandler::kMingXingShopInfo, StarShopHandler::kDarenInfoBack,
+                StarShopHandler::kMingXingFansList, StarShopHandler::kDarenFansList,
+                DarenInfoDetailHandler::kDarenInfoDetailBack,
+                chuandarijiHandler::kChuandarijiInfoList, chuandarijiHandler::kDiaryDetailInfo,
+                chuandarijidarendetailHandler::kDarenDiaryDetail,
+                chuandarijidarendetailHandler::kDiaryDelete,
+                MyGuanzhuListHandler::kMyGuanzhuListSuccess, FansManagerHandler::kFansManagerBack,
+                SonghuaListHandler::kSonghuaListSuccess, PinglunMgrHandler::kPingLunMgrList,
+                MyMsgHandler::kDelMyMessageSuccess, MyMsgHandler::kQueryMessageInfoSuccess,
+                SearchInfoHandler::kSearchHotPerson, SearchInfoHandler::kSearchPageRequest,
+                MyShadowHelperHandler::kMyShadowHelperSuccess,
+                YingziListHandler::kYingziListSuccess, YingziListHandler::kBindYingziSuccess,
+                ShadowInfoHandler::kShadowInfoSuccess, ShadowCommentHandler::kShadowCommentSuccess,
+                SelectCityHandler::kCityListBack, ShadowPayHandler::kShadowPriceBack,
+                ShopHandler::kZhifuYanzhenRes, ShopHandler::kShopSheziPassRes,
+                ShopHandler::kMingRenShenqingRes, ShopHandler::kSubmitRenzhenResult,
+                ShopHandler::kShopInfoResult, ShopHandler::kDarenShopSetSuccess,
+                ShopHandler::kShopSumitBankRes, ShopHandler::kShopBankListSuccess,
+                ShopHandler::kShopSaveBankInfoRes, ShopHandler::kShopLastSumitRes,
+                ShopHandler::kShenqingDarenSuccess, ShopHandler::kUploadShopCard1Res,
+                ShopHandler::kUploadShopCard2Res, MingrenInfoManagerHandler::kInfoMingrenBack,
+                MingrenInfoManagerHandler::kMingrenSaveBack});
+        listenAndKeep<StarListHandler::StarList>(StarListHandler::kStarListSuccess);
+    }
+
+    void TearDown() override {
+        *DarenInfo::getInstance() = DarenInfo();
+        OrderDemoServerFixture::TearDown();
+    }
+};
+
+DataCheck resultIsSuccess() {
+    return dataIs<ResponseResult>([](const ResponseResult& r) {
+        EXPECT_EQ(r.code, 1);
+        FILLED(r, message);
+    });
+}
+
+TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
+    static DarenFilter filter;
+    const std::vector<Road> roads = {
+        {"celebrities", [](NetHttp& net) { net.queryStarList("", 3, "", ""); }, {228},
+         StarListHandler::kStarListSuccess,
+         dataIs<StarListHandler::StarList>([](const StarListHandler::StarList& list) {
+             ASSERT_EQ(list.size(), 3u);
+             for (const auto& star : list) {
+                 FILLED(*star, nick_name);
+                 FILLED(*star, fansCount);
+                 FILLED(*star, photo);
+                 FILLED(*star, buyCount);
+                 FILLED(*star, id);
+                 FILLED(*star, name_PY);
+                 FILLED(*star, price);
+                 FILLED(*star, slogan);
+             }
+             EXPECT_EQ(list[0]->sex, 1);
+             EXPECT_EQ(list[1]->nick_name, "苏苏") << "the name stands in for an empty nick name";
+             EXPECT_EQ(list[0]->name_PY, "l");
+         })},
+        {"fan shows", [](NetHttp& net) { net.queryFansList(0, 3, "dateDes", 1, 10); }, {229},
+         FansListHandler::kFensListSuccess, dataIs<FensListRes>([](const FensListRes& p) {
+             EXPECT_EQ(p.sex, 2);
+             EXPECT_EQ(p.style, 3);
+             FILLED(p, systemTime);
+             ASSERT_EQ(p.list.size(), 2u);
+             const FensListVo& show = p.list[1];
+             FILLED(show, nick_name);
+             FILLED(show, flowersCount);
+             FILLED(show, photo);
+             FILLED(show, id);
+             FILLED(show, collocationImageUrl);
+             FILLED(show, userType);
+             FILLED(show, orderId);
+             FILLED(show, approver);
+             FILLED(show, isflowers);
+         })},
+        {"stylists", [](NetHttp& net) { net.queryDarenList(0, &filter, 0, 10); }, {301},
+         DarenListHandler::kDarenListSuccess, dataIs<DarenListRes>([](const DarenListRes& p) {
+             EXPECT_EQ(p.sex, 3);
+             ASSERT_EQ(p.count, 2);
+             for (const DarenSingle& d : p.list) {
+                 FILLED(d, id);
+                 FILLED(d, nick_name);
+                 FILLED(d, attribute);
+                 FILLED(d, avgScore);
+                 FILLED(d, buyCount);
+                 FILLED(d, price);
+                 FILLED(d, fansCount);
+                 FILLED(d, photo);
+             }
+         })},
+        {"shop page", [](NetHttp& net) { net.queryMingXingShopInfo(1001, 0); }, {230},
+         StarShopHandler::kDarenInfoBack, dataIs<MingxingShopInfo>([](const MingxingShopInfo& s) {
+             ASSERT_EQ(s.shopShows.size(), 3u);
+             FILLED(s.shopShows[0], id);
+             FILLED(s.shopShows[0], imageUrl);
+             FILLED(s, reply_longer);
+             FILLED(s, operation_longer);
+             FILLED(s, fansCount);
+             FILLED(s, orderCount);
+             FILLED(s, price);
+             FILLED(s, name);
+             FILLED(s, photo);
+             FILLED(s, score);
+             FILLED(s, isFans);
+             FILLED(s, majorStyle);
+             EXPECT_NE(s.slogan, "no note");
+             FILLED(s, formerly);
+             EXPECT_NE(s.systemTime, "no time");
+         })},
+        {"shop fan shows", [](NetHttp& net) { net.queryMingXingFansList(1001, 0, 10, -1); }, {231},
+         StarShopHandler::kDarenFansList,
+         dataIs<StarShopHandler::FansList>([](const StarShopHandler::FansList& list) {
+             ASSERT_EQ(list.size(), 2u);
+             const MingxingFans::FansInfo& f = list[0];
+             FILLED(f, nick_name);
+             FILLED(f, photo);
+             FILLED(f, collocationImageUrl);
+             FILLED(f, flowersCount);
+             FILLED(f, orderId);
+             FILLED(f, applyer);
+             FILLED(f, isflowers);
+         })},
+        {"profile", [](NetHttp& net) { net.queryDarenInfoDetail(57); }, {2340, 234},
+         DarenInfoDetailHandler::kDarenInfoDetailBack, dataIs<DarenInfo>([](const DarenInfo& d) {
+             FILLED(d, photo);
+             FILLED(d, nickName);
+             EXPECT_EQ(d.sex, "女");
+             FILLED(d, industry);
+             EXPECT_EQ(d.age, 23);
+             FILLED(d, like_brand);
+             FILLED(d, like_color);
+             FILLED(d, like_star);
+             FILLED(d, like_style);
+             FILLED(d, qq);
+             FILLED(d, mobile);
+             FILLED(d, weixin);
+             FILLED(d, sinaWeibo);
+         })},
+    };
+    runRoads(roads);
+}
+
+TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
+    const std::vector<Road> roads = {
+        {"diaries", [](NetHttp& net) { net.querychuandarijilist(57, 57, 0, 10); }, {110},
+         chuandarijiHandler::kChuandarijiInfoList,
+         dataIs<chuandarijiHandler::DiaryPage>([](const chuandarijiHandler::DiaryPage& page) {
+             ASSERT_EQ(page.first->size(), 1u);
+             const RijiUserInfo& owner = page.first->front();
+             FILLED(owner, nick_name);
+             FILLED(owner, id);
+             FILLED(owner, photo);
+             FILLED(owner, userType);
+             FILLED(owner, sex);
+             FILLED(owner, name);
+             ASSERT_EQ(page.second->size(), 2u);
+             const ChuandarijiInfo& d = page.second->front();
+             FILLED(d, message);
+             FILLED(d, nick_name);
+             FILLED(d, followers);
+             FILLED(d, collocationImageUrl);
+             FILLED(d, name);
+             FILLED(d, date);
+             FILLED(d, orderId);
+             FILLED(d, demand);
+             FILLED(d, userType);
+             FILLED(d, isSend);
+             FILLED(d, sex);
+             FILLED(d, photo);
+             ASSERT_EQ(d.GoGe.size(), 2u);
+             FILLED(d.GoGe[0], apparelId);
+             FILLED(d.GoGe[0], id);
+             FILLED(d.GoGe[0], type);
+             FILLED(d.GoGe[0], imageUrl);
+             FILLED(d.GoGe[0], orderId);
+         })},
+        {"diary", [](NetHttp& net) { net.querydiarydetailinfo("FS201506001", 57); }, {115},
+         chuandarijiHandler::kDiaryDetailInfo,
+         dataIs<weardiarydetaildata>([](const weardiarydetaildata& d) {
+             FILLED(d, message);
+             FILLED(d, nick_name);
+             FILLED(d, followers);
+             FILLED(d, collocationImageUrl);
+             FILLED(d, name);
+             FILLED(d, date);
+             FILLED(d, orderId);
+             FILLED(d, demand);
+             FILLED(d, userType);
+             FILLED(d, isSend);
+             ASSERT_EQ(d.GoGe.size(), 2u);
+             FILLED(d.GoGe[1], apparelId);
+             FILLED(d.GoGe[1], type);
+             FILLED(d.GoGe[1], imageUrl);
+         })},
+        {"stylist's diary", [](NetHttp& net) { net.queryDarenchuandaxiangqing("FS201506001", 57); },
+         {116}, chuandarijidarendetailHandler::kDarenDiaryDetail,
+         dataIs<DarenWearDetail>([](const DarenWearDetail& d) {
+             FILLED(d, message);
+             FILLED(d, nick_name);
+             FILLED(d, collocationImageUrl);
+             FILLED(d, name);
+             FILLED(d, date);
+             FILLED(d, orderId);
+             FILLED(d, demand);
+             FILLED(d, approverPhoto);
+             FILLED(d, photo);
+             FILLED(d, buyCount);
+             FILLED(d, userType);
+             FILLED(d, isSend);
+             FILLED(d, fansCount);
+             FILLED(d, followers);
+             FILLED(d, isFans);
+             FILLED(d, approver);
+         })},
+        {"delete diary", [](NetHttp& net) { net.delChuandariji("FS201506001"); }, {117},
+         chuandarijidarendetailHandler::kDiaryDelete,
+         [](void* data) { EXPECT_EQ(chuandarijidarendetailHandler::deletedOf(data), 1); }},
+        {"follows", [](NetHttp& net) { net.queryMyGuanzhuList(57, 0, 0, 10); }, {126},
+         MyGuanzhuListHandler::kMyGuanzhuListSuccess,
+         dataIs<MyGuanzhuListRes>([](const MyGuanzhuListRes& p) {
+             ASSERT_EQ(p.count, 2);
+             const MyGuanzhuSingle& f = p.list[1];
+             FILLED(f, id);
+             FILLED(f, price);
+             FILLED(f, NAME);
+             FILLED(f, fansCount);
+             FILLED(f, buyCount);
+             FILLED(f, photo);
+             EXPECT_EQ(f.user_role, 2);
+             FILLED(f, slogan);
+             FILLED(f, score);
+             FILLED(f, majorStyle);
+         })},
+        {"fans management", [](NetHttp& net) { net.queryFansManager(0, 1, 10); }, {236},
+         FansManagerHandler::kFansManagerBack, dataIs<FansManager>([](const FansManager& p) {
+             FILLED(p, sort);
+             FILLED(p, systemTime);
+             ASSERT_EQ(p.list.size(), 2u);
+             const FansSingle& f = p.list.front();
+             FILLED(f, applyer);
+             FILLED(f, orderId);
+             FILLED(f, nick_name);
+             FILLED(f, flowersCount);
+             FILLED(f, photo);
+             FILLED(f, date);
+             FILLED(f, userType);
+             FILLED(f, collocationImageUrl);
+             EXPECT_TRUE(f.pinned);
+             EXPECT_FALSE(p.list.back().pinned);
+             FILLED(f, isflowers);
+         })},
+        {"flower givers", [](NetHttp& net) { net.querySonghuaList("FS201506001", 1, 12); }, {408},
+         SonghuaListHandler::kSonghuaListSuccess,
+         dataIs<SonghuaListRes>([](const SonghuaListRes& p) {
+             ASSERT_EQ(p.count, 2);
+             for (const SonghuaSingle& g : p.list) {
+                 FILLED(g, id);
+                 FILLED(g, nick_name);
+                 FILLED(g, fensixiu);
+                 FILLED(g, guanzhuCount);
+                 FILLED(g, photo);
+                 FILLED(g, bStarIcon);
+             }
+         })},
+        {"comments", [](NetHttp& net) { net.queryPinglunMgrList(1001, 0, 10, "0"); }, {112},
+         PinglunMgrHandler::kPingLunMgrList,
+         dataIs<PinglunMgrHandler::CommentList>([](const PinglunMgrHandler::CommentList& list) {
+             ASSERT_EQ(list.size(), 2u);
+             for (const PinglunMgrInfo& c : list) {
+                 FILLED(c, photo);
+                 FILLED(c, nick_name);
+                 FILLED(c, createDate);
+                 FILLED(c, commentContent);
+                 FILLED(c, collocationImageUrl);
+                 FILLED(c, orderId);
+                 FILLED(c, score);
+             }
+         })},
+    };
+    runRoads(roads);
+}
+
+TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
+    listenAndKeep<MsgCountInfo>(MyMsgHandler::kMyAllMsg);
+    std::vector<Road> roads = {
+        {"message counts", [](NetHttp& net) { net.queryMyMsgAll("57"); }, {104},
+         MyMsgHandler::kMyAllMsg, dataIs<MsgCountInfo>([](const MsgCountInfo& c) {
+             FILLED(c, myColMsgCount);
+             FILLED(c, myAccountMsgCount);
+             FILLED(c, mySystemMsgCount);
+         })},
+    };
+    runRoads(roads);
+    listen({MyMsgHandler::kMyAllMsg});
+    roads = {
+        {"messages", [](NetHttp& net) { net.queryMessage(57, 1, 10); }, {152},
+         MyMsgHandler::kMyAllMsg,
+         dataIs<MyMsgHandler::MessageList>([](const MyMsgHandler::MessageList& list) {
+             ASSERT_EQ(list.size(), 2u);
+             const MessageVo& m = *list[1];
+             FILLED(m, id);
+             FILLED(m, createDate);
+             FILLED(m, message);
+             FILLED(m, type);
+             FILLED(m, status);
+         })},
+        {"delete messages", [](NetHttp& net) { net.delMessage(57, "501"); }, {153},
+         MyMsgHandler::kDelMyMessageSuccess, {}},
+        {"message", [](NetHttp& net) { net.queryMessageInfo(501); }, {1053},
+         MyMsgHandler::kQueryMessageInfoSuccess, dataIs<MessageVo>([](const MessageVo& m) {
+             FILLED(m, id);
+             FILLED(m, createDate);
+             FILLED(m, detail);
+         })},
+        {"hot searches", [](NetHttp& net) { net.gethotsearch(10); }, {604},
+         SearchInfoHandler::kSearchHotPerson,
+         dataIs<SearchInfoHandler::HotList>([](const SearchInfoHandler::HotList& list) {
+             ASSERT_EQ(list.size(), 3u);
+             for (const hotperson& p : list) {
+                 FILLED(p, userId);
+                 FILLED(p, searchCounts);
+                 FILLED(p, searchType);
+                 FILLED(p, name);
+                 FILLED(p, nick_name);
+             }
+         })},
+        {"search", [](NetHttp& net) { net.searchRequest(1, 1, 10, "林"); }, {603},
+         SearchInfoHandler::kSearchPageRequest,
+         dataIs<SearchInfoHandler::HitList>([](const SearchInfoHandler::HitList& hits) {
+             ASSERT_EQ(hits.size(), 3u);
+             for (const auto& hit : hits) {
+                 FILLED(*hit, photo);
+                 FILLED(*hit, id);
+                 FILLED(*hit, nick_name);
+                 FILLED(*hit, name);
+             }
+             const auto* daren = dynamic_cast<const darensearch*>(hits[0].get());
+             ASSERT_NE(daren, nullptr);
+             FILLED(*daren, majorStyle);
+             FILLED(*daren, slogan);
+             FILLED(*daren, price);
+             FILLED(*daren, avgScore);
+             FILLED(*daren, buyCount);
+             FILLED(*daren, fansCount);
+             const auto* mingren = dynamic_cast<const mingrensearch*>(hits[1].get());
+             ASSERT_NE(mingren, nullptr);
+             FILLED(*mingren, fansCount);
+             FILLED(*mingren, price);
+             FILLED(*mingren, buyCount);
+             FILLED(*mingren, slogan);
+             const auto* user = dynamic_cast<const usesrsearch*>(hits[2].get());
+             ASSERT_NE(user, nullptr);
+             FILLED(*user, guanzhuCount);
+             FILLED(*user, colCount);
+             FILLED(*user, apparelCount);
+         })},
+        {"search recorded", [](NetHttp& net) { net.saveSearchHotInfo(57, "林", 1); }, {605}, "", {}},
+    };
+    runRoads(roads);
+}
+
+TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
+    const std::vector<Road> roads = {
+        {"my shadow", [](NetHttp& net) { net.queryMyShadow(); }, {901},
+         MyShadowHelperHandler::kMyShadowHelperSuccess,
+         dataIs<MyShadowHelperInfo>([](const MyShadowHelperInfo& s) {
+             EXPECT_TRUE(s.bound);
+             EXPECT_EQ(s.id, 3001);
+             for (const std::string* text : {&s.name, &s.provinceid, &s.intro, &s.imageid,
+                                             &s.weixin, &s.qq, &s.hobby, &s.speciality,
+                                             &s.concept_}) {
+                 EXPECT_EQ(text->find("in server"), std::string::npos) << *text;
+             }
+         })},
+        {"review", [](NetHttp& net) { net.queryShadowComment(3001, "很好"); }, {902},
+         ShadowCommentHandler::kShadowCommentSuccess,
+         [](void* data) { EXPECT_EQ(ShadowCommentHandler::savedOf(data), 1); }},
+        {"city shadows", [](NetHttp& net) { net.queryYingziList(1, 0, 10); }, {903},
+         YingziListHandler::kYingziListSuccess, dataIs<YingziListRes>([](const YingziListRes& p) {
+             ASSERT_EQ(p.count, 2);
+             const YingziSingle& s = p.list[0];
+             FILLED(s, id);
+             FILLED(s, name);
+             FILLED(s, hobby);
+             FILLED(s, speciality);
+             FILLED(s, imageid);
+             FILLED(s, constellation);
+             FILLED(s, concept_);
+             FILLED(s, imageid2);
+         })},
+        {"profile", [](NetHttp& net) { net.queryShadowInfo(3001, 0, 5); }, {904},
+         ShadowInfoHandler::kShadowInfoSuccess, dataIs<ShadowInfo>([](const ShadowInfo& s) {
+             EXPECT_EQ(s.id, 3001);
+             EXPECT_EQ(s.concept_, "自然光下的你最好看");
+             EXPECT_EQ(s.provinceid, "11");
+             ASSERT_EQ(s.reviewCount, 2);
+             const ShadowComment& c = s.reviews[0];
+             FILLED(c, id);
+             EXPECT_EQ(c.nick_name, "小雅");
+             EXPECT_EQ(c.joindate, "2015-05-30");
+             FILLED(c, review);
+             FILLED(c, photo);
+         })},
+        {"bind", [](NetHttp& net) { net.queryMakeFriendList(3001, 16); }, {905},
+         YingziListHandler::kBindYingziSuccess, dataIs<BindShadowRes>([](const BindShadowRes& b) {
+             EXPECT_EQ(b.kind, 16);
+             EXPECT_EQ(b.id, 16);
+             EXPECT_TRUE(b.ok);
+         })},
+        {"order", [](NetHttp& net) { net.queryShadowPay(3001, 2, "wx"); }, {906},
+         ShadowPayHandler::kShadowPriceBack, dataIs<ShadowPriceRes>([](const ShadowPriceRes& o) {
+             FILLED(o, price);
+             FILLED(o, orderId);
+             FILLED(o, createTime);
+         })},
+        {"cities", [](NetHttp& net) { net.queryCityList(116.4f, 39.9f); }, {907},
+         SelectCityHandler::kCityListBack, dataIs<CityInfo>([](const CityInfo& c) {
+             EXPECT_EQ(c.sections.size(), 28u);
+             ASSERT_EQ(c.cities.count(CityInfo::kCurrentCity), 1u);
+             FILLED(c.cities.at(CityInfo::kCurrentCity)[0], c_id);
+             FILLED(c.cities.at(CityInfo::kCurrentCity)[0], c_name);
+             EXPECT_EQ(c.cities.at(CityInfo::kHotCities).size(), 3u);
+             EXPECT_EQ(c.cities.at("S").size(), 2u);
+         })},
+    };
+    runRoads(roads);
+}
+
+TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
+    const std::string card = tv::FileUtils::getInstance()->writablePath() + "card.jpg";
+    ASSERT_TRUE(tv::FileUtils::getInstance()->writeStringToFile("\xFF\xD8\xFF\xD9", card));
+    const std::vector<Road> roads = {
+        {"pay password code", [](NetHttp& net) { net.sendZhifuYanzhen(57, "13800000057", "1234"); },
+         {141}, ShopHandler::kZhifuYanzhenRes, resultIsSuccess()},
+        {"pay password", [](NetHttp& net) { net.sendZhifuPass(57, "123456"); }, {142},
+         ShopHandler::kShopSheziPassRes, resultIsSuccess()},
+        {"celebrity application",
+         [](NetHttp& net) {
+             net.submitMingRenshenqing(57, "王小雅", "小雅", "110101199203080021", "1",
+                                       "13800000057", "xiaoya", "[]");
+         },
+         {160}, ShopHandler::kMingRenShenqingRes, resultIsSuccess()},
+        {"certification", [](NetHttp& net) { net.submitShopRenZhen(57, "王小雅", "110101"); },
+         {300}, ShopHandler::kSubmitRenzhenResult, resultIsSuccess()},
+        {"shop profile", [](NetHttp& net) { net.queryDianpuInfo(1001); }, {302},
+         ShopHandler::kShopInfoResult, dataIs<ShopInfoRes>([](const ShopInfoRes& s) {
+             EXPECT_EQ(s.code, 1);
+             FILLED(s, message);
+             FILLED(s, photo);
+             FILLED(s, sex);
+             FILLED(s, audit_time);
+             FILLED(s, fansCount);
+             FILLED(s, buyCount);
+             FILLED(s, commtnCount);
+             FILLED(s, score);
+             FILLED(s, slogan);
+             FILLED(s, reply_longer);
+             FILLED(s, operation_longer);
+             FILLED(s, price);
+             EXPECT_EQ(s.majorStyle, "3,5");
+             FILLED(s, nick_name);
+             EXPECT_EQ(s.styleIds.size(), 4u);
+             EXPECT_EQ(s.styleNames.size(), 4u);
+             FILLED(s, formerly);
+         })},
+        {"shop save",
+         [](NetHttp& net) { net.saveDianpuInfo(1001, 24, 2, "穿出自己的样子", 30, "3,5", "编辑"); },
+         {303}, ShopHandler::kDarenShopSetSuccess, {}},
+        {"bank card", [](NetHttp& net) { net.setBankCard("王小雅", 57, "6222000000000000"); },
+         {315}, ShopHandler::kShopSumitBankRes, resultIsSuccess()},
+        {"banks", [](NetHttp& net) { net.queryBankList(); }, {316},
+         ShopHandler::kShopBankListSuccess,
+         dataIs<ShopHandler::BankList>(
+             [](const ShopHandler::BankList& banks) { EXPECT_EQ(banks.size(), 4u); })},
+        {"bank saved",
+         [](NetHttp& net) { net.saveBankInfo("王小雅", 57, "6222000000000000", "招商银行"); },
+         {317}, ShopHandler::kShopSaveBankInfoRes, resultIsSuccess()},
+        {"shop opened", [](NetHttp& net) { net.submitShopLastInfo(57); }, {318},
+         ShopHandler::kShopLastSumitRes, resultIsSuccess()},
+        {"stylist application", [](NetHttp& net) { net.shenQingDaren(ShenQingDarenVo()); }, {323},
+         ShopHandler::kShenqingDarenSuccess, {}},
+        {"card front", [card](NetHttp& net) { net.uploadShopCard(57, 1, card); }, {1605},
+         ShopHandler::kUploadShopCard1Res, resultIsSuccess()},
+        {"card back", [card](NetHttp& net) { net.uploadShopCard(57, 3, card); }, {1606},
+         ShopHandler::kUploadShopCard2Res, resultIsSuccess()},
+        {"celebrity profile", [](NetHttp& net) { net.queryMingrenManagerInfo(); }, {206},
+         MingrenInfoManagerHandler::kInfoMingrenBack,
+         dataIs<MingrenInfoRes>([](const MingrenInfoRes& m) {
+             FILLED(m, name);
+             FILLED(m, fansCount);
+             FILLED(m, orderCount);
+             FILLED(m, photo);
+             FILLED(m, slogan);
+             FILLED(m, reply_longer);
+             FILLED(m, operation_longer);
+             EXPECT_EQ(m.price, 199);
+             ASSERT_EQ(m.shows.size(), 3u);
+             FILLED(m.shows[2], image_url);
+             FILLED(m.shows[2], place);
+         })},
+        {"celebrity profile saved",
+         [](NetHttp& net) { net.queryMingrenManagerSaveInfo(4, 48, 199, "简单就是美"); }, {207},
+         MingrenInfoManagerHandler::kMingrenSaveBack, resultIsSuccess()},
+    };
+    runRoads(roads);
+}
+
+}  // namespace
+}  // namespace tvtest::orderparsers

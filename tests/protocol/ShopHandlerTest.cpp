@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParserAnswerFixture.h"
+#include "support/LogCapture.h"
+#include "app/AppConfig.h"
+#include "protocol/ResponseResult.h"
+#include "protocol/ShopHandler.h"
+#include "protocol/ShopInfoRes.h"
+
+namespace tvtest {
+namespace {
+
+using BankList = ShopHandler::BankList;
+
+class ShopHandlerTest : public ParserAnswerFixture {
+protected:
+    void SetUp() override {
+        ParserAnswerFixture::SetUp();
+        listen({ShopHandler::kZhifuYanzhenRes, ShopHandler::kShopSheziPassRes,
+                ShopHandler::kMingRenShenqingRes, ShopHandler::kSubmitRenzhenResult,
+                ShopHandler::kShopInfoResult, ShopHandler::kDarenShopSetSuccess,
+                ShopHandler::kShopSumitBankRes, ShopHandler::kShopBankListSuccess,
+                ShopHandler::kShopSaveBankInfoRes, ShopHandler::kShopLastSumitRes,
+                ShopHandler::kShenqingDarenSuccess, ShopHandler::kUploadShopCard1Res,
+                ShopHandler::kUploadShopCard2Res});
+    }
+
+    ShopInfoRes shop(const std::string& body) {
+        ShopInfoRes copy;
+        copy.code = -99;
+        offer(m_handler, 302, body, with<ShopInfoRes>([&copy](const ShopInfoRes& s) { copy = s; }));
+        return copy;
+    }
+
+    ShopHandler m_handler;
+};
+
+// The plain results: the event, and whether a refusal still reaches the listener.
+struct ResultRow {
+    int mainCMD;
+    const char* event;
+    bool needsSuccess;
+};
+
+const ResultRow kResultRows[] = {
+    {141, ShopHandler::kZhifuYanzhenRes, true},
+    {142, ShopHandler::kShopSheziPassRes, false},
+    {160, ShopHandler::kMingRenShenqingRes, false},
+    {300, ShopHandler::kSubmitRenzhenResult, false},
+    {315, ShopHandler::kShopSumitBankRes, false},
+    {317, ShopHandler::kShopSaveBankInfoRes, false},
+    {318, ShopHandler::kShopLastSumitRes, false},
+    {1605, ShopHandler::kUploadShopCard1Res, true},
+    {1606, ShopHandler::kUploadShopCard2Res, true},
+};
+
+TEST_F(ShopHandlerTest, PlainResultsCarryTheCodeAndText) {
+    for (const ResultRow& row : kResultRows) {
+        SCOPED_TRACE(row.mainCMD);
+        ResponseResult result;
+        offer(m_handler, row.mainCMD, R"({"responseCode":1,"responseMsg":"成功"})",
+              with<ResponseResult>([&result](const ResponseResult& r) { result = r; }));
+        EXPECT_EQ(events(), std::vector<std::string>{row.event});
+        EXPECT_EQ(result.code, 1);
+        EXPECT_EQ(result.message, "成功");
+        EXPECT_EQ(shownMessage(), "");
+
+        result = ResponseResult();
+        offer(m_handler, row.mainCMD, R"({"responseCode":0,"responseMsg":"失败"})",
+              with<ResponseResult>([&result](const ResponseResult& r) { result = r; }));
+        if (row.needsSuccess) {
+            EXPECT_TRUE(events().empty());
+            EXPECT_EQ(shownMessage(), "失败");
+        } else {
+            EXPECT_EQ(events(), std::vector<std::string>{row.event});
+            EXPECT_EQ(result.code, 0);
+            EXPECT_EQ(result.message, "失败");
+            EXPECT_EQ(shownMessage(), "") << "the listener reads the refusal";
+        }
+    }
+}
+
+TEST_F(ShopHandlerTest, TheShopProfileWithItsCatalogue) {
+    const ShopInfoRes s = shop(R"({"responseCode":1,"responseMsg":"ok",
+        "talentManage":[{"operation_longer":8,"reply_longer":2,"buyCount":30,"commtnCount":4,
+          "fansCount":120,"photo":"p","slogan":"s","nick_name":"阿梅","audit_time":"2015-05-01",
+          "score":5,"price":88.5,"sex":1,"formerly":"编辑",
+          "majorStyle":[{"id":3},{"id":5},{"id":9}]},{"photo":"second"}],
+        "allmajorStyle":[{"id":3,"attribute":"韩系"},{"id":5,"attribute":"欧美"},{}]})");
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.message, "ok");
+    EXPECT_EQ(s.operation_longer, 8);
+    EXPECT_EQ(s.reply_longer, 2);
+    EXPECT_EQ(s.buyCount, 30);
+    EXPECT_EQ(s.commtnCount, 4);
+    EXPECT_EQ(s.fansCount, 120);
+    EXPECT_EQ(s.photo, "p");
+    EXPECT_EQ(s.slogan, "s");
+    EXPECT_EQ(s.nick_name, "阿梅");
+    EXPECT_EQ(s.audit_time, "2015-05-01");
+    EXPECT_EQ(s.score, 5);
+    EXPECT_FLOAT_EQ(s.price, 88.5f);
+    EXPECT_EQ(s.sex, 1);
+    EXPECT_EQ(s.formerly, "编辑");
+    EXPECT_EQ(s.majorStyle, "3,5,9");
+    EXPECT_EQ(s.styleIds, (std::vector<int>{3, 5, 0}));
+    EXPECT_EQ(s.styleNames, (std::vector<std::string>{"韩系", "欧美", ""}));
+}
+
+TEST_F(ShopHandlerTest, TheShopProfileIsAnnouncedWhateverTheCode) {
+    const ShopInfoRes refused = shop(R"({"responseCode":0,"responseMsg":"未开店"})");
+    EXPECT_EQ(events(), std::vector<std::string>{ShopHandler::kShopInfoResult});
+    EXPECT_EQ(refused.code, 0);
+    EXPECT_EQ(refused.message, "未开店");
+    EXPECT_EQ(shownMessage(), "");
+
+    const std::vector<std::pair<std::string, std::string>> styles = {
+        {R"("majorStyle":"3,5")", "3,5"},
+        {R"("majorStyle":[])", ""},
+        {R"("majorStyle":[{"id":"3"},7,{"id":4}])", "0,0,4"},
+        {R"("majorStyle":12)", ""},
+    };
+    for (const auto& [member, text] : styles) {
+        EXPECT_EQ(shop(R"({"responseCode":1,"talentManage":[{)" + member + "}]}").majorStyle, text)
+            << member;
+    }
+    for (const std::string& talents : {std::string("[]"), std::string("[1]"), std::string("{}")}) {
+        const ShopInfoRes s = shop(R"({"responseCode":1,"talentManage":)" + talents + "}");
+        EXPECT_EQ(s.photo, "") << talents;
+        EXPECT_TRUE(s.styleIds.empty());
+    }
+}
+
+TEST_F(ShopHandlerTest, TheShopSaveAndTheStylistApplication) {
+    offer(m_handler, 303, R"({"responseCode":0,"responseMsg":"店铺未开"})");
+    EXPECT_EQ(logLineStartingWith("cmd_main_save_dianpu_info:"), "cmd_main_save_dianpu_info:店铺未开");
+    for (const int mainCMD : {303, 323}) {
+        EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})",
+                        [](void* data) { EXPECT_EQ(data, nullptr); }),
+                  1);
+        EXPECT_EQ(events().size(), 1u);
+        EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":0,"responseMsg":"保存失败"})"), 1);
+        EXPECT_TRUE(events().empty());
+        EXPECT_EQ(shownMessage(), "保存失败");
+    }
+}
+
+TEST_F(ShopHandlerTest, AnUnreadableApplicationAnswerIsReported) {
+    expectLog("GetParseError");
+    for (const std::string& body : unreadableBodies()) {
+        EXPECT_EQ(offer(m_handler, 323, body), 1);
+        EXPECT_TRUE(events().empty());
+        EXPECT_EQ(shownMessage(), "提交申请失败");
+    }
+}
+
+TEST_F(ShopHandlerTest, TheBankListKeepsOnlyTexts) {
+    BankList banks;
+    offer(m_handler, 316, R"({"responseCode":1,"bankList":["工商银行",3,"建设银行",null,""]})",
+          with<BankList>([&banks](const BankList& b) { banks = b; }));
+    EXPECT_EQ(banks, (BankList{"工商银行", "建设银行", ""}));
+    for (const std::string& body : {std::string(R"({"responseCode":1})"),
+                                    std::string(R"({"responseCode":1,"bankList":"工商银行"})")}) {
+        offer(m_handler, 316, body);
+        EXPECT_TRUE(events().empty()) << body;
+    }
+    offer(m_handler, 316, R"({"responseCode":0,"responseMsg":"无银行"})");
+    EXPECT_EQ(shownMessage(), "无银行");
+}
+
+TEST_F(ShopHandlerTest, ClaimsOnlyItsCommands) {
+    for (const int mainCMD : {140, 143, 161, 301, 304, 319, 322, 1604, 1607}) {
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0) << mainCMD;
+    }
+    std::vector<std::pair<int, int>> commands;
+    for (const int mainCMD : {141, 142, 160, 300, 302, 303, 315, 316, 317, 318, 1605, 1606})
+        commands.emplace_back(mainCMD, -1);
+    expectUnreadableClaimedQuietly(m_handler, commands);
+}
+
+}  // namespace
+}  // namespace tvtest
