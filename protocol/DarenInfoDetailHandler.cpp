@@ -6,7 +6,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/AnswerMembers.h"
 #include "protocol/DarenInfo.h"
 #include "protocol/MyZvHeadIcon.h"
@@ -25,7 +25,7 @@ int DarenInfoDetailHandler::doRes(int mainCMD, int, std::vector<char>* body,
                                   const std::string& tag) {
     if (mainCMD != kDetailCMD && mainCMD != kCustomerCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info("cmd_main_daren_info:%d->%s", mainCMD, text.c_str());
+    AnswerLog::write("cmd_main_daren_info:%d->%s", mainCMD, text);
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
     if (mainCMD == kDetailCMD) {

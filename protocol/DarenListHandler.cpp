@@ -5,14 +5,14 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/DarenListRes.h"
 #include "protocol/ResponseJson.h"
 
 int DarenListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kDarenListCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info("cmd_main_darenlist:%d->%s", mainCMD, text.c_str());
+    AnswerLog::write("cmd_main_darenlist:%d->%s", mainCMD, text);
     rapidjson::Document doc;
     if (dataToDoc(text, doc) && doc.IsObject()) onDarenList(doc);
     return 1;

@@ -8,7 +8,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/FensListRes.h"
 #include "protocol/ResponseJson.h"
 
@@ -36,7 +36,7 @@ FensListVo readShow(const rapidjson::Value& entry) {
 int FansListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kFansListCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info("cmd_main_fanslist:%d-->%s", mainCMD, text.c_str());
+    AnswerLog::write("cmd_main_fanslist:%d-->%s", mainCMD, text);
     rapidjson::Document doc;
     if (dataToDoc(text, doc) && doc.IsObject()) onFansList(doc);
     return 1;

@@ -7,7 +7,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/MingrenInfoRes.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/ResponseResult.h"
@@ -30,7 +30,7 @@ int MingrenInfoManagerHandler::doRes(int mainCMD, int, std::vector<char>* body,
                                                       : nullptr;
     if (!format) return 0;
     const std::string text = toString(body);
-    tv::Log::info(format, mainCMD, text.c_str());
+    AnswerLog::write(format, mainCMD, text);
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
     if (mainCMD == kMingrenInfoCMD) {

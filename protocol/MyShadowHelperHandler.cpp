@@ -4,7 +4,7 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/MyShadowHelperInfo.h"
 #include "protocol/ResponseJson.h"
 
@@ -17,7 +17,7 @@ constexpr int kNoBindingMissing = -1;
 int MyShadowHelperHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kMyShadowCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info("cmd_main_myshadowhelper:%d->%s", mainCMD, text.c_str());
+    AnswerLog::write("cmd_main_myshadowhelper:%d->%s", mainCMD, text);
     rapidjson::Document doc;
     if (dataToDoc(text, doc) && doc.IsObject()) onMyShadow(doc);
     return 1;

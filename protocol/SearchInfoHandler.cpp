@@ -8,7 +8,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/darensearch.h"
 #include "protocol/hotperson.h"
@@ -43,7 +43,7 @@ int SearchInfoHandler::doRes(int mainCMD, int, std::vector<char>* body, const st
                                     [mainCMD](const Route& r) { return r.mainCMD == mainCMD; });
     if (route == std::end(kRoutes)) return 0;
     const std::string text = toString(body);
-    tv::Log::info(route->logFormat, mainCMD, text.c_str());
+    AnswerLog::write(route->logFormat, mainCMD, text);
     rapidjson::Document doc;
     if (dataToDoc(text, doc) && doc.IsObject()) route->answer(doc);
     return 1;

@@ -5,7 +5,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/AnswerMembers.h"
 #include "protocol/CityInfo.h"
 #include "protocol/ResponseJson.h"
@@ -23,7 +23,7 @@ std::vector<std::string> allSections() {
 int SelectCityHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kCityListCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info("cmd_main_select_city:%d->%s", mainCMD, text.c_str());
+    AnswerLog::write("cmd_main_select_city:%d->%s", mainCMD, text);
     rapidjson::Document doc;
     if (dataToDoc(text, doc) && doc.IsObject()) onCityList(doc);
     return 1;

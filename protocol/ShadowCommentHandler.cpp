@@ -6,13 +6,13 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/ResponseJson.h"
 
 int ShadowCommentHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kShadowCommentCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info("cmd_main_shadowcomment:%d->%s", mainCMD, text.c_str());
+    AnswerLog::write("cmd_main_shadowcomment:%d->%s", mainCMD, text);
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
     const intptr_t saved = ResponseJson::responseCode(doc) == 1 ? getJson(doc, "isSave", 0) : 0;

@@ -5,7 +5,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/BindShadowRes.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/ShadowInfo.h"
@@ -18,7 +18,7 @@ int ShadowInfoHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body,
     }
     if (mainCMD != kShadowInfoCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info("cmd_main_shadowinfo:%d->%s", mainCMD, text.c_str());
+    AnswerLog::write("cmd_main_shadowinfo:%d->%s", mainCMD, text);
     rapidjson::Document doc;
     if (dataToDoc(text, doc) && doc.IsObject()) onShadowInfo(doc);
     return 1;

@@ -5,14 +5,14 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/ShadowPriceRes.h"
 
 int ShadowPayHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kShadowPayCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info("cmd_main_shadow_pay:%d->%s", mainCMD, text.c_str());
+    AnswerLog::write("cmd_main_shadow_pay:%d->%s", mainCMD, text);
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
     if (ResponseJson::responseCode(doc) != 1) {

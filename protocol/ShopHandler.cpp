@@ -9,6 +9,7 @@
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/ShopInfoRes.h"
@@ -67,7 +68,7 @@ int ShopHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::str
     const Row* row = rowOf(mainCMD);
     if (!row) return 0;
     const std::string text = toString(body);
-    if (row->logFormat) tv::Log::info(row->logFormat, mainCMD, text.c_str());
+    if (row->logFormat) AnswerLog::write(row->logFormat, mainCMD, text);
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) {
         if (mainCMD == kShenqingDarenCMD) {

@@ -4,14 +4,14 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/SonghuaListRes.h"
 
 int SonghuaListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kSonghuaListCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info("cmd_main_songhualist:%d->%s", mainCMD, text.c_str());
+    AnswerLog::write("cmd_main_songhualist:%d->%s", mainCMD, text);
     rapidjson::Document doc;
     if (dataToDoc(text, doc) && doc.IsObject()) onSonghuaList(doc);
     return 1;

@@ -5,7 +5,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/StarListVo.h"
 
@@ -23,7 +23,7 @@ int wholePrice(const rapidjson::Value& value) {
 int StarListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kStarListCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info("cmd_main_starlist:%d-->%s", mainCMD, text.c_str());
+    AnswerLog::write("cmd_main_starlist:%d-->%s", mainCMD, text);
     rapidjson::Document doc;
     if (dataToDoc(text, doc) && doc.IsObject()) onStarList(doc);
     return 1;

@@ -119,35 +119,40 @@ void YiguiHandler::onLookYigui(const Answer& answer) {
 }
 
 void YiguiHandler::readItems(const Json& root, YiGuiRes& page) {
-    ResponseJson::forEachObject(ResponseJson::array(root, "userWardrobeLlist"),
-                                [&page](const Json& entry) {
-                                    auto item = std::make_unique<YiGuiImg>();
-                                    item->imageUrl = getJson(entry, "imageUrl", "");
-                                    item->prior = getJson(entry, "prior", 0);
-                                    item->isShow = getJson(entry, "isShow", 0);
-                                    item->apparelId = getJson(entry, "apparelId", 0);
-                                    item->type = getJson(entry, "type", 0);
-                                    item->dispose = getJson(entry, "dispose", 0);
-                                    page.items.push_back(std::move(item));
-                                });
+    ResponseJson::forEachObject(
+        ResponseJson::array(root, "userWardrobeLlist"),
+        [&page](const Json& entry) { page.items.push_back(readItem(entry)); });
+}
+
+std::unique_ptr<YiGuiImg> YiguiHandler::readItem(const Json& entry) {
+    auto item = std::make_unique<YiGuiImg>();
+    item->imageUrl = getJson(entry, "imageUrl", "");
+    item->prior = getJson(entry, "prior", 0);
+    item->isShow = getJson(entry, "isShow", 0);
+    item->apparelId = getJson(entry, "apparelId", 0);
+    item->type = getJson(entry, "type", 0);
+    item->dispose = getJson(entry, "dispose", 0);
+    return item;
 }
 
 void YiguiHandler::readDecorations(const Json& root, YiGuiRes& page) {
-    ResponseJson::forEachObject(
-        ResponseJson::array(root, "WardrobeUserConfigList"), [&page](const Json& config) {
-            ResponseJson::forEachObject(
-                ResponseJson::array(config, "element"), [&page](const Json& element) {
-                    setDecoration(page, element, kFirstPieceType, kLastPieceType);
-                });
-            const Json* attributes = ResponseJson::array(config, "wardrobeAttribute");
-            if (!attributes) return;
-            for (const Json& inner : attributes->GetArray()) {
-                if (!inner.IsArray()) continue;
-                ResponseJson::forEachObject(&inner, [&page](const Json& element) {
-                    setDecoration(page, element, kFirstBodyType, kLastBodyType);
-                });
-            }
+    ResponseJson::forEachObject(ResponseJson::array(root, "WardrobeUserConfigList"),
+                                [&page](const Json& config) { readDecoration(config, page); });
+}
+
+// A later configuration overwrites what an earlier one set.
+void YiguiHandler::readDecoration(const Json& config, YiGuiRes& page) {
+    ResponseJson::forEachObject(ResponseJson::array(config, "element"), [&page](const Json& piece) {
+        setDecoration(page, piece, kFirstPieceType, kLastPieceType);
+    });
+    const Json* attributes = ResponseJson::array(config, "wardrobeAttribute");
+    if (!attributes) return;
+    for (const Json& inner : attributes->GetArray()) {
+        if (!inner.IsArray()) continue;
+        ResponseJson::forEachObject(&inner, [&page](const Json& piece) {
+            setDecoration(page, piece, kFirstBodyType, kLastBodyType);
         });
+    }
 }
 
 void YiguiHandler::onDelYifu(const Answer& answer) {

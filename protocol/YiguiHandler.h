@@ -2,12 +2,14 @@
 
 #include <rapidjson/fwd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "protocol/IHandler.h"
 
 class BiaoQianQueryRes;
+class YiGuiImg;
 class YiGuiRes;
 class YiGuiStyle;
 
@@ -67,7 +69,9 @@ private:
     static void onNoData(const Answer& answer);
 
     static void readItems(const Json& root, YiGuiRes& page);
+    static std::unique_ptr<YiGuiImg> readItem(const Json& entry);
     static void readDecorations(const Json& root, YiGuiRes& page);
+    static void readDecoration(const Json& config, YiGuiRes& page);
     static void readTags(const Json& info, BiaoQianQueryRes& tags);
     static void readPackage(const Json& entry);
     static void readPatterns(const Json& elements, YiGuiStyle& style);

@@ -5,7 +5,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/BindShadowRes.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/YingziListRes.h"
@@ -17,7 +17,7 @@ int YingziListHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body,
     }
     if (mainCMD != kYingziListCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info("cmd_main_yingzilist:%d->%s", mainCMD, text.c_str());
+    AnswerLog::write("cmd_main_yingzilist:%d->%s", mainCMD, text);
     rapidjson::Document doc;
     if (dataToDoc(text, doc) && doc.IsObject()) onYingziList(doc);
     return 1;
@@ -25,7 +25,7 @@ int YingziListHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body,
 
 int YingziListHandler::onMakeFriend(int kind, std::vector<char>* body, const std::string& tag) {
     const std::string text = toString(body);
-    tv::Log::info("cmd_main_makefriend:%d->%s", kMakeFriendCMD, text.c_str());
+    AnswerLog::write("cmd_main_makefriend:%d->%s", kMakeFriendCMD, text);
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
     BindShadowRes result;

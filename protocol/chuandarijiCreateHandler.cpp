@@ -3,13 +3,13 @@
 #include <rapidjson/document.h>
 
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/ResponseJson.h"
 
 int chuandarijiCreateHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kCreateCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info(" cmd_main_chuandarijicreaterenmodapei:%d-->%s", mainCMD, text.c_str());
+    AnswerLog::write(" cmd_main_chuandarijicreaterenmodapei:%d-->%s", mainCMD, text);
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
     if (ResponseJson::responseCode(doc) == 1) {

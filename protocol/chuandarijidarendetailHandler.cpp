@@ -7,7 +7,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerLog.h"
 #include "protocol/AnswerMembers.h"
 #include "protocol/DarenWearDetail.h"
 #include "protocol/ResponseJson.h"
@@ -16,7 +16,7 @@ int chuandarijidarendetailHandler::doRes(int mainCMD, int, std::vector<char>* bo
                                          const std::string&) {
     if (mainCMD != kDarenDiaryCMD && mainCMD != kDeleteDiaryCMD) return 0;
     const std::string text = toString(body);
-    tv::Log::info(" cmd_main_daren_chuandariji_info:%d-->%s", mainCMD, text.c_str());
+    AnswerLog::write(" cmd_main_daren_chuandariji_info:%d-->%s", mainCMD, text);
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
     if (mainCMD == kDarenDiaryCMD) {

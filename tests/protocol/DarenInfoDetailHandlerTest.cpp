@@ -74,9 +74,8 @@ TEST_F(DarenInfoDetailHandlerTest, TheCustomerRecordFillsTheProfileAndAsksForThe
 TEST_F(DarenInfoDetailHandlerTest, TheDetailCompletesTheProfileAndAnnouncesIt) {
     offer(m_handler, 2340, kCustomer);
     const DarenInfo* announced = nullptr;
-    offer(m_handler, 234, kDetail, [&announced](void* data) {
-        announced = static_cast<const DarenInfo*>(data);
-    });
+    offer(m_handler, 234, kDetail,
+          [&announced](void* data) { announced = static_cast<const DarenInfo*>(data); });
     EXPECT_EQ(announced, DarenInfo::getInstance());
     const DarenInfo& info = *DarenInfo::getInstance();
     EXPECT_EQ(info.like_brand, "b1");
@@ -106,8 +105,8 @@ TEST_F(DarenInfoDetailHandlerTest, AnotherUsersProfileStaysTheirs) {
 
 TEST_F(DarenInfoDetailHandlerTest, BirthdaysGiveAgesFromTheFixedYear) {
     const std::vector<std::pair<std::string, int>> rows = {
-        {"1990-05-01", 25}, {"2015", 0}, {"", 0}, {"2000", 15}, {"199", 0},
-        {"19a0-01-01", 0},  {"abcd", 0}, {"2020-01-01", -5},
+        {"1990-05-01", 25}, {"2015", 0},       {"", 0},     {"2000", 15},
+        {"199", 0},         {"19a0-01-01", 0}, {"abcd", 0}, {"2020-01-01", -5},
     };
     for (const auto& [birthday, age] : rows) {
         EXPECT_EQ(DarenInfoDetailHandler::ageOf(birthday), age) << birthday;

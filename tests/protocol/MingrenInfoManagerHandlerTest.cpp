@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ParserAnswerFixture.h"
-#include "support/LogCapture.h"
 #include "protocol/MingrenInfoManagerHandler.h"
 #include "protocol/MingrenInfoRes.h"
 #include "protocol/ResponseResult.h"
+#include "support/LogCapture.h"
 
 namespace tvtest {
 namespace {

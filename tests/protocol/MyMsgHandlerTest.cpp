@@ -47,9 +47,10 @@ TEST_F(MyMsgHandlerTest, AMessagePage) {
     EXPECT_EQ(list[0].detail, "") << "a page carries no detail texts";
     EXPECT_EQ(list[1].id, 0);
     EXPECT_EQ(list[2].id, 6);
-    for (const std::string& body : {std::string(R"({"responseCode":1})"),
-                                    std::string(R"({"responseCode":1,"sysInfoList":[1]})"),
-                                    std::string(R"({"responseCode":1,"sysInfoList":{"list":{}}})")}) {
+    for (const std::string& body :
+         {std::string(R"({"responseCode":1})"),
+          std::string(R"({"responseCode":1,"sysInfoList":[1]})"),
+          std::string(R"({"responseCode":1,"sysInfoList":{"list":{}}})")}) {
         EXPECT_TRUE(page(body).empty());
         EXPECT_EQ(events(), std::vector<std::string>{MyMsgHandler::kMyAllMsg}) << body;
     }
@@ -95,7 +96,8 @@ TEST_F(MyMsgHandlerTest, RefusalsShowTheServerText) {
 }
 
 TEST_F(MyMsgHandlerTest, ClaimsOnlyItsCommands) {
-    for (const int mainCMD : {103, 105, 151, 154, 1052}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    for (const int mainCMD : {103, 105, 151, 154, 1052})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
     expectUnreadableClaimedQuietly(m_handler, {{104, -1}, {152, -1}, {153, -1}, {1053, -1}});
 }
 

@@ -72,28 +72,46 @@ protected:
     void SetUp() override {
         OrderDemoServerFixture::SetUp();
         *DarenInfo::getInstance() = DarenInfo();
-        listen({FansListHandler::kFensListSuccess, DarenListHandler::kDarenListSuccess,
-                StarShopHandler::kMingXingShopInfo, StarShopHandler::kDarenInfoBack,
-                StarShopHandler::kMingXingFansList, StarShopHandler::kDarenFansList,
+        listen({FansListHandler::kFensListSuccess,
+                DarenListHandler::kDarenListSuccess,
+                StarShopHandler::kMingXingShopInfo,
+                StarShopHandler::kDarenInfoBack,
+                StarShopHandler::kMingXingFansList,
+                StarShopHandler::kDarenFansList,
                 DarenInfoDetailHandler::kDarenInfoDetailBack,
-                chuandarijiHandler::kChuandarijiInfoList, chuandarijiHandler::kDiaryDetailInfo,
+                chuandarijiHandler::kChuandarijiInfoList,
+                chuandarijiHandler::kDiaryDetailInfo,
                 chuandarijidarendetailHandler::kDarenDiaryDetail,
                 chuandarijidarendetailHandler::kDiaryDelete,
-                MyGuanzhuListHandler::kMyGuanzhuListSuccess, FansManagerHandler::kFansManagerBack,
-                SonghuaListHandler::kSonghuaListSuccess, PinglunMgrHandler::kPingLunMgrList,
-                MyMsgHandler::kDelMyMessageSuccess, MyMsgHandler::kQueryMessageInfoSuccess,
-                SearchInfoHandler::kSearchHotPerson, SearchInfoHandler::kSearchPageRequest,
+                MyGuanzhuListHandler::kMyGuanzhuListSuccess,
+                FansManagerHandler::kFansManagerBack,
+                SonghuaListHandler::kSonghuaListSuccess,
+                PinglunMgrHandler::kPingLunMgrList,
+                MyMsgHandler::kDelMyMessageSuccess,
+                MyMsgHandler::kQueryMessageInfoSuccess,
+                SearchInfoHandler::kSearchHotPerson,
+                SearchInfoHandler::kSearchPageRequest,
                 MyShadowHelperHandler::kMyShadowHelperSuccess,
-                YingziListHandler::kYingziListSuccess, YingziListHandler::kBindYingziSuccess,
-                ShadowInfoHandler::kShadowInfoSuccess, ShadowCommentHandler::kShadowCommentSuccess,
-                SelectCityHandler::kCityListBack, ShadowPayHandler::kShadowPriceBack,
-                ShopHandler::kZhifuYanzhenRes, ShopHandler::kShopSheziPassRes,
-                ShopHandler::kMingRenShenqingRes, ShopHandler::kSubmitRenzhenResult,
-                ShopHandler::kShopInfoResult, ShopHandler::kDarenShopSetSuccess,
-                ShopHandler::kShopSumitBankRes, ShopHandler::kShopBankListSuccess,
-                ShopHandler::kShopSaveBankInfoRes, ShopHandler::kShopLastSumitRes,
-                ShopHandler::kShenqingDarenSuccess, ShopHandler::kUploadShopCard1Res,
-                ShopHandler::kUploadShopCard2Res, MingrenInfoManagerHandler::kInfoMingrenBack,
+                YingziListHandler::kYingziListSuccess,
+                YingziListHandler::kBindYingziSuccess,
+                ShadowInfoHandler::kShadowInfoSuccess,
+                ShadowCommentHandler::kShadowCommentSuccess,
+                SelectCityHandler::kCityListBack,
+                ShadowPayHandler::kShadowPriceBack,
+                ShopHandler::kZhifuYanzhenRes,
+                ShopHandler::kShopSheziPassRes,
+                ShopHandler::kMingRenShenqingRes,
+                ShopHandler::kSubmitRenzhenResult,
+                ShopHandler::kShopInfoResult,
+                ShopHandler::kDarenShopSetSuccess,
+                ShopHandler::kShopSumitBankRes,
+                ShopHandler::kShopBankListSuccess,
+                ShopHandler::kShopSaveBankInfoRes,
+                ShopHandler::kShopLastSumitRes,
+                ShopHandler::kShenqingDarenSuccess,
+                ShopHandler::kUploadShopCard1Res,
+                ShopHandler::kUploadShopCard2Res,
+                MingrenInfoManagerHandler::kInfoMingrenBack,
                 MingrenInfoManagerHandler::kMingrenSaveBack});
         listenAndKeep<StarListHandler::StarList>(StarListHandler::kStarListSuccess);
     }
@@ -114,7 +132,9 @@ DataCheck resultIsSuccess() {
 TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
     static DarenFilter filter;
     const std::vector<Road> roads = {
-        {"celebrities", [](NetHttp& net) { net.queryStarList("", 3, "", ""); }, {228},
+        {"celebrities",
+         [](NetHttp& net) { net.queryStarList("", 3, "", ""); },
+         {228},
          StarListHandler::kStarListSuccess,
          dataIs<StarListHandler::StarList>([](const StarListHandler::StarList& list) {
              ASSERT_EQ(list.size(), 3u);
@@ -132,8 +152,11 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
              EXPECT_EQ(list[1]->nick_name, "苏苏") << "the name stands in for an empty nick name";
              EXPECT_EQ(list[0]->name_PY, "l");
          })},
-        {"fan shows", [](NetHttp& net) { net.queryFansList(0, 3, "dateDes", 1, 10); }, {229},
-         FansListHandler::kFensListSuccess, dataIs<FensListRes>([](const FensListRes& p) {
+        {"fan shows",
+         [](NetHttp& net) { net.queryFansList(0, 3, "dateDes", 1, 10); },
+         {229},
+         FansListHandler::kFensListSuccess,
+         dataIs<FensListRes>([](const FensListRes& p) {
              EXPECT_EQ(p.sex, 2);
              EXPECT_EQ(p.style, 3);
              FILLED(p, systemTime);
@@ -149,8 +172,11 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
              FILLED(show, approver);
              FILLED(show, isflowers);
          })},
-        {"stylists", [](NetHttp& net) { net.queryDarenList(0, &filter, 0, 10); }, {301},
-         DarenListHandler::kDarenListSuccess, dataIs<DarenListRes>([](const DarenListRes& p) {
+        {"stylists",
+         [](NetHttp& net) { net.queryDarenList(0, &filter, 0, 10); },
+         {301},
+         DarenListHandler::kDarenListSuccess,
+         dataIs<DarenListRes>([](const DarenListRes& p) {
              EXPECT_EQ(p.sex, 3);
              ASSERT_EQ(p.count, 2);
              for (const DarenSingle& d : p.list) {
@@ -164,8 +190,11 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
                  FILLED(d, photo);
              }
          })},
-        {"shop page", [](NetHttp& net) { net.queryMingXingShopInfo(1001, 0); }, {230},
-         StarShopHandler::kDarenInfoBack, dataIs<MingxingShopInfo>([](const MingxingShopInfo& s) {
+        {"shop page",
+         [](NetHttp& net) { net.queryMingXingShopInfo(1001, 0); },
+         {230},
+         StarShopHandler::kDarenInfoBack,
+         dataIs<MingxingShopInfo>([](const MingxingShopInfo& s) {
              ASSERT_EQ(s.shopShows.size(), 3u);
              FILLED(s.shopShows[0], id);
              FILLED(s.shopShows[0], imageUrl);
@@ -183,7 +212,9 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
              FILLED(s, formerly);
              EXPECT_NE(s.systemTime, "no time");
          })},
-        {"shop fan shows", [](NetHttp& net) { net.queryMingXingFansList(1001, 0, 10, -1); }, {231},
+        {"shop fan shows",
+         [](NetHttp& net) { net.queryMingXingFansList(1001, 0, 10, -1); },
+         {231},
          StarShopHandler::kDarenFansList,
          dataIs<StarShopHandler::FansList>([](const StarShopHandler::FansList& list) {
              ASSERT_EQ(list.size(), 2u);
@@ -196,8 +227,11 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
              FILLED(f, applyer);
              FILLED(f, isflowers);
          })},
-        {"profile", [](NetHttp& net) { net.queryDarenInfoDetail(57); }, {2340, 234},
-         DarenInfoDetailHandler::kDarenInfoDetailBack, dataIs<DarenInfo>([](const DarenInfo& d) {
+        {"profile",
+         [](NetHttp& net) { net.queryDarenInfoDetail(57); },
+         {2340, 234},
+         DarenInfoDetailHandler::kDarenInfoDetailBack,
+         dataIs<DarenInfo>([](const DarenInfo& d) {
              FILLED(d, photo);
              FILLED(d, nickName);
              EXPECT_EQ(d.sex, "女");
@@ -218,7 +252,9 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
 
 TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
     const std::vector<Road> roads = {
-        {"diaries", [](NetHttp& net) { net.querychuandarijilist(57, 57, 0, 10); }, {110},
+        {"diaries",
+         [](NetHttp& net) { net.querychuandarijilist(57, 57, 0, 10); },
+         {110},
          chuandarijiHandler::kChuandarijiInfoList,
          dataIs<chuandarijiHandler::DiaryPage>([](const chuandarijiHandler::DiaryPage& page) {
              ASSERT_EQ(page.first->size(), 1u);
@@ -250,7 +286,9 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
              FILLED(d.GoGe[0], imageUrl);
              FILLED(d.GoGe[0], orderId);
          })},
-        {"diary", [](NetHttp& net) { net.querydiarydetailinfo("FS201506001", 57); }, {115},
+        {"diary",
+         [](NetHttp& net) { net.querydiarydetailinfo("FS201506001", 57); },
+         {115},
          chuandarijiHandler::kDiaryDetailInfo,
          dataIs<weardiarydetaildata>([](const weardiarydetaildata& d) {
              FILLED(d, message);
@@ -268,8 +306,10 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
              FILLED(d.GoGe[1], type);
              FILLED(d.GoGe[1], imageUrl);
          })},
-        {"stylist's diary", [](NetHttp& net) { net.queryDarenchuandaxiangqing("FS201506001", 57); },
-         {116}, chuandarijidarendetailHandler::kDarenDiaryDetail,
+        {"stylist's diary",
+         [](NetHttp& net) { net.queryDarenchuandaxiangqing("FS201506001", 57); },
+         {116},
+         chuandarijidarendetailHandler::kDarenDiaryDetail,
          dataIs<DarenWearDetail>([](const DarenWearDetail& d) {
              FILLED(d, message);
              FILLED(d, nick_name);
@@ -288,10 +328,14 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
              FILLED(d, isFans);
              FILLED(d, approver);
          })},
-        {"delete diary", [](NetHttp& net) { net.delChuandariji("FS201506001"); }, {117},
+        {"delete diary",
+         [](NetHttp& net) { net.delChuandariji("FS201506001"); },
+         {117},
          chuandarijidarendetailHandler::kDiaryDelete,
          [](void* data) { EXPECT_EQ(chuandarijidarendetailHandler::deletedOf(data), 1); }},
-        {"follows", [](NetHttp& net) { net.queryMyGuanzhuList(57, 0, 0, 10); }, {126},
+        {"follows",
+         [](NetHttp& net) { net.queryMyGuanzhuList(57, 0, 0, 10); },
+         {126},
          MyGuanzhuListHandler::kMyGuanzhuListSuccess,
          dataIs<MyGuanzhuListRes>([](const MyGuanzhuListRes& p) {
              ASSERT_EQ(p.count, 2);
@@ -307,8 +351,11 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
              FILLED(f, score);
              FILLED(f, majorStyle);
          })},
-        {"fans management", [](NetHttp& net) { net.queryFansManager(0, 1, 10); }, {236},
-         FansManagerHandler::kFansManagerBack, dataIs<FansManager>([](const FansManager& p) {
+        {"fans management",
+         [](NetHttp& net) { net.queryFansManager(0, 1, 10); },
+         {236},
+         FansManagerHandler::kFansManagerBack,
+         dataIs<FansManager>([](const FansManager& p) {
              FILLED(p, sort);
              FILLED(p, systemTime);
              ASSERT_EQ(p.list.size(), 2u);
@@ -325,7 +372,9 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
              EXPECT_FALSE(p.list.back().pinned);
              FILLED(f, isflowers);
          })},
-        {"flower givers", [](NetHttp& net) { net.querySonghuaList("FS201506001", 1, 12); }, {408},
+        {"flower givers",
+         [](NetHttp& net) { net.querySonghuaList("FS201506001", 1, 12); },
+         {408},
          SonghuaListHandler::kSonghuaListSuccess,
          dataIs<SonghuaListRes>([](const SonghuaListRes& p) {
              ASSERT_EQ(p.count, 2);
@@ -338,7 +387,9 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
                  FILLED(g, bStarIcon);
              }
          })},
-        {"comments", [](NetHttp& net) { net.queryPinglunMgrList(1001, 0, 10, "0"); }, {112},
+        {"comments",
+         [](NetHttp& net) { net.queryPinglunMgrList(1001, 0, 10, "0"); },
+         {112},
          PinglunMgrHandler::kPingLunMgrList,
          dataIs<PinglunMgrHandler::CommentList>([](const PinglunMgrHandler::CommentList& list) {
              ASSERT_EQ(list.size(), 2u);
@@ -359,8 +410,11 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
 TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
     listenAndKeep<MsgCountInfo>(MyMsgHandler::kMyAllMsg);
     std::vector<Road> roads = {
-        {"message counts", [](NetHttp& net) { net.queryMyMsgAll("57"); }, {104},
-         MyMsgHandler::kMyAllMsg, dataIs<MsgCountInfo>([](const MsgCountInfo& c) {
+        {"message counts",
+         [](NetHttp& net) { net.queryMyMsgAll("57"); },
+         {104},
+         MyMsgHandler::kMyAllMsg,
+         dataIs<MsgCountInfo>([](const MsgCountInfo& c) {
              FILLED(c, myColMsgCount);
              FILLED(c, myAccountMsgCount);
              FILLED(c, mySystemMsgCount);
@@ -369,7 +423,9 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
     runRoads(roads);
     listen({MyMsgHandler::kMyAllMsg});
     roads = {
-        {"messages", [](NetHttp& net) { net.queryMessage(57, 1, 10); }, {152},
+        {"messages",
+         [](NetHttp& net) { net.queryMessage(57, 1, 10); },
+         {152},
          MyMsgHandler::kMyAllMsg,
          dataIs<MyMsgHandler::MessageList>([](const MyMsgHandler::MessageList& list) {
              ASSERT_EQ(list.size(), 2u);
@@ -380,15 +436,23 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
              FILLED(m, type);
              FILLED(m, status);
          })},
-        {"delete messages", [](NetHttp& net) { net.delMessage(57, "501"); }, {153},
-         MyMsgHandler::kDelMyMessageSuccess, {}},
-        {"message", [](NetHttp& net) { net.queryMessageInfo(501); }, {1053},
-         MyMsgHandler::kQueryMessageInfoSuccess, dataIs<MessageVo>([](const MessageVo& m) {
+        {"delete messages",
+         [](NetHttp& net) { net.delMessage(57, "501"); },
+         {153},
+         MyMsgHandler::kDelMyMessageSuccess,
+         {}},
+        {"message",
+         [](NetHttp& net) { net.queryMessageInfo(501); },
+         {1053},
+         MyMsgHandler::kQueryMessageInfoSuccess,
+         dataIs<MessageVo>([](const MessageVo& m) {
              FILLED(m, id);
              FILLED(m, createDate);
              FILLED(m, detail);
          })},
-        {"hot searches", [](NetHttp& net) { net.gethotsearch(10); }, {604},
+        {"hot searches",
+         [](NetHttp& net) { net.gethotsearch(10); },
+         {604},
          SearchInfoHandler::kSearchHotPerson,
          dataIs<SearchInfoHandler::HotList>([](const SearchInfoHandler::HotList& list) {
              ASSERT_EQ(list.size(), 3u);
@@ -400,7 +464,9 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
                  FILLED(p, nick_name);
              }
          })},
-        {"search", [](NetHttp& net) { net.searchRequest(1, 1, 10, "林"); }, {603},
+        {"search",
+         [](NetHttp& net) { net.searchRequest(1, 1, 10, "林"); },
+         {603},
          SearchInfoHandler::kSearchPageRequest,
          dataIs<SearchInfoHandler::HitList>([](const SearchInfoHandler::HitList& hits) {
              ASSERT_EQ(hits.size(), 3u);
@@ -430,29 +496,40 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
              FILLED(*user, colCount);
              FILLED(*user, apparelCount);
          })},
-        {"search recorded", [](NetHttp& net) { net.saveSearchHotInfo(57, "林", 1); }, {605}, "", {}},
+        {"search recorded",
+         [](NetHttp& net) { net.saveSearchHotInfo(57, "林", 1); },
+         {605},
+         "",
+         {}},
     };
     runRoads(roads);
 }
 
 TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
     const std::vector<Road> roads = {
-        {"my shadow", [](NetHttp& net) { net.queryMyShadow(); }, {901},
+        {"my shadow",
+         [](NetHttp& net) { net.queryMyShadow(); },
+         {901},
          MyShadowHelperHandler::kMyShadowHelperSuccess,
          dataIs<MyShadowHelperInfo>([](const MyShadowHelperInfo& s) {
              EXPECT_TRUE(s.bound);
              EXPECT_EQ(s.id, 3001);
-             for (const std::string* text : {&s.name, &s.provinceid, &s.intro, &s.imageid,
-                                             &s.weixin, &s.qq, &s.hobby, &s.speciality,
-                                             &s.concept_}) {
+             for (const std::string* text :
+                  {&s.name, &s.provinceid, &s.intro, &s.imageid, &s.weixin, &s.qq, &s.hobby,
+                   &s.speciality, &s.concept_}) {
                  EXPECT_EQ(text->find("in server"), std::string::npos) << *text;
              }
          })},
-        {"review", [](NetHttp& net) { net.queryShadowComment(3001, "很好"); }, {902},
+        {"review",
+         [](NetHttp& net) { net.queryShadowComment(3001, "很好"); },
+         {902},
          ShadowCommentHandler::kShadowCommentSuccess,
          [](void* data) { EXPECT_EQ(ShadowCommentHandler::savedOf(data), 1); }},
-        {"city shadows", [](NetHttp& net) { net.queryYingziList(1, 0, 10); }, {903},
-         YingziListHandler::kYingziListSuccess, dataIs<YingziListRes>([](const YingziListRes& p) {
+        {"city shadows",
+         [](NetHttp& net) { net.queryYingziList(1, 0, 10); },
+         {903},
+         YingziListHandler::kYingziListSuccess,
+         dataIs<YingziListRes>([](const YingziListRes& p) {
              ASSERT_EQ(p.count, 2);
              const YingziSingle& s = p.list[0];
              FILLED(s, id);
@@ -464,8 +541,11 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
              FILLED(s, concept_);
              FILLED(s, imageid2);
          })},
-        {"profile", [](NetHttp& net) { net.queryShadowInfo(3001, 0, 5); }, {904},
-         ShadowInfoHandler::kShadowInfoSuccess, dataIs<ShadowInfo>([](const ShadowInfo& s) {
+        {"profile",
+         [](NetHttp& net) { net.queryShadowInfo(3001, 0, 5); },
+         {904},
+         ShadowInfoHandler::kShadowInfoSuccess,
+         dataIs<ShadowInfo>([](const ShadowInfo& s) {
              EXPECT_EQ(s.id, 3001);
              EXPECT_EQ(s.concept_, "自然光下的你最好看");
              EXPECT_EQ(s.provinceid, "11");
@@ -477,20 +557,29 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
              FILLED(c, review);
              FILLED(c, photo);
          })},
-        {"bind", [](NetHttp& net) { net.queryMakeFriendList(3001, 16); }, {905},
-         YingziListHandler::kBindYingziSuccess, dataIs<BindShadowRes>([](const BindShadowRes& b) {
+        {"bind",
+         [](NetHttp& net) { net.queryMakeFriendList(3001, 16); },
+         {905},
+         YingziListHandler::kBindYingziSuccess,
+         dataIs<BindShadowRes>([](const BindShadowRes& b) {
              EXPECT_EQ(b.kind, 16);
              EXPECT_EQ(b.id, 16);
              EXPECT_TRUE(b.ok);
          })},
-        {"order", [](NetHttp& net) { net.queryShadowPay(3001, 2, "wx"); }, {906},
-         ShadowPayHandler::kShadowPriceBack, dataIs<ShadowPriceRes>([](const ShadowPriceRes& o) {
+        {"order",
+         [](NetHttp& net) { net.queryShadowPay(3001, 2, "wx"); },
+         {906},
+         ShadowPayHandler::kShadowPriceBack,
+         dataIs<ShadowPriceRes>([](const ShadowPriceRes& o) {
              FILLED(o, price);
              FILLED(o, orderId);
              FILLED(o, createTime);
          })},
-        {"cities", [](NetHttp& net) { net.queryCityList(116.4f, 39.9f); }, {907},
-         SelectCityHandler::kCityListBack, dataIs<CityInfo>([](const CityInfo& c) {
+        {"cities",
+         [](NetHttp& net) { net.queryCityList(116.4f, 39.9f); },
+         {907},
+         SelectCityHandler::kCityListBack,
+         dataIs<CityInfo>([](const CityInfo& c) {
              EXPECT_EQ(c.sections.size(), 28u);
              ASSERT_EQ(c.cities.count(CityInfo::kCurrentCity), 1u);
              FILLED(c.cities.at(CityInfo::kCurrentCity)[0], c_id);
@@ -506,20 +595,34 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
     const std::string card = tv::FileUtils::getInstance()->writablePath() + "card.jpg";
     ASSERT_TRUE(tv::FileUtils::getInstance()->writeStringToFile("\xFF\xD8\xFF\xD9", card));
     const std::vector<Road> roads = {
-        {"pay password code", [](NetHttp& net) { net.sendZhifuYanzhen(57, "13800000057", "1234"); },
-         {141}, ShopHandler::kZhifuYanzhenRes, resultIsSuccess()},
-        {"pay password", [](NetHttp& net) { net.sendZhifuPass(57, "123456"); }, {142},
-         ShopHandler::kShopSheziPassRes, resultIsSuccess()},
+        {"pay password code",
+         [](NetHttp& net) { net.sendZhifuYanzhen(57, "13800000057", "1234"); },
+         {141},
+         ShopHandler::kZhifuYanzhenRes,
+         resultIsSuccess()},
+        {"pay password",
+         [](NetHttp& net) { net.sendZhifuPass(57, "123456"); },
+         {142},
+         ShopHandler::kShopSheziPassRes,
+         resultIsSuccess()},
         {"celebrity application",
          [](NetHttp& net) {
              net.submitMingRenshenqing(57, "王小雅", "小雅", "110101199203080021", "1",
                                        "13800000057", "xiaoya", "[]");
          },
-         {160}, ShopHandler::kMingRenShenqingRes, resultIsSuccess()},
-        {"certification", [](NetHttp& net) { net.submitShopRenZhen(57, "王小雅", "110101"); },
-         {300}, ShopHandler::kSubmitRenzhenResult, resultIsSuccess()},
-        {"shop profile", [](NetHttp& net) { net.queryDianpuInfo(1001); }, {302},
-         ShopHandler::kShopInfoResult, dataIs<ShopInfoRes>([](const ShopInfoRes& s) {
+         {160},
+         ShopHandler::kMingRenShenqingRes,
+         resultIsSuccess()},
+        {"certification",
+         [](NetHttp& net) { net.submitShopRenZhen(57, "王小雅", "110101"); },
+         {300},
+         ShopHandler::kSubmitRenzhenResult,
+         resultIsSuccess()},
+        {"shop profile",
+         [](NetHttp& net) { net.queryDianpuInfo(1001); },
+         {302},
+         ShopHandler::kShopInfoResult,
+         dataIs<ShopInfoRes>([](const ShopInfoRes& s) {
              EXPECT_EQ(s.code, 1);
              FILLED(s, message);
              FILLED(s, photo);
@@ -541,25 +644,48 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
          })},
         {"shop save",
          [](NetHttp& net) { net.saveDianpuInfo(1001, 24, 2, "穿出自己的样子", 30, "3,5", "编辑"); },
-         {303}, ShopHandler::kDarenShopSetSuccess, {}},
-        {"bank card", [](NetHttp& net) { net.setBankCard("王小雅", 57, "6222000000000000"); },
-         {315}, ShopHandler::kShopSumitBankRes, resultIsSuccess()},
-        {"banks", [](NetHttp& net) { net.queryBankList(); }, {316},
+         {303},
+         ShopHandler::kDarenShopSetSuccess,
+         {}},
+        {"bank card",
+         [](NetHttp& net) { net.setBankCard("王小雅", 57, "6222000000000000"); },
+         {315},
+         ShopHandler::kShopSumitBankRes,
+         resultIsSuccess()},
+        {"banks",
+         [](NetHttp& net) { net.queryBankList(); },
+         {316},
          ShopHandler::kShopBankListSuccess,
          dataIs<ShopHandler::BankList>(
              [](const ShopHandler::BankList& banks) { EXPECT_EQ(banks.size(), 4u); })},
         {"bank saved",
          [](NetHttp& net) { net.saveBankInfo("王小雅", 57, "6222000000000000", "招商银行"); },
-         {317}, ShopHandler::kShopSaveBankInfoRes, resultIsSuccess()},
-        {"shop opened", [](NetHttp& net) { net.submitShopLastInfo(57); }, {318},
-         ShopHandler::kShopLastSumitRes, resultIsSuccess()},
-        {"stylist application", [](NetHttp& net) { net.shenQingDaren(ShenQingDarenVo()); }, {323},
-         ShopHandler::kShenqingDarenSuccess, {}},
-        {"card front", [card](NetHttp& net) { net.uploadShopCard(57, 1, card); }, {1605},
-         ShopHandler::kUploadShopCard1Res, resultIsSuccess()},
-        {"card back", [card](NetHttp& net) { net.uploadShopCard(57, 3, card); }, {1606},
-         ShopHandler::kUploadShopCard2Res, resultIsSuccess()},
-        {"celebrity profile", [](NetHttp& net) { net.queryMingrenManagerInfo(); }, {206},
+         {317},
+         ShopHandler::kShopSaveBankInfoRes,
+         resultIsSuccess()},
+        {"shop opened",
+         [](NetHttp& net) { net.submitShopLastInfo(57); },
+         {318},
+         ShopHandler::kShopLastSumitRes,
+         resultIsSuccess()},
+        {"stylist application",
+         [](NetHttp& net) { net.shenQingDaren(ShenQingDarenVo()); },
+         {323},
+         ShopHandler::kShenqingDarenSuccess,
+         {}},
+        {"card front",
+         [card](NetHttp& net) { net.uploadShopCard(57, 1, card); },
+         {1605},
+         ShopHandler::kUploadShopCard1Res,
+         resultIsSuccess()},
+        {"card back",
+         [card](NetHttp& net) { net.uploadShopCard(57, 3, card); },
+         {1606},
+         ShopHandler::kUploadShopCard2Res,
+         resultIsSuccess()},
+        {"celebrity profile",
+         [](NetHttp& net) { net.queryMingrenManagerInfo(); },
+         {206},
          MingrenInfoManagerHandler::kInfoMingrenBack,
          dataIs<MingrenInfoRes>([](const MingrenInfoRes& m) {
              FILLED(m, name);
@@ -575,8 +701,10 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
              FILLED(m.shows[2], place);
          })},
         {"celebrity profile saved",
-         [](NetHttp& net) { net.queryMingrenManagerSaveInfo(4, 48, 199, "简单就是美"); }, {207},
-         MingrenInfoManagerHandler::kMingrenSaveBack, resultIsSuccess()},
+         [](NetHttp& net) { net.queryMingrenManagerSaveInfo(4, 48, 199, "简单就是美"); },
+         {207},
+         MingrenInfoManagerHandler::kMingrenSaveBack,
+         resultIsSuccess()},
     };
     runRoads(roads);
 }

@@ -24,7 +24,8 @@ TEST_F(ShadowPayHandlerTest, AnOrderedShoot) {
     const std::vector<std::pair<std::string, float>> rows = {
         {R"({"responseCode":1,"price":199.5,"orderId":"Y1","createTime":"2015-06-01 10:00"})",
          199.5f},
-        {R"({"responseCode":1,"price":200,"orderId":"Y1","createTime":"2015-06-01 10:00"})", 200.0f},
+        {R"({"responseCode":1,"price":200,"orderId":"Y1","createTime":"2015-06-01 10:00"})",
+         200.0f},
     };
     for (const auto& [body, price] : rows) {
         ShadowPriceRes order;

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "ParserAnswerFixture.h"
-#include "support/LogCapture.h"
 #include "app/AppConfig.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/ShopHandler.h"
 #include "protocol/ShopInfoRes.h"
+#include "support/LogCapture.h"
 
 namespace tvtest {
 namespace {
@@ -46,14 +46,10 @@ struct ResultRow {
 };
 
 const ResultRow kResultRows[] = {
-    {141, ShopHandler::kZhifuYanzhenRes, true},
-    {142, ShopHandler::kShopSheziPassRes, false},
-    {160, ShopHandler::kMingRenShenqingRes, false},
-    {300, ShopHandler::kSubmitRenzhenResult, false},
-    {315, ShopHandler::kShopSumitBankRes, false},
-    {317, ShopHandler::kShopSaveBankInfoRes, false},
-    {318, ShopHandler::kShopLastSumitRes, false},
-    {1605, ShopHandler::kUploadShopCard1Res, true},
+    {141, ShopHandler::kZhifuYanzhenRes, true},     {142, ShopHandler::kShopSheziPassRes, false},
+    {160, ShopHandler::kMingRenShenqingRes, false}, {300, ShopHandler::kSubmitRenzhenResult, false},
+    {315, ShopHandler::kShopSumitBankRes, false},   {317, ShopHandler::kShopSaveBankInfoRes, false},
+    {318, ShopHandler::kShopLastSumitRes, false},   {1605, ShopHandler::kUploadShopCard1Res, true},
     {1606, ShopHandler::kUploadShopCard2Res, true},
 };
 
@@ -136,7 +132,8 @@ TEST_F(ShopHandlerTest, TheShopProfileIsAnnouncedWhateverTheCode) {
 
 TEST_F(ShopHandlerTest, TheShopSaveAndTheStylistApplication) {
     offer(m_handler, 303, R"({"responseCode":0,"responseMsg":"店铺未开"})");
-    EXPECT_EQ(logLineStartingWith("cmd_main_save_dianpu_info:"), "cmd_main_save_dianpu_info:店铺未开");
+    EXPECT_EQ(logLineStartingWith("cmd_main_save_dianpu_info:"),
+              "cmd_main_save_dianpu_info:店铺未开");
     for (const int mainCMD : {303, 323}) {
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})",
                         [](void* data) { EXPECT_EQ(data, nullptr); }),

@@ -25,11 +25,12 @@ protected:
     // listener owns the list, so it frees it.
     std::vector<StarListVo> stars(const std::string& body) {
         std::vector<StarListVo> copies;
-        offer(m_handler, 228, body, with<StarList>(
-                                        [&copies](const StarList& list) {
-                                            for (const auto& star : list) copies.push_back(*star);
-                                        },
-                                        true));
+        offer(m_handler, 228, body,
+              with<StarList>(
+                  [&copies](const StarList& list) {
+                      for (const auto& star : list) copies.push_back(*star);
+                  },
+                  true));
         return copies;
     }
 
@@ -60,7 +61,7 @@ TEST_F(StarListHandlerTest, ReadsEveryCelebrityOfTheList) {
 
 TEST_F(StarListHandlerTest, IndexLettersBecomeLowerCase) {
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {"L", "l"}, {"A", "a"}, {"Z", "z"}, {"", "a"}, {"XYZ", "x"},
+        {"L", "l"}, {"A", "a"}, {"Z", "z"},   {"", "a"},    {"XYZ", "x"},
         {"l", "l"}, {"#", "#"}, {"AZ", "AZ"}, {"林", "林"},
     };
     for (const auto& [in, out] : rows) EXPECT_EQ(StarListHandler::indexLetter(in), out) << in;

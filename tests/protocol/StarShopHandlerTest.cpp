@@ -71,10 +71,11 @@ TEST_F(StarShopHandlerTest, AShopPageGoesToBothPagesWithTheSameRecord) {
 }
 
 TEST_F(StarShopHandlerTest, AShopWithoutItsInfoKeepsTheDefaults) {
-    for (const std::string& body : {std::string(R"({"responseCode":1})"),
-                                    std::string(R"({"responseCode":1,"shopinfo":[1],"shopShows":{},
+    for (const std::string& body :
+         {std::string(R"({"responseCode":1})"),
+          std::string(R"({"responseCode":1,"shopinfo":[1],"shopShows":{},
                                                    "isFans":"1","systemTime":5})"),
-                                    std::string(R"({"responseCode":1,"shopinfo":{"slogan":""}})")}) {
+          std::string(R"({"responseCode":1,"shopinfo":{"slogan":""}})")}) {
         SCOPED_TRACE(body);
         const auto seen = shops(body);
         ASSERT_EQ(seen.size(), 2u);

@@ -21,7 +21,8 @@ protected:
     YingziListRes page(const std::string& body) {
         YingziListRes copy;
         copy.count = -1;
-        offer(m_handler, 903, body, with<YingziListRes>([&copy](const YingziListRes& p) { copy = p; }));
+        offer(m_handler, 903, body,
+              with<YingziListRes>([&copy](const YingziListRes& p) { copy = p; }));
         return copy;
     }
 

@@ -80,11 +80,10 @@ TEST_F(chuandarijidarendetailHandlerTest, ADeletionCarriesItsFlagInTheDataWord) 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.body);
         int word = -100;
-        EXPECT_EQ(offer(m_handler, 117, row.body,
-                        [&word](void* data) {
-                            word = chuandarijidarendetailHandler::deletedOf(data);
-                        }),
-                  1);
+        EXPECT_EQ(
+            offer(m_handler, 117, row.body,
+                  [&word](void* data) { word = chuandarijidarendetailHandler::deletedOf(data); }),
+            1);
         EXPECT_EQ(events().size(), row.announced ? 1u : 0u);
         if (row.announced) {
             EXPECT_EQ(word, row.word);

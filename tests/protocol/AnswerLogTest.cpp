@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParserAnswerFixture.h"
+#include "protocol/AnswerLog.h"
+#include "protocol/MyMsgHandler.h"
+
+namespace tvtest {
+namespace {
+
+TEST(AnswerLogTest, LinesReadAsPrintfWouldWriteThem) {
+    struct Row {
+        const char* format;
+        int mainCMD;
+        std::string body;
+        std::string line;
+    };
+    const std::vector<Row> rows = {
+        {"cmd_main_starlist:%d-->%s", 228, R"({"responseCode":1})",
+         R"(cmd_main_starlist:228-->{"responseCode":1})"},
+        {" cmd_main_query_message:%d---->%s", 152, "", " cmd_main_query_message:152---->"},
+        {"cmd_main_x:%d->%s", -1, std::string("ab\0cd", 5), "cmd_main_x:-1->ab"},
+        {"no body %d", 7, "ignored", "no body 7"},
+        {"%d%%->%s", 1, "b", "1%->b"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(AnswerLog::line(row.format, row.mainCMD, row.body), row.line);
+    const std::string large(1 << 20, 'x');
+    EXPECT_EQ(AnswerLog::line("cmd:%d:%s", 1, large).size(), large.size() + 6);
+}
+
+class AnswerLogParserTest : public ParserAnswerFixture {};
+
+TEST_F(AnswerLogParserTest, EveryAnswerIsLoggedWithItsCommandAndBody) {
+    MyMsgHandler handler;
+    offer(handler, 153, R"({"responseCode":0})");
+    EXPECT_EQ(logLineStartingWith(" cmd_main_del_message:"),
+              R"( cmd_main_del_message:153---->{"responseCode":0})");
+}
+
+}  // namespace
+}  // namespace tvtest

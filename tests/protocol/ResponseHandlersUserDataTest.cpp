@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UserDataParserFixture.h"
+#include "app/DataCenter.h"
+#include "app/EventCenter.h"
+#include "platform/engine/EventCustom.h"
+#include "protocol/DataHandler.h"
+#include "protocol/MyZvHeadIcon.h"
+#include "protocol/PrivateSetting.h"
+#include "protocol/YiGuiRes.h"
+
+namespace tvtest {
+namespace {
+
+struct Road {
+    int mainCMD;
+    const char* fixture;  // the demo server's answer
+    const char* event;
+};
+
+// Every answer of the wardrobe, model and account parsers that announces itself.
+const Road kRoads[] = {
+    {138, "138-wardrobe-tip", "YIGUI_PK_TIP"},
+    {139, "139-wardrobe", "LOOK_MY_YIGUI_RESULT"},
+    {143, "143-delete-garment", "DEL_YIFU_SUCCESS"},
+    {144, "144-garment-tags", "BIAO_QIAN_QUERY_SUCCESS"},
+    {145, "145-save-tags", "SAVE_BIAO_QIAN_SUCCESS"},
+    {146, "146-decoration-packages", "YIFU_STYLE_RES"},
+    {157, "157-batch-cutout", "PILIANG_KOUTU"},
+    {158, "158-cancel-batch-cutout", "PILIANG_KOUTU_CANCEL"},
+    {167, "167-apply-decoration", "YIGUI_APPLY_SUCCESS"},
+    {224, "224-garment-pictures", "YIGUI_DATA"},
+    {226, "226-expand-wardrobe", "EXPAND_YIGUI_RESULT"},
+    {1603, "1603-upload-garment", "UPLOAD_YIFU_RES"},
+    {1604, "1604-upload-cutout", "UPLOAD_KOUTU_RES"},
+    {1602, "1602-commit-clip", "DABIAOQIAN_SUCCESS"},
+    {135, "135-model", "REN_MO_INIT_RESULT"},
+    {136, "136-save-model", "REN_MO_SAVE_RES"},
+    {154, "154-fitting-templates", "GET_TEMPLETE_YIFU_RES"},
+    {166, "166-body-pictures", "REN_MO_BODYINFO_SAVE"},
+    {165, "165-garment-info", "YIFU_DATA_BACK"},
+    {155, "155-body-show", "BODYSHOW_INFO_BACK"},
+    {169, "169-head-show", "HEADSHOW_INFO_BACK"},
+    {101, "101-login", "LOGIN_RESULT"},
+    {105, "105-register-code", "ZHUCE_GETYANZHENG_SUCC"},
+    {107, "107-register-code-again", "ZHUCE_GETYANZHENG_SUCC"},
+    {106, "106-register", "ZHUCE_SENDYANZHENG"},
+    {108, "108-reset-code", "ZHUCE_GETYANZHENG_SUCC"},
+    {109, "109-reset-password", "ZHUCE_SENDYANZHENG"},
+    {102, "102-my-page", "MY_ZV_INFO_SUCCESS"},
+    {103, "103-my-profile", "MY_INFO_SUCCESS"},
+    {113, "113-change-password", "CHANGE_PW_SUCC"},
+    {114, "114-privacy-settings", "PRIVATE_SETTING"},
+    {156, "156-mobile", "GET_MOBILE_SUCCESS"},
+    {111, "111-feedback", "YIJIAN_FANKUI_RES"},
+};
+
+class ResponseHandlersUserDataTest : public UserDataParserFixture {
+protected:
+    void SetUp() override {
+        UserDataParserFixture::SetUp();
+        registerProtocolHandlers(*DataHandler::getInstance());
+        MyZvHeadIcon::install([this](const std::string& url) { m_headIcon = url; });
+    }
+
+    void TearDown() override {
+        MyZvHeadIcon::install({});
+        UserDataParserFixture::TearDown();
+    }
+
+    // Offers the demo answer to every registered parser, as the transport does.
+    int answer(int mainCMD, const char* fixture) {
+        sent().clear();
+        std::string body = demoAnswer(fixture);
+        std::vector<char> bytes(body.begin(), body.end());
+        return DataHandler::getInstance()->doRes(mainCMD, -1, &bytes, "2001");
+    }
+
+    std::string m_headIcon;
+};
+
+TEST_F(ResponseHandlersUserDataTest, EveryAnswerReachesItsOwnParser) {
+    for (const Road& road : kRoads) {
+        SCOPED_TRACE(road.mainCMD);
+        std::vector<std::string> heard;
+        EventCenter::getInstance()->addListener(road.event, [&heard, &road](tv::EventCustom* e) {
+            heard.push_back(road.event);
+            // The records handed to their listeners.
+            if (road.mainCMD == 139) delete static_cast<YiGuiRes*>(e->userData());
+            if (road.mainCMD == 114) delete static_cast<PrivateSetting*>(e->userData());
+        });
+        EXPECT_NE(answer(road.mainCMD, road.fixture), 0);
+        EXPECT_EQ(heard, std::vector<std::string>{road.event});
+        EventCenter::getInstance()->removeListener(road.event);
+    }
+}
+
+TEST_F(ResponseHandlersUserDataTest, AnswersWithoutAnEventDoTheirOwnWork) {
+    DataCenter::getInstance()->setUserID(57);
+    EXPECT_NE(answer(1061, "1061-check-code"), 0);
+    EXPECT_EQ(sentCommands(), (std::vector<int>{106}));
+    EXPECT_NE(answer(1020, "1020-my-page-state"), 0);
+    EXPECT_EQ(sentCommands(), (std::vector<int>{102}));
+    EXPECT_NE(answer(1249, "1249-balance"), 0);
+    EXPECT_EQ(sentCommands(), (std::vector<int>{319}));
+    EXPECT_EQ(DataCenter::getInstance()->m_customerMoney, "268.500000");
+    m_headIcon.clear();
+    EXPECT_NE(answer(2341, "2341-head-picture"), 0);
+    EXPECT_FALSE(m_headIcon.empty());
+    EXPECT_NE(answer(125, "125-save-profile"), 0);
+    EXPECT_NE(answer(1250, "1250-save-public-profile"), 0);
+    EXPECT_EQ(shownMessage(), "资料保存成功");
+    EXPECT_NE(answer(140, "140-pay-password-code"), 0);
+    EXPECT_EQ(shownMessage(), "验证码已发送，请查收");
+}
+
+}  // namespace
+}  // namespace tvtest
