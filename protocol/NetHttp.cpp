@@ -246,7 +246,11 @@ void NetHttp::queryMyZvIsDaRen(int id) { sendText(FormText().add("id", id).str()
 
 void NetHttp::queryPublicUserInfo(int id) { sendText(FormText().add("id", id).str(), 1249); }
 
-void NetHttp::queryDarenInfoDetail(int id) { sendText(FormText().add("id", id).str(), 2340); }
+// The tag names whose profile the answer is, so the chain to 234 and the head picture stay with
+// that user.
+void NetHttp::queryDarenInfoDetail(int id) {
+    sendText(FormText().add("id", id).str(), 2340, std::to_string(id));
+}
 
 void NetHttp::queryMyZvInfoDetail(int shopUserId) {
     JsonObject json;

@@ -84,7 +84,7 @@ void NetHttp::queryMingXingFansList(int shopUserId, int startNum, int num, int u
 void NetHttp::queryChuanDaDarenInfoDetail(int shopUserId) {
     JsonObject json;
     json.putInt("shopUserId", shopUserId);
-    sendText(json.getFormatStr(), 234);
+    sendText(json.getFormatStr(), 234, std::to_string(shopUserId));
 }
 
 void NetHttp::queryOrderInfo(const std::string& orderId) {

@@ -277,7 +277,7 @@ std::vector<RequestRow> requestRows(const std::string& picture, const std::strin
         {"queryMingXingFansList as 0", U, [](NetHttp& n) { n.queryMingXingFansList(5, 0, 10, 0); },
          "", 231, -1, "", Bf, R"({"shopUserId":5,"startNum":0,"num":10,"userId":0})"},
         {"queryChuanDaDarenInfoDetail", nullptr,
-         [](NetHttp& n) { n.queryChuanDaDarenInfoDetail(88); }, "", 234, -1, "", Bf,
+         [](NetHttp& n) { n.queryChuanDaDarenInfoDetail(88); }, "", 234, -1, "88", Bf,
          R"({"shopUserId":88})"},
         {"queryOrderInfo", nullptr, [](NetHttp& n) { n.queryOrderInfo("O-5"); }, "", 221, -1, "",
          Bf, R"({"orderId":"O-5","userId":"57"})"},
