@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Refreshes the generated seeds and dictionaries from the project's own files:
 #   corpus/parser_fuzz/fixture-*  the demo server's answers, once per edition, behind the
-#                                 "<command> 0 [m]" header line parser_fuzz reads
+#                                 "<command> <sub-command> [m]" header line parser_fuzz reads;
+#                                 a command the parsers claim only under some sub-commands gets
+#                                 one seed per sub-command (read from a built parser_fuzz)
 #   corpus/layout_fuzz/resource-* the layout files under resources/
 #   parser_fuzz.dict, layout_fuzz.dict  the member names those files use
 # Hand-written seeds (any other name) are left alone.
@@ -16,11 +18,34 @@ base='http:\/\/127.0.0.1:8080'
 mkdir -p corpus/parser_fuzz corpus/layout_fuzz corpus/store_fuzz corpus/request_fuzz
 rm -f corpus/parser_fuzz/fixture-* corpus/layout_fuzz/resource-*
 
+# The claimed (command, sub-command) pairs, when parser_fuzz is built.
+fuzzer=$root/build/fuzz/fuzz/parser_fuzz
+claims=""
+if [[ -x $fuzzer ]]; then
+  claims=$(TMPDIR=${TMPDIR:-/tmp} TREV_FUZZ_CLAIMS=1 "$fuzzer" -runs=0 2>&1 | grep -a '^claim ' || true)
+else
+  echo "seed: $fuzzer not built; every parser seed uses sub-command 0"
+fi
+
+# The sub-commands to seed a command with: 0 when the parsers take it under sub-command 0 (or
+# nothing is known), else each sub-command they take it under.
+subCommands() {
+  local subs
+  subs=$(awk -v c="$1" '$2 == c {print $3}' <<<"$claims")
+  if [[ -z $subs ]] || grep -qx 0 <<<"$subs"; then echo 0; else echo "$subs"; fi
+}
+
 # seed <name> <command> <answer file>
 seed() {
-  local name=$1 command=$2 file=$3
-  { printf '%s 0\n' "$command"; sed "s/{base}/$base/g" "$file"; } >"corpus/parser_fuzz/fixture-$name-user"
-  { printf '%s 0 m\n' "$command"; sed "s/{base}/$base/g" "$file"; } >"corpus/parser_fuzz/fixture-$name-celebrity"
+  local name=$1 command=$2 file=$3 sub suffix
+  for sub in $(subCommands "$command"); do
+    suffix=""
+    [[ $sub == 0 ]] || suffix="-sub$sub"
+    { printf '%s %s\n' "$command" "$sub"; sed "s/{base}/$base/g" "$file"; } \
+      >"corpus/parser_fuzz/fixture-$name$suffix-user"
+    { printf '%s %s m\n' "$command" "$sub"; sed "s/{base}/$base/g" "$file"; } \
+      >"corpus/parser_fuzz/fixture-$name$suffix-celebrity"
+  done
 }
 
 count=0

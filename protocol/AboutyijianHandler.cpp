@@ -4,7 +4,7 @@
 
 #include "app/EventCenter.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/ResponseJson.h"
 
 namespace {
@@ -15,15 +15,11 @@ constexpr int kFeedback = 111;
 
 int AboutyijianHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kFeedback) return 0;
-    const std::string text = toString(body);
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
-    tv::Log::info(" cmd_main_aboutyijian_fankui:%d-->%s", mainCMD, text.c_str());
-    int code = ResponseJson::responseCode(doc);
-    if (code != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
+    if (!AnswerReader::readThenLog(" cmd_main_aboutyijian_fankui:%d-->%s", mainCMD, body, doc))
         return 1;
-    }
+    if (!AnswerReader::succeeded(doc)) return 1;
+    int code = ResponseJson::responseCode(doc);
     TipsManager::getInstance()->showFloatMsg(kSubmittedText);
     EventCenter::getInstance()->dispatchEvent(kYijianFankuiRes, &code);
     return 1;

@@ -6,10 +6,9 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "platform/engine/Log.h"
 #include "protocol/AccountInfoRes.h"
 #include "protocol/AnswerMembers.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/ResponseJson.h"
 
 namespace {
@@ -37,14 +36,9 @@ int difference(int a, int b) {
 
 int AccountHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kCommand) return 0;
-    const std::string text = toString(body);
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
-    tv::Log::info("cmd_main_accountinfo:%d->%s", mainCMD, text.c_str());
-    if (ResponseJson::responseCode(doc) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
-        return 1;
-    }
+    if (!AnswerReader::readThenLog("cmd_main_accountinfo:%d->%s", mainCMD, body, doc)) return 1;
+    if (!AnswerReader::succeeded(doc)) return 1;
     AccountInfoRes account;
     // The request sends its sort one higher.
     account.sortStyle = difference(getJson(doc, "sortStyle", 0), 1);

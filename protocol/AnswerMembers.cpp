@@ -21,6 +21,18 @@ int AnswerMembers::truncated(const rapidjson::Value& value, const char* name) {
     return ResponseJson::truncate(getJson(value, name, 0.0f));
 }
 
+int AnswerMembers::wholeOrZero(const rapidjson::Value& value, const char* name) {
+    const float number = getJson(value, name, 0.0f);
+    if (!(number > -2147483648.0f && number < 2147483648.0f)) return 0;
+    return static_cast<int>(number);
+}
+
+std::string AnswerMembers::eitherText(const rapidjson::Value& value, const char* first,
+                                      const char* fallback) {
+    const std::string text = getJson(value, first, "");
+    return text.empty() ? getJson(value, fallback, "") : text;
+}
+
 std::pair<std::string, std::string> AnswerMembers::dateAndTime(const std::string& text) {
     const std::vector<std::string> pieces = splitStr(text, " ");
     return {pieces.front(), pieces.size() > 1 ? pieces[1] : std::string()};

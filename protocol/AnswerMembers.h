@@ -7,8 +7,8 @@
 
 #include "protocol/ResponseResult.h"
 
-// What the order, payment and account parsers read beyond ResponseJson: the platform envelope
-// as a result record, nested objects that may be missing, amounts kept as whole numbers, and
+// What the parsers read beyond ResponseJson: the platform envelope as a result record, nested
+// objects that may be missing, amounts kept as whole numbers, names with a fallback member, and
 // "date time" texts.
 class AnswerMembers {
 public:
@@ -18,6 +18,11 @@ public:
     static const rapidjson::Value& object(const rapidjson::Value& value, const char* name);
     // The member read as a float (0.0 by default) and truncated toward zero into the int range.
     static int truncated(const rapidjson::Value& value, const char* name);
+    // The member read as a float (0.0 by default) and cut toward zero; 0 when it does not fit.
+    static int wholeOrZero(const rapidjson::Value& value, const char* name);
+    // The first member when it is not empty, else the fallback member ("" by default).
+    static std::string eitherText(const rapidjson::Value& value, const char* first,
+                                  const char* fallback);
     // The text cut at its first blank: the date, and the time when there is one.
     static std::pair<std::string, std::string> dateAndTime(const std::string& text);
 };

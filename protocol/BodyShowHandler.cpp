@@ -4,8 +4,9 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
 #include "platform/engine/Log.h"
+#include "protocol/AnswerMembers.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/BodyShowRes.h"
 #include "protocol/ResponseJson.h"
 
@@ -21,18 +22,13 @@ int BodyShowHandler::doRes(int mainCMD, int, std::vector<char>* body, const std:
     if (!dataToDoc(body, doc) || !doc.IsObject()) return 1;
     const std::string message = ResponseJson::responseMsg(doc);
     tv::Log::info("cmd_main_bodyshow_back:%d->%s", mainCMD, message.c_str());
-    if (ResponseJson::responseCode(doc) != 1) {
-        TipsManager::getInstance()->showFail(message);
-        return 1;
-    }
+    if (!AnswerReader::succeeded(doc)) return 1;
     dispatch(doc);
     return 1;
 }
 
 void BodyShowHandler::dispatch(const rapidjson::Value& root) {
-    static const rapidjson::Value kMissing;
-    const rapidjson::Value* found = ResponseJson::object(root, "orderMap");
-    const rapidjson::Value& order = found ? *found : kMissing;
+    const rapidjson::Value& order = AnswerMembers::object(root, "orderMap");
     BodyShowRes show;
     show.date = getJson(order, "date", "");
     show.imageUrl = getJson(order, "imageUrl", "");

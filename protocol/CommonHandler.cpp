@@ -12,6 +12,8 @@
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
+#include "protocol/AnswerReader.h"
+#include "protocol/ResponseJson.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/SongHuaRes.h"
 #include "protocol/UpdateVersionRes.h"
@@ -41,14 +43,6 @@ constexpr int kCommands[] = {kUploadShareImg, kSongHua,          kAddGuanzu, kUp
 
 constexpr int kFollowSubCMD = 1;
 constexpr float kBoxSeconds = 1.0f;
-
-int responseCode(const rapidjson::Value& root) { return getJson(root, "responseCode", 0); }
-
-std::string responseMsg(const rapidjson::Value& root) { return getJson(root, "responseMsg", ""); }
-
-ResponseResult resultOf(const rapidjson::Value& root) {
-    return ResponseResult(responseCode(root), responseMsg(root));
-}
 
 // The whole text must be a number that fits; anything else counts as 0.
 int versionNumber(const std::string& text) {
@@ -122,7 +116,7 @@ int CommonHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body, const
 }
 
 void CommonHandler::onUploadShareImg(const Json& root) {
-    if (responseCode(root) != 1) {
+    if (ResponseJson::responseCode(root) != 1) {
         tips().showMessageBox("分享失败", kBoxSeconds);
         return;
     }
@@ -133,8 +127,8 @@ void CommonHandler::onUploadShareImg(const Json& root) {
 void CommonHandler::onSongHua(const Json& root, const std::string& text, const std::string& tag) {
     tv::Log::info("cmd_main_songhua:%d-->%s", kSongHua, text.c_str());
     SongHuaRes result;
-    result.code = responseCode(root);
-    result.message = responseMsg(root);
+    result.code = ResponseJson::responseCode(root);
+    result.message = ResponseJson::responseMsg(root);
     result.orderId = tag;
     result.flowersCount = getJson(root, "flowersCount", 0);
     tips().showMessageBox(result.code == 1 ? "送花成功" : "送花失败", kBoxSeconds);
@@ -143,7 +137,7 @@ void CommonHandler::onSongHua(const Json& root, const std::string& text, const s
 
 void CommonHandler::onAddGuanzu(const Json& root, const std::string& text, int subCMD) {
     tv::Log::info("cmd_main_add_guanzu:%d-->%s", kAddGuanzu, text.c_str());
-    ResponseResult result = resultOf(root);
+    ResponseResult result = ResponseJson::resultOf(root, ResponseJson::Envelope::kAppServer);
     const bool ok = result.code == 1;
     if (subCMD == kFollowSubCMD) {
         tips().showFloatMsg(ok ? "关注成功" : "关注失败");
@@ -156,18 +150,15 @@ void CommonHandler::onAddGuanzu(const Json& root, const std::string& text, int s
 
 void CommonHandler::onUpdateVersion(const Json& root, const std::string& text) {
     tv::Log::info("cmd_main_update_version:%s", text.c_str());
-    if (responseCode(root) != 1) {
-        tips().showFail(responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     const auto versions = root.FindMember("versionMsg");
     if (versions == root.MemberEnd() || !versions->value.IsArray() || versions->value.Empty())
         return;
     const Json& first = versions->value[0];
     if (!first.IsObject()) return;
     UpdateVersionRes result;
-    result.code = responseCode(root);
-    result.message = responseMsg(root);
+    result.code = ResponseJson::responseCode(root);
+    result.message = ResponseJson::responseMsg(root);
     result.updateUrl = getJson(first, "updateUrl", "");
     result.isForcedUpdates = getJson(first, "isForcedUpdates", "");
     result.version = versionNumber(getJson(first, "version", ""));
@@ -176,10 +167,7 @@ void CommonHandler::onUpdateVersion(const Json& root, const std::string& text) {
 
 void CommonHandler::onStyleList(const Json& root, const std::string& text) {
     tv::Log::info("cmd_main_stylelist:%d->%s", kStyleList, text.c_str());
-    if (responseCode(root) != 1) {
-        tips().showFail(responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     StyleMap styles;
     const auto list = root.FindMember("attributeList");
     if (list != root.MemberEnd() && list->value.IsArray()) {
@@ -192,10 +180,7 @@ void CommonHandler::onStyleList(const Json& root, const std::string& text) {
 
 void CommonHandler::onSudoku(const Json& root, const std::string& text) {
     tv::Log::info("cmd_main_sudoku_back:%d->%s", kSudoku, text.c_str());
-    if (responseCode(root) != 1) {
-        tips().showFail(responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     std::vector<std::string> urls;
     const auto list = root.FindMember("apparelImageUrlList");
     if (list != root.MemberEnd() && list->value.IsArray()) {
@@ -217,19 +202,19 @@ void CommonHandler::onFansManagerPlaceTop(const Json& root, const std::string& t
 
 void CommonHandler::onCloseStore(const Json& root, const std::string& text) {
     tv::Log::info("cmd_main_close_store:%d-->%s", kCloseStore, text.c_str());
-    const bool closed = getJson(root, "isRevoke", 0) != 0 && responseCode(root) == 1;
+    const bool closed = getJson(root, "isRevoke", 0) != 0 && ResponseJson::responseCode(root) == 1;
     dispatchInt(kCloseStoreInfoBack, closed ? 1 : 0);
 }
 
 void CommonHandler::onHasSetPayPass(const Json& root, const std::string& text) {
-    ResponseResult result = resultOf(root);
+    ResponseResult result = ResponseJson::resultOf(root, ResponseJson::Envelope::kAppServer);
     tv::Log::info("cmd_main_has_set_pay_pass:%d--->%s", result.code, text.c_str());
     events().dispatchEvent(kHasSetPayPass, &result);
 }
 
 void CommonHandler::onTixian(const Json& root, const std::string& text) {
     tv::Log::info("cmd_main_tixian:%d->%s", kTixian, text.c_str());
-    ResponseResult result = resultOf(root);
+    ResponseResult result = ResponseJson::resultOf(root, ResponseJson::Envelope::kAppServer);
     if (result.code != 1) {
         tips().showMessageBox(result.message, kBoxSeconds);
         return;
@@ -240,7 +225,7 @@ void CommonHandler::onTixian(const Json& root, const std::string& text) {
 void CommonHandler::onQueryAccount(const Json& root, const std::string& text) {
     tv::Log::info("cmd_main_query_account:%d->%s", kQueryAccount, text.c_str());
     DataCenter* user = DataCenter::getInstance();
-    if (responseCode(root) == 1) {
+    if (ResponseJson::responseCode(root) == 1) {
         user->m_isLogin = true;
     } else {
         user->logout();

@@ -5,9 +5,8 @@
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
 #include "protocol/AnswerMembers.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/DarenInfo.h"
 #include "protocol/MyZvHeadIcon.h"
 #include "protocol/NetHttp.h"
@@ -24,10 +23,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 int DarenInfoDetailHandler::doRes(int mainCMD, int, std::vector<char>* body,
                                   const std::string& tag) {
     if (mainCMD != kDetailCMD && mainCMD != kCustomerCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write("cmd_main_daren_info:%d->%s", mainCMD, text);
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    if (!AnswerReader::read("cmd_main_daren_info:%d->%s", mainCMD, body, doc)) return 1;
     if (mainCMD == kDetailCMD) {
         onDetail(doc, profileUser(tag));
     } else {
@@ -52,10 +49,7 @@ int DarenInfoDetailHandler::profileUser(const std::string& tag) {
 }
 
 void DarenInfoDetailHandler::onDetail(const Json& root, int userId) {
-    if (ResponseJson::responseCode(root) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     DarenInfo& info = *DarenInfo::getInstance();
     const Json& map = AnswerMembers::object(root, "userInfoMap");
     info.like_brand = getJson(map, "like_brand", "");

@@ -4,25 +4,19 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/DarenListRes.h"
 #include "protocol/ResponseJson.h"
 
 int DarenListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kDarenListCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write("cmd_main_darenlist:%d->%s", mainCMD, text);
     rapidjson::Document doc;
-    if (dataToDoc(text, doc) && doc.IsObject()) onDarenList(doc);
+    if (AnswerReader::read("cmd_main_darenlist:%d->%s", mainCMD, body, doc)) onDarenList(doc);
     return 1;
 }
 
 void DarenListHandler::onDarenList(const Json& root) {
-    if (ResponseJson::responseCode(root) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     DarenListRes page;
     page.sortTypeId = getJson(root, "sortTypeId", 0);
     page.sex = getJson(root, "sex", 3);

@@ -10,8 +10,8 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
 #include "protocol/AnswerMembers.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/NetHttp.h"
 #include "protocol/ProtocolConfig.h"
 #include "protocol/ResponseJson.h"
@@ -93,10 +93,8 @@ int DarenSubAccountHandler::doRes(int mainCMD, int, std::vector<char>* body,
                                   const std::string& tag) {
     const LogFormat* log = logFormatOf(mainCMD);
     if (!log) return 0;
-    const std::string text = toString(body);
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
-    tv::Log::info(log->format, mainCMD, text.c_str());
+    if (!AnswerReader::readThenLog(log->format, mainCMD, body, doc)) return 1;
     const Json& root = doc;
     switch (mainCMD) {
         case kLookupSubAccount:
@@ -136,14 +134,8 @@ int DarenSubAccountHandler::doRes(int mainCMD, int, std::vector<char>* body,
     return 1;
 }
 
-bool DarenSubAccountHandler::succeeded(const Json& root) {
-    if (ResponseJson::responseCode(root) == 1) return true;
-    tips().showFail(ResponseJson::responseMsg(root));
-    return false;
-}
-
 void DarenSubAccountHandler::onLookupSubAccount(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     std::vector<std::unique_ptr<SubAccount>> accounts;
     ResponseJson::forEachObject(ResponseJson::array(root, "sublist"), [&](const Json& entry) {
         auto account = std::make_unique<SubAccount>();
@@ -156,7 +148,7 @@ void DarenSubAccountHandler::onLookupSubAccount(const Json& root) {
 }
 
 void DarenSubAccountHandler::onYanzhenSubAccount(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     tips().showMessageBox(ResponseJson::responseMsg(root), kBoxSeconds);
 }
 
@@ -170,7 +162,7 @@ void DarenSubAccountHandler::onCreateSubAccount(const Json& root) {
 }
 
 void DarenSubAccountHandler::onPayInfo(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     OrderPayVo* order = user().getOrderPay();
     order->payMoney = AnswerMembers::truncated(root, "payMoney");
     order->userMoney = AnswerMembers::truncated(root, "userMoney");
@@ -180,7 +172,7 @@ void DarenSubAccountHandler::onPayInfo(const Json& root) {
 }
 
 void DarenSubAccountHandler::onSetSubAccountAuth(const Json& root, const std::string& tag) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     // A tag means the logged-in sub-account edited its own rights.
     if (!tag.empty()) {
         std::vector<int> rights;
@@ -194,7 +186,7 @@ void DarenSubAccountHandler::onSetSubAccountAuth(const Json& root, const std::st
 }
 
 void DarenSubAccountHandler::onDelSubAccount(const Json& root) {
-    if (succeeded(root)) events().dispatchEvent(kDelSubAccountSuccess);
+    if (AnswerReader::succeeded(root)) events().dispatchEvent(kDelSubAccountSuccess);
 }
 
 void DarenSubAccountHandler::onAccountPay(const Json& root, const std::string& tag) {
@@ -220,7 +212,7 @@ void DarenSubAccountHandler::onAccountPaySave(const Json& root) {
 }
 
 void DarenSubAccountHandler::onQuerySubAccount(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     std::string rights;
     if (const Json* list = ResponseJson::array(root, "authList")) {
         for (const Json& entry : list->GetArray()) {
@@ -232,13 +224,13 @@ void DarenSubAccountHandler::onQuerySubAccount(const Json& root) {
 }
 
 void DarenSubAccountHandler::onChildAccountRegister(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     std::string subId = std::to_string(getJson(root, "subId", 0));
     events().dispatchEvent(kCreateSubAccountSuccess, &subId);
 }
 
 void DarenSubAccountHandler::onPaySubAccountRes(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     int subId = getJson(root, "subId", 0);
     events().dispatchEvent(kQuerySubAccountRes, &subId);
 }

@@ -48,5 +48,4 @@ private:
     static void onQuerySubAccount(const Json& root);
     static void onChildAccountRegister(const Json& root);
     static void onPaySubAccountRes(const Json& root);
-    static bool succeeded(const Json& root);
 };

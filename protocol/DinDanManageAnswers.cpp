@@ -9,9 +9,9 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
 #include "platform/engine/Log.h"
 #include "protocol/AnswerMembers.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/CompleteOrderRes.h"
 #include "protocol/DarenOrderInfoRes.h"
 #include "protocol/MyKaiFangYiGuiRes.h"
@@ -45,17 +45,6 @@ constexpr ActionEvent kActionEvents[] = {
 
 EventCenter& events() { return *EventCenter::getInstance(); }
 
-bool succeeded(const Json& root, int successCode) {
-    if (ResponseJson::responseCode(root) == successCode) return true;
-    TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-    return false;
-}
-
-std::string eitherName(const Json& entry, const char* first, const char* fallback) {
-    const std::string name = getJson(entry, first, "");
-    return name.empty() ? getJson(entry, fallback, "") : name;
-}
-
 void logTab(const DinDanHandler::Answer& answer) {
     const char* text = answer.text.c_str();
     switch (answer.subCMD) {
@@ -79,7 +68,7 @@ void logTab(const DinDanHandler::Answer& answer) {
 
 void fillWaiting(const Json& entry, int page, const char* daysMember, WaitingOrderRes& row) {
     row.photo = getJson(entry, "photo", "");
-    row.name = eitherName(entry, "nick_name", "name");
+    row.name = AnswerMembers::eitherText(entry, "nick_name", "name");
     row.demand = getJson(entry, "demand", "");
     row.page = page;
     row.orderId = getJson(entry, "orderId", "");
@@ -108,7 +97,7 @@ void fillRow(const Json& entry, int page, WaitingValidateRes& row) {
 
 void fillRow(const Json& entry, int page, CompleteOrderRes& row) {
     row.collocationImageUrl = getJson(entry, "collocationImageUrl", "");
-    row.name = eitherName(entry, "nick_name", "name");
+    row.name = AnswerMembers::eitherText(entry, "nick_name", "name");
     row.createdate = getJson(entry, "createdate", "");
     row.amount = AnswerMembers::truncated(entry, "transactionAmount");
     row.page = page;
@@ -222,7 +211,7 @@ void dispatchGarments(Garments& garments) {
 void DinDanManageAnswers::onOrderTab(const Answer& answer) {
     logTab(answer);
     const Json& root = *answer.root;
-    if (!succeeded(root, 1)) return;
+    if (!AnswerReader::succeeded(root, 1)) return;
     const int page = ResponseJson::leadingInt(answer.tag);
     switch (answer.subCMD) {
         case 1:
@@ -243,7 +232,7 @@ void DinDanManageAnswers::onOrderTab(const Answer& answer) {
 void DinDanManageAnswers::onOrderAction(const Answer& answer) {
     tv::Log::info("cmd_main_do_order=====cmd_sub_dindan4:%d:%s--->%s", answer.mainCMD,
                   answer.tag.c_str(), answer.text.c_str());
-    if (!succeeded(*answer.root, 1)) return;
+    if (!AnswerReader::succeeded(*answer.root, 1)) return;
     for (const ActionEvent& action : kActionEvents) {
         if (answer.tag == action.tag) {
             events().dispatchEvent(action.event);
@@ -255,7 +244,7 @@ void DinDanManageAnswers::onOrderAction(const Answer& answer) {
 void DinDanManageAnswers::onAcceptDapei(const Answer& answer) {
     tv::Log::info("cmd_main_accept_dapei:%d--->%s", answer.mainCMD, answer.text.c_str());
     const Json& root = *answer.root;
-    if (!succeeded(root, 1)) return;
+    if (!AnswerReader::succeeded(root, 1)) return;
     const Json* orders = ResponseJson::array(root, "tColCollOrderMap");
     if (!orders || orders->Empty() || !(*orders)[0].IsObject()) return;
     auto order = std::make_unique<DarenOrderInfoRes>();
@@ -266,7 +255,7 @@ void DinDanManageAnswers::onAcceptDapei(const Answer& answer) {
 void DinDanManageAnswers::onOrderDetail(const Answer& answer) {
     tv::Log::info("cmd_main_order_detail:%d--->%s", answer.mainCMD, answer.text.c_str());
     const Json& root = *answer.root;
-    if (!succeeded(root, 1)) return;
+    if (!AnswerReader::succeeded(root, 1)) return;
     auto order = std::make_unique<DarenOrderInfoRes>();
     order->applyerUserId = getJson(root, "applyerUserId", -1);
     if (const Json* details = ResponseJson::object(root, "toBeAcceptedOrderDetails"))
@@ -279,7 +268,7 @@ void DinDanManageAnswers::onOrderDetail(const Answer& answer) {
 void DinDanManageAnswers::onDapeiYigui(const Answer& answer) {
     tv::Log::info("cmd_main_kaifang_yigui:%d-->%s", answer.mainCMD, answer.text.c_str());
     const Json& root = *answer.root;
-    if (!succeeded(root, 0)) return;
+    if (!AnswerReader::succeeded(root, 0)) return;
     const Json* list = ResponseJson::array(root, "apparellist");
     if (!list) return;
     // The same element type as 232's, so the one listener of the event reads either answer.
@@ -298,7 +287,7 @@ void DinDanManageAnswers::onDapeiYigui(const Answer& answer) {
 void DinDanManageAnswers::onLookYigui(const Answer& answer) {
     tv::Log::info("cmd_main_look_order_yigui:%d--->%s", answer.mainCMD, answer.text.c_str());
     const Json& root = *answer.root;
-    if (!succeeded(root, 1)) return;
+    if (!AnswerReader::succeeded(root, 1)) return;
     const Json* list = ResponseJson::array(root, "apparellist");
     if (!list) return;
     Garments garments;
@@ -315,5 +304,6 @@ void DinDanManageAnswers::onLookYigui(const Answer& answer) {
 
 void DinDanManageAnswers::onSubmitDapei(const Answer& answer) {
     tv::Log::info("cmd_main_submit_dapei:%d---->%s", answer.mainCMD, answer.text.c_str());
-    if (succeeded(*answer.root, 1)) events().dispatchEvent(DinDanHandler::kSubmitDapeiSuccess);
+    if (AnswerReader::succeeded(*answer.root, 1))
+        events().dispatchEvent(DinDanHandler::kSubmitDapeiSuccess);
 }

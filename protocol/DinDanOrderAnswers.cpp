@@ -9,6 +9,8 @@
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
+#include "protocol/AnswerMembers.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/ChuanDaMingRenInfo.h"
 #include "protocol/DapeiTablePreview.h"
 #include "protocol/QueryDingdanNeiRong.h"
@@ -19,18 +21,6 @@ namespace {
 using Json = rapidjson::Value;
 
 EventCenter& events() { return *EventCenter::getInstance(); }
-
-bool succeeded(const Json& root, int successCode) {
-    if (ResponseJson::responseCode(root) == successCode) return true;
-    TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-    return false;
-}
-
-// The member, or the fallback member when the first is empty.
-std::string eitherName(const Json& entry, const char* first, const char* fallback) {
-    const std::string name = getJson(entry, first, "");
-    return name.empty() ? getJson(entry, fallback, "") : name;
-}
 
 QueryDingdanNeiRong::Options* optionsOfType(QueryDingdanNeiRong& form, const std::string& type) {
     if (type == "tianqi") return &form.weathers;
@@ -44,7 +34,7 @@ QueryDingdanNeiRong::Options* optionsOfType(QueryDingdanNeiRong& form, const std
 void readRequester(const Json& root, QueryDingdanNeiRong& form) {
     const Json* users = ResponseJson::array(root, "userInfo");
     if (!users || users->Empty()) return;
-    form.userName = eitherName((*users)[0], "name", "nickName");
+    form.userName = AnswerMembers::eitherText((*users)[0], "name", "nickName");
 }
 
 void readGarmentChoices(const Json& root, QueryDingdanNeiRong& form) {
@@ -77,7 +67,7 @@ std::unique_ptr<UserBaseInfo> flowerGiver(const Json& entry) {
     giver->id = getJson(entry, "id", 0);
     giver->bStarIcon = getJson(entry, "bStarIcon", 3);
     giver->photo = getJson(entry, "photo", "");
-    giver->name = eitherName(entry, "name", "nick_name");
+    giver->name = AnswerMembers::eitherText(entry, "name", "nick_name");
     return giver;
 }
 
@@ -88,7 +78,7 @@ void readOrderDetail(const Json& detail, ChuanDaMingRenInfo& info) {
     info.userPhoto = getJson(detail, "userPhoto", "");
     info.userNickName = getJson(detail, "userNickName", "");
     info.photo = getJson(detail, "photo", "");
-    info.nick_name = eitherName(detail, "nick_name", "name");
+    info.nick_name = AnswerMembers::eitherText(detail, "nick_name", "name");
     info.buyCount = getJson(detail, "buyCount", 0);
     info.fansCount = getJson(detail, "fansCount", 0);
     info.followers = getJson(detail, "followers", 0);
@@ -104,7 +94,7 @@ void readOrderDetail(const Json& detail, ChuanDaMingRenInfo& info) {
 void DinDanOrderAnswers::onDingdanYaoqiu(const Answer& answer) {
     tv::Log::info("cmd_main_query_dingdan_yaoqin:%d----->%s", answer.mainCMD, answer.text.c_str());
     const Json& root = *answer.root;
-    if (!succeeded(root, 1)) return;
+    if (!AnswerReader::succeeded(root, 1)) return;
     QueryDingdanNeiRong form;
     readRequester(root, form);
     readGarmentChoices(root, form);
@@ -115,7 +105,7 @@ void DinDanOrderAnswers::onDingdanYaoqiu(const Answer& answer) {
 void DinDanOrderAnswers::onDapeiTablePreview(const Answer& answer) {
     tv::Log::info("cmd_main_get_dapei_table:%d-->%s", answer.mainCMD, answer.text.c_str());
     const Json& root = *answer.root;
-    if (!succeeded(root, 0)) return;
+    if (!AnswerReader::succeeded(root, 0)) return;
     const Json* entries = ResponseJson::array(root, "starBaseInfoAndShopConfigList");
     if (!entries || entries->Empty()) return;
     const Json& first = (*entries)[0];

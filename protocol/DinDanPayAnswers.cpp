@@ -11,8 +11,8 @@
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
 #include "protocol/AnswerMembers.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/NetHttp.h"
-#include "protocol/ResponseJson.h"
 #include "protocol/SubmitDapeiRes.h"
 
 namespace {
@@ -27,22 +27,16 @@ TipsManager& tips() { return *TipsManager::getInstance(); }
 
 const rapidjson::Value& rootOf(const DinDanHandler::Answer& answer) { return *answer.root; }
 
-bool succeeded(const DinDanHandler::Answer& answer, int successCode) {
-    if (ResponseJson::responseCode(rootOf(answer)) == successCode) return true;
-    tips().showFail(ResponseJson::responseMsg(rootOf(answer)));
-    return false;
-}
-
 }  // namespace
 
 void DinDanPayAnswers::onSetYiguiYin(const Answer& answer) {
     tv::Log::info("cmd_main_set_yifu_state:%d-->%s", answer.mainCMD, answer.text.c_str());
-    succeeded(answer, 0);
+    AnswerReader::succeeded(rootOf(answer), 0);
 }
 
 void DinDanPayAnswers::onQueryDapeiTable(const Answer& answer) {
     tv::Log::info("cmd_main_set_yifu_state:%d-->%s", answer.mainCMD, answer.text.c_str());
-    if (!succeeded(answer, 1)) return;
+    if (!AnswerReader::succeeded(rootOf(answer), 1)) return;
     user().setPayOrderId(getJson(rootOf(answer), "orderId", ""));
     net().submitDapeiTable(user().m_userId, user().getDapeiYaoqiu(), 0.0f, "");
 }
@@ -50,7 +44,7 @@ void DinDanPayAnswers::onQueryDapeiTable(const Answer& answer) {
 void DinDanPayAnswers::onSubmitDapeiTable(const Answer& answer) {
     tv::Log::info("cmd_main_submit_dapei_table:%d-------->%s", answer.mainCMD, answer.text.c_str());
     // Only code 1 registered the order; any other code ends the chain like a refusal.
-    if (!succeeded(answer, 1)) return;
+    if (!AnswerReader::succeeded(rootOf(answer), 1)) return;
     const rapidjson::Value& info = AnswerMembers::object(rootOf(answer), "orderInfo");
     user().setPayMoney(getJson(info, "transactionAmount", 0.0f));
     net().saveDapeiTable(getJson(info, "orderId", "").c_str());
@@ -70,7 +64,7 @@ void DinDanPayAnswers::onSaveDapeiTable(const Answer& answer) {
 
 void DinDanPayAnswers::onQueryPayOrder(const Answer& answer) {
     tv::Log::info("cmd_main_set_yifu_state:%d-->%s", answer.mainCMD, answer.text.c_str());
-    if (!succeeded(answer, 1)) return;
+    if (!AnswerReader::succeeded(rootOf(answer), 1)) return;
     const std::string orderId = getJson(rootOf(answer), "orderId", "");
     user().setPayOrderId(orderId);
     net().savePayOrder(orderId.c_str());

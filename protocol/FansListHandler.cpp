@@ -7,8 +7,7 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/FensListRes.h"
 #include "protocol/ResponseJson.h"
 
@@ -35,10 +34,8 @@ FensListVo readShow(const rapidjson::Value& entry) {
 
 int FansListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kFansListCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write("cmd_main_fanslist:%d-->%s", mainCMD, text);
     rapidjson::Document doc;
-    if (dataToDoc(text, doc) && doc.IsObject()) onFansList(doc);
+    if (AnswerReader::read("cmd_main_fanslist:%d-->%s", mainCMD, body, doc)) onFansList(doc);
     return 1;
 }
 
@@ -56,10 +53,7 @@ int FansListHandler::sexIndex(int sex) {
 }
 
 void FansListHandler::onFansList(const Json& root) {
-    if (ResponseJson::responseCode(root) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     FensListRes page;
     readPage(root, page);
     EventCenter::getInstance()->dispatchEvent(kFensListSuccess, &page);

@@ -4,25 +4,19 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/FansManager.h"
 #include "protocol/ResponseJson.h"
 
 int FansManagerHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kFansManagerCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write("cmd_main_fansmanager:%d-->%s", mainCMD, text);
     rapidjson::Document doc;
-    if (dataToDoc(text, doc) && doc.IsObject()) onFansManager(doc);
+    if (AnswerReader::read("cmd_main_fansmanager:%d-->%s", mainCMD, body, doc)) onFansManager(doc);
     return 1;
 }
 
 void FansManagerHandler::onFansManager(const Json& root) {
-    if (ResponseJson::responseCode(root) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     FansManager page;
     page.sort = getJson(root, "sort", 0);
     page.systemTime = getJson(root, "systemTime", "");

@@ -9,18 +9,11 @@
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/MainPageItem.h"
+#include "protocol/ResponseJson.h"
 
 namespace {
-
-int responseCode(const rapidjson::Value& root) { return getJson(root, "responseCode", 0); }
-
-// The array member `name`, or null when the answer lacks it or holds something else there.
-const rapidjson::Value* arrayMember(const rapidjson::Value& root, const char* name) {
-    const auto found = root.FindMember(name);
-    if (found == root.MemberEnd() || !found->value.IsArray()) return nullptr;
-    return &found->value;
-}
 
 // A banner entry is [picture URL, caption, ...]; anything else carries no picture.
 bool bannerUrl(const rapidjson::Value& entry, std::string& url) {
@@ -49,8 +42,8 @@ int FirstPageHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body, co
 void FirstPageHandler::onBroadcast(const std::string& text) {
     tv::Log::info("cmd_main_broadcast:%d-->%s", kBroadcastCMD, text.c_str());
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject() || responseCode(doc) != 1) return;
-    const Json* ads = arrayMember(doc, "ads");
+    if (!dataToDoc(text, doc) || !doc.IsObject() || ResponseJson::responseCode(doc) != 1) return;
+    const Json* ads = ResponseJson::array(doc, "ads");
     if (!ads) return;
     BannerList urls;
     for (const Json& entry : ads->GetArray()) {
@@ -67,15 +60,12 @@ void FirstPageHandler::onFirstPageImages(int subCMD, const std::string& text) {
         TipsManager::getInstance()->showMessageBox(kFanShowFailText, kFanShowFailSeconds);
         return;
     }
-    if (responseCode(doc) != 1) {
-        TipsManager::getInstance()->showFail(getJson(doc, "responseMsg", ""));
-        return;
-    }
+    if (!AnswerReader::succeeded(doc)) return;
     const std::string systemTime = getJson(doc, "systemTime", "");
     DataCenter::getInstance()->m_systemTime = systemTime;
     std::vector<std::unique_ptr<MainPageItem>> owned;
     MainPageList items;
-    if (const Json* orders = arrayMember(doc, "orderData")) {
+    if (const Json* orders = ResponseJson::array(doc, "orderData")) {
         for (const Json& entry : orders->GetArray()) {
             if (!entry.IsObject()) continue;
             owned.push_back(std::make_unique<MainPageItem>());

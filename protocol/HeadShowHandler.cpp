@@ -4,8 +4,8 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
 #include "platform/engine/Log.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/HeadShowRes.h"
 #include "protocol/ResponseJson.h"
 
@@ -21,10 +21,7 @@ int HeadShowHandler::doRes(int mainCMD, int, std::vector<char>* body, const std:
     if (!dataToDoc(body, doc) || !doc.IsObject()) return 1;
     const std::string message = ResponseJson::responseMsg(doc);
     tv::Log::info("cmd_main_heaadshow_back:%d-->%s", mainCMD, message.c_str());
-    if (ResponseJson::responseCode(doc) != 1) {
-        TipsManager::getInstance()->showFail(message);
-        return 1;
-    }
+    if (!AnswerReader::succeeded(doc)) return 1;
     dispatch(doc);
     return 1;
 }

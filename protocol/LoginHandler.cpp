@@ -9,7 +9,7 @@
 #include "app/StoreKeys.h"
 #include "app/TipsManager.h"
 #include "platform/engine/KeyValueStore.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/NetHttp.h"
 #include "protocol/ResponseResult.h"
 
@@ -46,10 +46,8 @@ const LoginHandler::Route* LoginHandler::routeFor(int mainCMD) {
 int LoginHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     const Route* route = routeFor(mainCMD);
     if (!route) return 0;
-    const std::string text = toString(body);
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
-    tv::Log::info(route->logFormat, route->loggedCMD, text.c_str());
+    if (!AnswerReader::readThenLog(route->logFormat, route->loggedCMD, body, doc)) return 1;
     ResponseResult result = ResponseJson::resultOf(doc, route->envelope);
     if (mainCMD == kLogin) onLogin(doc, result);
     EventCenter* events = EventCenter::getInstance();

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "protocol/ShopBaseInfo.h"
+
 // The shop page of a celebrity or a stylist.
-class MingxingShopInfo {
+class MingxingShopInfo : public ShopBaseInfo {
 public:
     MingxingShopInfo();
 
@@ -19,17 +21,11 @@ public:
     };
 
     std::vector<PhotoInfo> shopShows;
-    int reply_longer = 0;      // reply time
-    int operation_longer = 0;  // working time
-    int fansCount = 0;
     int orderCount = 0;
-    float price = 0;
     std::string name;
-    std::string photo;
     float score = 0;
     int isFans = 0;  // the asking user follows the shop
     std::string majorStyle;
     std::string slogan = "no note";
-    std::string formerly;
     std::string systemTime = "no time";
 };

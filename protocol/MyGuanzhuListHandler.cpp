@@ -4,25 +4,19 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/MyGuanzhuListRes.h"
 #include "protocol/ResponseJson.h"
 
 int MyGuanzhuListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kGuanzhuListCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write("cmd_main_myguanzhulist:%d->%s", mainCMD, text);
     rapidjson::Document doc;
-    if (dataToDoc(text, doc) && doc.IsObject()) onGuanzhuList(doc);
+    if (AnswerReader::read("cmd_main_myguanzhulist:%d->%s", mainCMD, body, doc)) onGuanzhuList(doc);
     return 1;
 }
 
 void MyGuanzhuListHandler::onGuanzhuList(const Json& root) {
-    if (ResponseJson::responseCode(root) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     const auto type = root.FindMember("type");
     if (type == root.MemberEnd() || !type->value.IsInt()) return;
     MyGuanzhuListRes page;

@@ -2,13 +2,9 @@
 
 #include <rapidjson/document.h>
 
-#include <algorithm>
-#include <iterator>
-
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/MessageVo.h"
 #include "protocol/MsgCountInfo.h"
 #include "protocol/ResponseJson.h"
@@ -17,41 +13,22 @@ namespace {
 
 using Json = rapidjson::Value;
 
-struct Route {
-    int mainCMD;
-    const char* logFormat;
-    void (*answer)(const Json& root);
-};
-
-bool succeeded(const Json& root) {
-    if (ResponseJson::responseCode(root) == 1) return true;
-    TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-    return false;
-}
-
 EventCenter& events() { return *EventCenter::getInstance(); }
 
 }  // namespace
 
 int MyMsgHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    static const Route kRoutes[] = {
+    static const AnswerReader::Route kRoutes[] = {
         {kMsgCountCMD, "cmd_main_myallmsg:%d--->%s", &onMsgCount},
         {kMessagePageCMD, " cmd_main_query_message:%d---->%s", &onMessagePage},
         {kDeleteMessageCMD, " cmd_main_del_message:%d---->%s", &onDeleteMessage},
         {kMessageInfoCMD, "cmd_main_query_message_info:%d---->%s", &onMessageInfo},
     };
-    const auto route = std::find_if(std::begin(kRoutes), std::end(kRoutes),
-                                    [mainCMD](const Route& r) { return r.mainCMD == mainCMD; });
-    if (route == std::end(kRoutes)) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write(route->logFormat, mainCMD, text);
-    rapidjson::Document doc;
-    if (dataToDoc(text, doc) && doc.IsObject()) route->answer(doc);
-    return 1;
+    return AnswerReader::dispatch(kRoutes, mainCMD, body);
 }
 
 void MyMsgHandler::onMsgCount(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     auto counts = std::make_unique<MsgCountInfo>();
     counts->myColMsgCount = getJson(root, "myColMsgCount", 0);
     counts->myAccountMsgCount = getJson(root, "myAccountMsgCount", 0);
@@ -60,7 +37,7 @@ void MyMsgHandler::onMsgCount(const Json& root) {
 }
 
 void MyMsgHandler::onMessagePage(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     MessageList messages;
     const Json* info = ResponseJson::object(root, "sysInfoList");
     if (const Json* list = info ? ResponseJson::array(*info, "list") : nullptr) {
@@ -78,11 +55,11 @@ void MyMsgHandler::onMessagePage(const Json& root) {
 }
 
 void MyMsgHandler::onDeleteMessage(const Json& root) {
-    if (succeeded(root)) events().dispatchEvent(kDelMyMessageSuccess);
+    if (AnswerReader::succeeded(root)) events().dispatchEvent(kDelMyMessageSuccess);
 }
 
 void MyMsgHandler::onMessageInfo(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     MessageVo message;
     message.detail = getJson(root, "sysInfoMsg", "");
     message.id = getJson(root, "id", 0);

@@ -4,10 +4,9 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
 #include "platform/engine/Log.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/MyOrderChangeRes.h"
-#include "protocol/ResponseJson.h"
 
 namespace {
 
@@ -24,10 +23,7 @@ int MyOrderChangeHandler::doRes(int mainCMD, int, std::vector<char>* body, const
     MyOrderChangeRes change;
     // An answer that is no object still tells the screen, as "not done".
     if (doc.IsObject()) {
-        if (ResponseJson::responseCode(doc) != 1) {
-            TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
-            return 1;
-        }
+        if (!AnswerReader::succeeded(doc)) return 1;
         change.orderMsg = getJson(doc, "orderMsg", 0);
     }
     EventCenter::getInstance()->dispatchEvent(kMyOrderChange, &change);

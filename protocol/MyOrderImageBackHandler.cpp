@@ -6,9 +6,8 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
 #include "platform/engine/Log.h"
-#include "protocol/ResponseJson.h"
+#include "protocol/AnswerReader.h"
 
 namespace {
 
@@ -54,10 +53,7 @@ int MyOrderImageBackHandler::doRes(int mainCMD, int, std::vector<char>* body, co
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
     logAnswer(mainCMD, text);
-    if (ResponseJson::responseCode(doc) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
-        return 1;
-    }
+    if (!AnswerReader::succeeded(doc)) return 1;
     if (mainCMD == kRenzhengUpload) {
         int stored = getJson(doc, "orderMsg", 0);
         EventCenter::getInstance()->dispatchEvent(kMyOrderImageBack, &stored);

@@ -5,9 +5,8 @@
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "platform/engine/Log.h"
 #include "protocol/AnswerMembers.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/MyOrderInfoBack.h"
 #include "protocol/MyOrderSingle.h"
 #include "protocol/PiLiangEditImgOrderInfo.h"
@@ -24,23 +23,26 @@ constexpr int kCommand = 149;
 
 EventCenter& events() { return *EventCenter::getInstance(); }
 
-void onSubAccountOrder(const Json& info) {
-    SubAccountOrderVo order;
+// The members the detail of every kind of order but the styling one carries.
+template <class Order>
+void readOrderHead(const Json& info, Order& order) {
     order.status = getJson(info, "status", 0);
     order.orderId = getJson(info, "orderId", "");
-    order.createtime = getJson(info, "createtime", "");
     order.ordertime = getJson(info, "ordertime", "");
-    order.mobile = getJson(info, "mobile", "");
     order.price = AnswerMembers::truncated(info, "price");
+}
+
+void onSubAccountOrder(const Json& info) {
+    SubAccountOrderVo order;
+    readOrderHead(info, order);
+    order.createtime = getJson(info, "createtime", "");
+    order.mobile = getJson(info, "mobile", "");
     events().dispatchEvent(MyOrderInfoHandler::kSubAccountOrderInfo, &order);
 }
 
 void onBatchCutOutOrder(const Json& info) {
     PiLiangEditImgOrderInfo order;
-    order.status = getJson(info, "status", 0);
-    order.orderId = getJson(info, "orderId", "");
-    order.ordertime = getJson(info, "ordertime", "");
-    order.price = AnswerMembers::truncated(info, "price");
+    readOrderHead(info, order);
     order.imageNum = getJson(info, "imageNum", 0);
     order.unitprice = AnswerMembers::truncated(info, "unitprice");
     events().dispatchEvent(MyOrderInfoHandler::kPiLiangEditImgInfo, &order);
@@ -48,14 +50,11 @@ void onBatchCutOutOrder(const Json& info) {
 
 void onPaidPhotoOrder(const Json& info) {
     YingZiOrderInfoVo order;
-    order.orderId = getJson(info, "orderId", "");
-    order.ordertime = getJson(info, "ordertime", "");
-    order.price = AnswerMembers::truncated(info, "price");
+    readOrderHead(info, order);
     order.number = getJson(info, "number", 0);
     order.cost = AnswerMembers::truncated(info, "cost");
     order.cusphoto = getJson(info, "cusphoto", "");
     order.cusname = getJson(info, "cusname", "");
-    order.status = getJson(info, "status", 0);
     events().dispatchEvent(MyOrderInfoHandler::kYingziOrderInfo, &order);
 }
 
@@ -92,12 +91,9 @@ void onStylingOrder(const Json& root, const Json& info) {
 
 void onWardrobeOrder(const Json& info) {
     YiGuiOrderVo order;
-    order.status = getJson(info, "status", 0);
-    order.orderId = getJson(info, "orderId", "");
-    order.ordertime = getJson(info, "ordertime", "");
+    readOrderHead(info, order);
     order.packageType = getJson(info, "packageType", "");
     order.effectivePeriod = getJson(info, "effectivePeriod", "");
-    order.price = AnswerMembers::truncated(info, "price");
     DataCenter* user = DataCenter::getInstance();
     user->setPayMoney(static_cast<float>(order.price));
     user->setPayProductName(order.packageType);
@@ -131,14 +127,9 @@ void dispatchDetail(const Json& root) {
 
 int MyOrderInfoHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kCommand) return 0;
-    const std::string text = toString(body);
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
-    tv::Log::info("cmd_main_my_order_info:%d->%s", mainCMD, text.c_str());
-    if (ResponseJson::responseCode(doc) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
-        return 1;
-    }
+    if (!AnswerReader::readThenLog("cmd_main_my_order_info:%d->%s", mainCMD, body, doc)) return 1;
+    if (!AnswerReader::succeeded(doc)) return 1;
     dispatchDetail(doc);
     return 1;
 }

@@ -4,8 +4,7 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/MyOrderListRes.h"
 #include "protocol/ResponseJson.h"
 
@@ -36,14 +35,9 @@ MyOrderSingle orderOf(const rapidjson::Value& entry) {
 
 int MyOrderListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kCommand) return 0;
-    const std::string text = toString(body);
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
-    tv::Log::info("cmd_main_myorder_list:%d->%s", mainCMD, text.c_str());
-    if (ResponseJson::responseCode(doc) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
-        return 1;
-    }
+    if (!AnswerReader::readThenLog("cmd_main_myorder_list:%d->%s", mainCMD, body, doc)) return 1;
+    if (!AnswerReader::succeeded(doc)) return 1;
     const rapidjson::Value* orders = ResponseJson::array(doc, "OrdersList");
     if (!orders) return 1;
     MyOrderListRes list;

@@ -4,9 +4,8 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "platform/engine/Log.h"
 #include "protocol/AnswerMembers.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/MyOrderTrackRes.h"
 #include "protocol/ResponseJson.h"
 
@@ -114,14 +113,9 @@ std::string MyOrderTrackHandler::describe(int dynamic, int identity, const std::
 
 int MyOrderTrackHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kCommand) return 0;
-    const std::string text = toString(body);
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
-    tv::Log::info("cmd_main_myorder_track:%d->%s", mainCMD, text.c_str());
-    if (ResponseJson::responseCode(doc) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
-        return 1;
-    }
+    if (!AnswerReader::readThenLog("cmd_main_myorder_track:%d->%s", mainCMD, body, doc)) return 1;
+    if (!AnswerReader::succeeded(doc)) return 1;
     MyOrderTrackRes track;
     readHeader(AnswerMembers::object(doc, "ordermsg"), track);
     if (const Json* steps = ResponseJson::array(doc, "logList")) {

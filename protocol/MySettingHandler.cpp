@@ -7,9 +7,8 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "platform/engine/Log.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/PrivateSetting.h"
-#include "protocol/ResponseJson.h"
 #include "protocol/SystemSetting.h"
 
 namespace {
@@ -58,14 +57,9 @@ void MySettingHandler::ParseSystemSetting(SystemSetting& record, const std::stri
 int MySettingHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     const char* logFormat = logFormatOf(mainCMD);
     if (!logFormat) return 0;
-    const std::string text = toString(body);
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
-    tv::Log::info(logFormat, mainCMD, text.c_str());
-    if (ResponseJson::responseCode(doc) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
-        return 1;
-    }
+    if (!AnswerReader::readThenLog(logFormat, mainCMD, body, doc)) return 1;
+    if (!AnswerReader::succeeded(doc)) return 1;
     EventCenter* events = EventCenter::getInstance();
     switch (mainCMD) {
         case kChangePassword:

@@ -7,8 +7,6 @@
 
 #include "protocol/IHandler.h"
 
-class MyShadowHelperInfo;
-
 // The shadow bound to the logged-in user (901), announced bound or not. The record lives only
 // during the dispatch.
 class MyShadowHelperHandler : public IHandler {
@@ -24,5 +22,4 @@ private:
     using Json = rapidjson::Value;
 
     static void onMyShadow(const Json& root);
-    static void readShadow(const Json& shadow, MyShadowHelperInfo& info);
 };

@@ -7,6 +7,7 @@
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
+#include "protocol/AnswerMembers.h"
 #include "protocol/ListData.h"
 #include "protocol/MyInfoRes.h"
 #include "protocol/MyZvHeadIcon.h"
@@ -52,13 +53,15 @@ const Route* routeFor(int mainCMD) {
     return nullptr;
 }
 
-const rapidjson::Value& objectOrNull(const rapidjson::Value& root, const char* name) {
-    static const rapidjson::Value kMissing;
-    const rapidjson::Value* found = ResponseJson::object(root, name);
-    return found ? *found : kMissing;
-}
-
 TipsManager& tips() { return *TipsManager::getInstance(); }
+
+// What the page header and the profile both show of the user.
+template <class Record>
+void readLook(const rapidjson::Value& data, Record& record) {
+    record.photo = getJson(data, "photo", "");
+    record.sex = getJson(data, "sex", "");
+    record.lever = getJson(data, "lever", "");
+}
 
 }  // namespace
 
@@ -96,10 +99,8 @@ void MyZVHandler::onMyPage(const Json& root) {
     const Json* data = ResponseJson::object(root, "data");
     if (!data) return;
     MyPageInfo page;
-    page.photo = getJson(*data, "photo", "");
+    readLook(*data, page);
     page.nickName = getJson(*data, "nickName", "");
-    page.sex = getJson(*data, "sex", "");
-    page.lever = getJson(*data, "lever", "");
     page.fansNum = getJson(*data, "fansNum", 0);
     page.orderNum = getJson(*data, "orderNum", 0);
     page.state = m_state;
@@ -113,9 +114,7 @@ void MyZVHandler::onMyInfo(const Json& root) {
     const Json* data = ResponseJson::object(root, "userDate");
     if (!data) return;
     MyInfoRes info;
-    info.sex = getJson(*data, "sex", "");
-    info.photo = getJson(*data, "photo", "");
-    info.lever = getJson(*data, "lever", "");
+    readLook(*data, info);
     info.maxim = getJson(*data, "maxim", "");
     info.age = getJson(*data, "age", 0);
     info.constellation = getJson(*data, "constellation", "");
@@ -174,5 +173,5 @@ void MyZVHandler::onBalance(const Json& root) {
 }
 
 void MyZVHandler::onHeadPicture(const Json& root) {
-    MyZvHeadIcon::write(getJson(objectOrNull(root, "userInfoMap"), "photo", ""));
+    MyZvHeadIcon::write(getJson(AnswerMembers::object(root, "userInfoMap"), "photo", ""));
 }

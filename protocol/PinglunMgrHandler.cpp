@@ -4,25 +4,19 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/PinglunMgrInfo.h"
 #include "protocol/ResponseJson.h"
 
 int PinglunMgrHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kPinglunMgrCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write("cmd_main_pinglunmgr:%d-->%s", mainCMD, text);
     rapidjson::Document doc;
-    if (dataToDoc(text, doc) && doc.IsObject()) onPinglunList(doc);
+    if (AnswerReader::read("cmd_main_pinglunmgr:%d-->%s", mainCMD, body, doc)) onPinglunList(doc);
     return 1;
 }
 
 void PinglunMgrHandler::onPinglunList(const Json& root) {
-    if (ResponseJson::responseCode(root) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     CommentList comments;
     ResponseJson::forEachObject(
         ResponseJson::array(root, "commentList"),

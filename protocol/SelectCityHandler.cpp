@@ -4,9 +4,8 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
 #include "protocol/AnswerMembers.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/CityInfo.h"
 #include "protocol/ResponseJson.h"
 
@@ -22,18 +21,13 @@ std::vector<std::string> allSections() {
 
 int SelectCityHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kCityListCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write("cmd_main_select_city:%d->%s", mainCMD, text);
     rapidjson::Document doc;
-    if (dataToDoc(text, doc) && doc.IsObject()) onCityList(doc);
+    if (AnswerReader::read("cmd_main_select_city:%d->%s", mainCMD, body, doc)) onCityList(doc);
     return 1;
 }
 
 void SelectCityHandler::onCityList(const Json& root) {
-    if (ResponseJson::responseCode(root) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     CityInfo info;
     info.sections = allSections();
     info.cities[CityInfo::kCurrentCity].push_back(readCity(AnswerMembers::object(root, "city")));

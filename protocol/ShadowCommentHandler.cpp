@@ -6,15 +6,13 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/ResponseJson.h"
 
 int ShadowCommentHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kShadowCommentCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write("cmd_main_shadowcomment:%d->%s", mainCMD, text);
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    if (!AnswerReader::read("cmd_main_shadowcomment:%d->%s", mainCMD, body, doc)) return 1;
     const intptr_t saved = ResponseJson::responseCode(doc) == 1 ? getJson(doc, "isSave", 0) : 0;
     EventCenter::getInstance()->dispatchEvent(kShadowCommentSuccess,
                                               reinterpret_cast<void*>(saved));

@@ -24,6 +24,5 @@ private:
     using Json = rapidjson::Value;
 
     static void onShadowInfo(const Json& root);
-    static void readShadow(const Json& shadow, ShadowInfo& info);
     static void readReviews(const Json& root, ShadowInfo& info);
 };

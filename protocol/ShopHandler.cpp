@@ -10,6 +10,7 @@
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
 #include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/ShopInfoRes.h"
@@ -79,10 +80,7 @@ int ShopHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::str
     if (!row->logFormat) {
         tv::Log::info("cmd_main_save_dianpu_info:%s", ResponseJson::responseMsg(doc).c_str());
     }
-    if (row->needsSuccess && ResponseJson::responseCode(doc) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(doc));
-        return 1;
-    }
+    if (row->needsSuccess && !AnswerReader::succeeded(doc)) return 1;
     switch (mainCMD) {
         case kDianpuInfoCMD:
             onShopInfo(*row, doc);
@@ -140,19 +138,14 @@ void ShopHandler::onShopInfo(const Row& row, const Json& root) {
 }
 
 void ShopHandler::readTalent(const Json& talent, ShopInfoRes& shop) {
-    shop.operation_longer = getJson(talent, "operation_longer", 0);
-    shop.reply_longer = getJson(talent, "reply_longer", 0);
+    shop.readShopBase(talent);
     shop.buyCount = getJson(talent, "buyCount", 0);
     shop.commtnCount = getJson(talent, "commtnCount", 0);
-    shop.fansCount = getJson(talent, "fansCount", 0);
-    shop.photo = getJson(talent, "photo", "");
     shop.slogan = getJson(talent, "slogan", "");
     shop.nick_name = getJson(talent, "nick_name", "");
     shop.audit_time = getJson(talent, "audit_time", "");
     shop.score = getJson(talent, "score", 0);
-    shop.price = getJson(talent, "price", 0.0f);
     shop.sex = getJson(talent, "sex", 0);
-    shop.formerly = getJson(talent, "formerly", "");
     shop.majorStyle = majorStyleOf(talent);
 }
 

@@ -4,16 +4,14 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/SonghuaListRes.h"
 
 int SonghuaListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kSonghuaListCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write("cmd_main_songhualist:%d->%s", mainCMD, text);
     rapidjson::Document doc;
-    if (dataToDoc(text, doc) && doc.IsObject()) onSonghuaList(doc);
+    if (AnswerReader::read("cmd_main_songhualist:%d->%s", mainCMD, body, doc)) onSonghuaList(doc);
     return 1;
 }
 

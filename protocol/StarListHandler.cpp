@@ -4,28 +4,15 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerMembers.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/StarListVo.h"
 
-namespace {
-
-// A price sent as a number, in whole units cut towards zero; 0 when it is none or does not fit.
-int wholePrice(const rapidjson::Value& value) {
-    const float price = getJson(value, "price", 0.0f);
-    if (!(price > -2147483648.0f && price < 2147483648.0f)) return 0;
-    return static_cast<int>(price);
-}
-
-}  // namespace
-
 int StarListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kStarListCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write("cmd_main_starlist:%d-->%s", mainCMD, text);
     rapidjson::Document doc;
-    if (dataToDoc(text, doc) && doc.IsObject()) onStarList(doc);
+    if (AnswerReader::read("cmd_main_starlist:%d-->%s", mainCMD, body, doc)) onStarList(doc);
     return 1;
 }
 
@@ -37,10 +24,7 @@ std::string StarListHandler::indexLetter(const std::string& namePY) {
 }
 
 void StarListHandler::onStarList(const Json& root) {
-    if (ResponseJson::responseCode(root) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     const Json* stars = ResponseJson::array(root, "starList");
     if (!stars) return;
     auto list = std::make_unique<StarList>();
@@ -59,7 +43,7 @@ std::unique_ptr<StarListVo> StarListHandler::readStar(const Json& entry) {
     star->id = getJson(entry, "id", 0);
     star->sex = getJson(entry, "sex", 0);
     star->name_PY = indexLetter(getJson(entry, "name_PY", ""));
-    star->price = wholePrice(entry);
+    star->price = AnswerMembers::wholeOrZero(entry, "price");
     star->slogan = getJson(entry, "slogan", "");
     return star;
 }

@@ -6,40 +6,20 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/MingxingShopInfo.h"
 #include "protocol/ResponseJson.h"
 
-namespace {
-
-bool succeeded(const rapidjson::Value& root) {
-    if (ResponseJson::responseCode(root) == 1) return true;
-    TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-    return false;
-}
-
-}  // namespace
-
 int StarShopHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    const char* format = mainCMD == kShopInfoCMD   ? "cmd_main_mingxingshop:%d-->%s"
-                         : mainCMD == kShopFansCMD ? "cmd_main_mingxingFans:%d-->%s"
-                                                   : nullptr;
-    if (!format) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write(format, mainCMD, text);
-    rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
-    if (mainCMD == kShopInfoCMD) {
-        onShopInfo(doc);
-    } else {
-        onShopFans(doc);
-    }
-    return 1;
+    static const AnswerReader::Route kRoutes[] = {
+        {kShopInfoCMD, "cmd_main_mingxingshop:%d-->%s", &onShopInfo},
+        {kShopFansCMD, "cmd_main_mingxingFans:%d-->%s", &onShopFans},
+    };
+    return AnswerReader::dispatch(kRoutes, mainCMD, body);
 }
 
 void StarShopHandler::onShopInfo(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     MingxingShopInfo info;
     ResponseJson::forEachObject(ResponseJson::array(root, "shopShows"), [&info](const Json& entry) {
         MingxingShopInfo::PhotoInfo photo;
@@ -55,21 +35,16 @@ void StarShopHandler::onShopInfo(const Json& root) {
 }
 
 void StarShopHandler::readShop(const Json& shop, MingxingShopInfo& info) {
-    info.reply_longer = getJson(shop, "reply_longer", 0);
-    info.operation_longer = getJson(shop, "operation_longer", 0);
-    info.fansCount = getJson(shop, "fansCount", 0);
+    info.readShopBase(shop);
     info.orderCount = getJson(shop, "orderCount", 0);
-    info.price = getJson(shop, "price", 0.0f);
     info.name = getJson(shop, "name", "");
-    info.photo = getJson(shop, "photo", "");
     info.score = getJson(shop, "scorce", 0.0f);
     info.majorStyle = getJson(shop, "majorStyle", "");
     info.slogan = getJson(shop, "slogan", "no note");
-    info.formerly = getJson(shop, "formerly", "");
 }
 
 void StarShopHandler::onShopFans(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     FansList list;
     ResponseJson::forEachObject(ResponseJson::array(root, "fansShowList"),
                                 [&list](const Json& entry) { list.push_back(readFans(entry)); });

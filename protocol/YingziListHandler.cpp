@@ -4,8 +4,7 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/BindShadowRes.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/YingziListRes.h"
@@ -16,18 +15,14 @@ int YingziListHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body,
         return onMakeFriend(BindShadowRes::kFromList, body, tag);
     }
     if (mainCMD != kYingziListCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write("cmd_main_yingzilist:%d->%s", mainCMD, text);
     rapidjson::Document doc;
-    if (dataToDoc(text, doc) && doc.IsObject()) onYingziList(doc);
+    if (AnswerReader::read("cmd_main_yingzilist:%d->%s", mainCMD, body, doc)) onYingziList(doc);
     return 1;
 }
 
 int YingziListHandler::onMakeFriend(int kind, std::vector<char>* body, const std::string& tag) {
-    const std::string text = toString(body);
-    AnswerLog::write("cmd_main_makefriend:%d->%s", kMakeFriendCMD, text);
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    if (!AnswerReader::read("cmd_main_makefriend:%d->%s", kMakeFriendCMD, body, doc)) return 1;
     BindShadowRes result;
     result.kind = kind;
     result.id = ResponseJson::leadingInt(tag);
@@ -37,10 +32,7 @@ int YingziListHandler::onMakeFriend(int kind, std::vector<char>* body, const std
 }
 
 void YingziListHandler::onYingziList(const Json& root) {
-    if (ResponseJson::responseCode(root) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     YingziListRes page;
     if (const Json* shadows = ResponseJson::array(root, "shadowList")) {
         for (const Json& entry : shadows->GetArray()) page.list.push_back(readShadow(entry));

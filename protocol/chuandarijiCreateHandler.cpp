@@ -3,15 +3,14 @@
 #include <rapidjson/document.h>
 
 #include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/ResponseJson.h"
 
 int chuandarijiCreateHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != kCreateCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write(" cmd_main_chuandarijicreaterenmodapei:%d-->%s", mainCMD, text);
     rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
+    if (!AnswerReader::read(" cmd_main_chuandarijicreaterenmodapei:%d-->%s", mainCMD, body, doc))
+        return 1;
     if (ResponseJson::responseCode(doc) == 1) {
         TipsManager::getInstance()->showFloatMsg(kSubmittedText);
     } else {

@@ -4,8 +4,7 @@
 
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/ChuandarijiInfo.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/RijiUserInfo.h"
@@ -14,12 +13,6 @@
 namespace {
 
 using Json = rapidjson::Value;
-
-bool succeeded(const Json& root) {
-    if (ResponseJson::responseCode(root) == 1) return true;
-    TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-    return false;
-}
 
 // Every entry of the array member, also one that is no object (it reads as defaults).
 template <class Visit>
@@ -43,27 +36,34 @@ void readGoGe(const Json& diary, std::vector<Picture>& pictures) {
     });
 }
 
+// The members a diary of the list and the diary in detail share.
+template <class Diary>
+void readDiaryMembers(const Json& entry, Diary& diary) {
+    diary.collocationImageUrl = getJson(entry, "collocationImageUrl", "");
+    diary.date = getJson(entry, "date", "");
+    diary.demand = getJson(entry, "demand", "");
+    diary.followers = getJson(entry, "followers", 0);
+    diary.message = getJson(entry, "message", "");
+    diary.name = getJson(entry, "name", "");
+    diary.nick_name = getJson(entry, "nick_name", "");
+    diary.orderId = getJson(entry, "orderId", "");
+    diary.userType = getJson(entry, "userType", 0);
+    diary.isSend = getJson(entry, "isSend", 0);
+    readGoGe(entry, diary.GoGe);
+}
+
 }  // namespace
 
 int chuandarijiHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    const char* format = mainCMD == kDiaryListCMD     ? " cmd_main_chuandariji_info:%d-->%s"
-                         : mainCMD == kDiaryDetailCMD ? " cmd_main_chuandadiarydetail_info:%d-->%s"
-                                                      : nullptr;
-    if (!format) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write(format, mainCMD, text);
-    rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
-    if (mainCMD == kDiaryListCMD) {
-        onDiaryList(doc);
-    } else {
-        onDiaryDetail(doc);
-    }
-    return 1;
+    static const AnswerReader::Route kRoutes[] = {
+        {kDiaryListCMD, " cmd_main_chuandariji_info:%d-->%s", &onDiaryList},
+        {kDiaryDetailCMD, " cmd_main_chuandadiarydetail_info:%d-->%s", &onDiaryDetail},
+    };
+    return AnswerReader::dispatch(kRoutes, mainCMD, body);
 }
 
 void chuandarijiHandler::onDiaryList(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     DiaryList diaries;
     forEachEntry(root, "wearDiary",
                  [&diaries](const Json& entry) { diaries.push_back(readDiary(entry)); });
@@ -76,19 +76,9 @@ void chuandarijiHandler::onDiaryList(const Json& root) {
 
 ChuandarijiInfo chuandarijiHandler::readDiary(const Json& entry) {
     ChuandarijiInfo diary;
-    diary.collocationImageUrl = getJson(entry, "collocationImageUrl", "");
-    diary.date = getJson(entry, "date", "");
-    diary.demand = getJson(entry, "demand", "");
-    diary.followers = getJson(entry, "followers", 0);
-    diary.message = getJson(entry, "message", "");
-    diary.name = getJson(entry, "name", "");
-    diary.nick_name = getJson(entry, "nick_name", "");
-    diary.orderId = getJson(entry, "orderId", "");
-    diary.userType = getJson(entry, "userType", 0);
-    diary.isSend = getJson(entry, "isSend", 0);
+    readDiaryMembers(entry, diary);
     diary.sex = getJson(entry, "sex", 1);
     diary.photo = getJson(entry, "photo", "");
-    readGoGe(entry, diary.GoGe);
     return diary;
 }
 
@@ -104,23 +94,9 @@ RijiUserInfo chuandarijiHandler::readOwner(const Json& entry) {
 }
 
 void chuandarijiHandler::onDiaryDetail(const Json& root) {
-    if (!succeeded(root)) return;
+    if (!AnswerReader::succeeded(root)) return;
     weardiarydetaildata diary;
     if (const Json* detail = ResponseJson::object(root, "wearDiaryDetail"))
-        readDetail(*detail, diary);
+        readDiaryMembers(*detail, diary);
     EventCenter::getInstance()->dispatchEvent(kDiaryDetailInfo, &diary);
-}
-
-void chuandarijiHandler::readDetail(const Json& detail, weardiarydetaildata& diary) {
-    diary.collocationImageUrl = getJson(detail, "collocationImageUrl", "");
-    diary.date = getJson(detail, "date", "");
-    diary.demand = getJson(detail, "demand", "");
-    diary.followers = getJson(detail, "followers", 0);
-    diary.message = getJson(detail, "message", "");
-    diary.name = getJson(detail, "name", "");
-    diary.nick_name = getJson(detail, "nick_name", "");
-    diary.orderId = getJson(detail, "orderId", "");
-    diary.userType = getJson(detail, "userType", 0);
-    diary.isSend = getJson(detail, "isSend", 0);
-    readGoGe(detail, diary.GoGe);
 }

@@ -10,7 +10,6 @@
 
 class ChuandarijiInfo;
 class RijiUserInfo;
-class weardiarydetaildata;
 
 // A page of a user's outfit diaries (110) and one diary in detail (115). What it announces
 // lives only during the dispatch.
@@ -36,5 +35,4 @@ private:
     static void onDiaryDetail(const Json& root);
     static ChuandarijiInfo readDiary(const Json& entry);
     static RijiUserInfo readOwner(const Json& entry);
-    static void readDetail(const Json& detail, weardiarydetaildata& diary);
 };

@@ -7,24 +7,18 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
-#include "protocol/AnswerLog.h"
 #include "protocol/AnswerMembers.h"
+#include "protocol/AnswerReader.h"
 #include "protocol/DarenWearDetail.h"
 #include "protocol/ResponseJson.h"
 
 int chuandarijidarendetailHandler::doRes(int mainCMD, int, std::vector<char>* body,
                                          const std::string&) {
-    if (mainCMD != kDarenDiaryCMD && mainCMD != kDeleteDiaryCMD) return 0;
-    const std::string text = toString(body);
-    AnswerLog::write(" cmd_main_daren_chuandariji_info:%d-->%s", mainCMD, text);
-    rapidjson::Document doc;
-    if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
-    if (mainCMD == kDarenDiaryCMD) {
-        onDarenDiary(doc);
-    } else {
-        onDeleteDiary(doc);
-    }
-    return 1;
+    static const AnswerReader::Route kRoutes[] = {
+        {kDarenDiaryCMD, " cmd_main_daren_chuandariji_info:%d-->%s", &onDarenDiary},
+        {kDeleteDiaryCMD, " cmd_main_daren_chuandariji_info:%d-->%s", &onDeleteDiary},
+    };
+    return AnswerReader::dispatch(kRoutes, mainCMD, body);
 }
 
 int chuandarijidarendetailHandler::deletedOf(void* data) {
@@ -58,10 +52,7 @@ void chuandarijidarendetailHandler::onDarenDiary(const Json& root) {
 }
 
 void chuandarijidarendetailHandler::onDeleteDiary(const Json& root) {
-    if (ResponseJson::responseCode(root) != 1) {
-        TipsManager::getInstance()->showFail(ResponseJson::responseMsg(root));
-        return;
-    }
+    if (!AnswerReader::succeeded(root)) return;
     const intptr_t deleted = getJson(root, "isDele", 1);
     EventCenter::getInstance()->dispatchEvent(kDiaryDelete, reinterpret_cast<void*>(deleted));
 }

@@ -7,8 +7,6 @@
 darensearch::darensearch() { userType = kStylist; }
 
 void darensearch::parjson(const rapidjson::Value& entry) {
-    nick_name = getJson(entry, "nick_name", "");
-    name = getJson(entry, "name", "");
     majorStyle = getJson(entry, "majorStyle", "");
     slogan = getJson(entry, "slogan", "");
     price = getJson(entry, "price", 0.0f);

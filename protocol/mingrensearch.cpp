@@ -7,8 +7,6 @@
 mingrensearch::mingrensearch() { userType = kCelebrity; }
 
 void mingrensearch::parjson(const rapidjson::Value& entry) {
-    nick_name = getJson(entry, "nick_name", "");
-    name = getJson(entry, "name", "");
     fansCount = getJson(entry, "fansCount", 0);
     price = getJson(entry, "price", 0.0f);
     buyCount = getJson(entry, "buyCount", 0);

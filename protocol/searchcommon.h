@@ -11,7 +11,8 @@ public:
 
     virtual ~searchcommon();
 
-    // Reads the members of the answer's entry that belong to this kind of person.
+    // Reads the members of the answer's entry that belong to this kind of person; the search
+    // reads the ones every kind shares.
     virtual void parjson(const rapidjson::Value& entry) = 0;
 
     std::string photo;

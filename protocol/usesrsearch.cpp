@@ -7,8 +7,6 @@
 usesrsearch::usesrsearch() { userType = kUser; }
 
 void usesrsearch::parjson(const rapidjson::Value& entry) {
-    nick_name = getJson(entry, "nick_name", "");
-    name = getJson(entry, "name", "");
     guanzhuCount = getJson(entry, "guanzhuCount", 0);
     colCount = getJson(entry, "colCount", 0);
     apparelCount = getJson(entry, "apparelCount", 0);

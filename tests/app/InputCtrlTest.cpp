@@ -6,7 +6,6 @@
 
 #include "app/ApiDelegate.h"
 #include "app/InputCtrl.h"
-#include "app/LayerManger.h"
 #include "platform/host/RecordingHost.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ImeDispatcher.h"
@@ -32,10 +31,7 @@ protected:
     void SetUp() override {
         tvtest::AppTestFixture::SetUp();
         tv::HostActivity::setCurrent(&m_host);
-        m_panel = tv::Layout::create();
-        m_panel->setContentSize(tv::Size(720, 200));
-        m_panel->setPosition(tv::Vec2(0, 600));
-        LayerManger::getInstance()->addNodeToLayer(m_panel, LayerManger::kMain);
+        m_panel = addPanel(tv::Size(720, 200), tv::Vec2(0, 600));
 
         m_background = tv::ImageView::create();
         m_background->setAdaptSizeToContent(false);

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/LayerManger.h"
 #include "app/ListMenu.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
@@ -25,9 +24,7 @@ class ListMenuTest : public tvtest::AppTestFixture {
 protected:
     void SetUp() override {
         tvtest::AppTestFixture::SetUp();
-        m_panel = tv::Layout::create();
-        m_panel->setContentSize(tv::Size(720, 1280));
-        LayerManger::getInstance()->addNodeToLayer(m_panel, LayerManger::kMain);
+        m_panel = addPanel(tv::Size(720, 1280));
         m_menu = ListMenu::create();
         m_menu->setContentSize(tv::Size(300, 60));
         m_menu->setCellHeight(60);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/LayerManger.h"
 #include "app/RadioCtrl.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
@@ -23,10 +22,7 @@ class RadioCtrlTest : public tvtest::AppTestFixture {
 protected:
     void SetUp() override {
         tvtest::AppTestFixture::SetUp();
-        m_panel = tv::Layout::create();
-        m_panel->setContentSize(tv::Size(720, 200));
-        m_panel->setPosition(tv::Vec2(0, 600));
-        LayerManger::getInstance()->addNodeToLayer(m_panel, LayerManger::kMain);
+        m_panel = addPanel(tv::Size(720, 200), tv::Vec2(0, 600));
         for (int i = 0; i < 4; ++i) {
             tv::ImageView* option = tv::ImageView::create(kLaidOut);
             option->setPosition(tv::Vec2(100 + 150 * i, 100));

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/LayerManger.h"
 #include "app/SliderCtrl.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
@@ -23,10 +22,7 @@ class SliderCtrlTest : public tvtest::AppTestFixture {
 protected:
     void SetUp() override {
         tvtest::AppTestFixture::SetUp();
-        m_panel = tv::Layout::create();
-        m_panel->setContentSize(tv::Size(720, 200));
-        m_panel->setPosition(tv::Vec2(0, 600));
-        LayerManger::getInstance()->addNodeToLayer(m_panel, LayerManger::kMain);
+        m_panel = addPanel(tv::Size(720, 200), tv::Vec2(0, 600));
         m_slider = tv::Slider::create();
         m_slider->setAdaptSizeToContent(false);
         m_slider->setContentSize(tv::Size(400, 40));

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/LayerManger.h"
 #include "app/TabBarCtrl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -37,10 +36,7 @@ class TabBarCtrlTest : public tvtest::AppTestFixture {
 protected:
     void SetUp() override {
         tvtest::AppTestFixture::SetUp();
-        m_panel = tv::Layout::create();
-        m_panel->setContentSize(tv::Size(720, 100));
-        m_panel->setPosition(tv::Vec2(0, 600));
-        LayerManger::getInstance()->addNodeToLayer(m_panel, LayerManger::kMain);
+        m_panel = addPanel(tv::Size(720, 100), tv::Vec2(0, 600));
         // Image views and buttons, as the screens' layouts mix them.
         for (int i = 0; i < 4; ++i) {
             tv::Widget* tab = i % 2 == 0 ? static_cast<tv::Widget*>(tv::ImageView::create(kLaidOut))

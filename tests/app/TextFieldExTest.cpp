@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/GlobalUtils.h"
-#include "app/LayerManger.h"
 #include "app/TextFieldCursorRenderer.h"
 #include "app/TextFieldEx.h"
 #include "platform/engine/LayerColor.h"
@@ -31,9 +30,7 @@ class TextFieldExTest : public tvtest::AppTestFixture {
 protected:
     // A field of `width` x `height` in a panel on the main layer, as a loaded layout holds it.
     tv::TextField* addLayoutField(float width, float height, tv::TextHAlign align) {
-        m_panel = tv::Layout::create();
-        m_panel->setContentSize(tv::Size(600, 400));
-        LayerManger::getInstance()->addNodeToLayer(m_panel, LayerManger::kMain);
+        m_panel = addPanel(tv::Size(600, 400));
         tv::TextField* field = tv::TextField::create("hint", "", kFontSize);
         field->setAdaptSizeToContent(false);
         field->setContentSize(tv::Size(width, height));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DesktopEngineReset.h"
 #include "app/AppConfig.h"
 #include "app/ViewManger.h"
 #include "desktop/DesktopApp.h"
@@ -38,12 +39,7 @@ protected:
     }
 
     void TearDown() override {
-        tv::Director::getInstance()->reset();
-        tv::ImeDispatcher::getInstance()->reset();
-        tv::LayoutReader::destroyInstance();
-        tv::TextureCache::destroyInstance();
-        tv::KeyValueStore::destroyInstance();
-        tv::AutoreleasePool::instance().drainAll();
+        desktoptest::resetEngineAfterProgram();
         tv::FileUtils::getInstance()->setSearchPaths(m_savedPaths);
         resetAppConfig();
         resetProtocolConfig();

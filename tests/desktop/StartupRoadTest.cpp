@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "DesktopEngineReset.h"
 #include "app/AppConfig.h"
 #include "app/DataCenter.h"
 #include "app/GlobalUtils.h"
@@ -96,12 +97,7 @@ protected:
         m_app.reset();
         if (m_server) m_server->stop();
         m_server.reset();
-        tv::Director::getInstance()->reset();
-        tv::ImeDispatcher::getInstance()->reset();
-        tv::LayoutReader::destroyInstance();
-        tv::TextureCache::destroyInstance();
-        tv::KeyValueStore::destroyInstance();
-        tv::AutoreleasePool::instance().drainAll();
+        desktoptest::resetEngineAfterProgram();
         tv::FileUtils* files = tv::FileUtils::getInstance();
         files->setSearchPaths(m_savedPaths);
         files->setWritablePath(m_savedWritable);

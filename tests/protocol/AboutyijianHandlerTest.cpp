@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -45,12 +46,7 @@ TEST_F(AboutyijianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
     for (const int mainCMD : {110, 112, 1110})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    for (const std::string& body : badBodies()) {
-        SCOPED_TRACE(body.substr(0, 40));
-        EXPECT_EQ(offer(m_handler, 111, body), 1);
-        EXPECT_TRUE(events().empty());
-        EXPECT_EQ(shownMessage(), "");
-    }
+    expectBadBodiesClaimedQuietly(m_handler, std::array{111});
 }
 
 TEST_F(AboutyijianHandlerTest, TheDemoServersAnswerAcceptsTheFeedback) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,7 @@ TEST_F(DabiaoqianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
     for (const int mainCMD : {1601, 1603, 1604, 143})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    for (const std::string& body : badBodies()) {
-        SCOPED_TRACE(body.substr(0, 40));
-        EXPECT_EQ(offer(m_handler, 1602, body), 1);
-        EXPECT_TRUE(events().empty());
-    }
+    expectBadBodiesClaimedQuietly(m_handler, std::array{1602});
 }
 
 TEST_F(DabiaoqianHandlerTest, TheDemoServersAnswerStoresTheClip) {

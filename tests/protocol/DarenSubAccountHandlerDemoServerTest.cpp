@@ -32,10 +32,6 @@ protected:
     }
 };
 
-DataCheck textIs(const std::string& expected) {
-    return dataIs<std::string>([expected](const std::string& text) { EXPECT_EQ(text, expected); });
-}
-
 TEST_F(DarenSubAccountHandlerDemoServerTest, AccountPaymentAndSubAccounts) {
     const std::vector<Road> roads = {
         {"pay information",

@@ -38,10 +38,6 @@ protected:
     DarenSubAccountHandler m_handler;
 };
 
-DataCheck textIs(const std::string& expected) {
-    return dataIs<std::string>([expected](const std::string& text) { EXPECT_EQ(text, expected); });
-}
-
 DataCheck intsAre(const Ints& expected) {
     return dataIs<Ints>([expected](const Ints& values) { EXPECT_EQ(values, expected); });
 }

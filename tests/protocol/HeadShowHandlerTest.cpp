@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -57,12 +58,7 @@ TEST_F(HeadShowHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
     for (const int mainCMD : {155, 165, 168, 170})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    for (const std::string& body : badBodies()) {
-        SCOPED_TRACE(body.substr(0, 40));
-        EXPECT_EQ(offer(m_handler, 169, body), 1);
-        EXPECT_TRUE(events().empty());
-        EXPECT_EQ(shownMessage(), "");
-    }
+    expectBadBodiesClaimedQuietly(m_handler, std::array{169});
 }
 
 TEST_F(HeadShowHandlerTest, TheDemoServersHeadShowIsComplete) {

@@ -210,18 +210,10 @@ TEST_F(LoginHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
 }
 
 TEST_F(LoginHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectLog("GetParseError");
     for (const char* edition : {kUserAppDef, kMingrenAppDef}) {
+        SCOPED_TRACE(edition);
         APP_DEFINE = edition;
-        for (const int mainCMD : kCommands) {
-            for (const std::string& body : badBodies()) {
-                SCOPED_TRACE(std::to_string(mainCMD) + " " + body.substr(0, 40));
-                EXPECT_EQ(offer(m_handler, mainCMD, body), 1);
-                EXPECT_TRUE(events().empty());
-                EXPECT_EQ(shownMessage(), "");
-                EXPECT_TRUE(sentCommands().empty());
-            }
-        }
+        expectBadBodiesClaimedQuietly(m_handler, kCommands);
     }
     EXPECT_FALSE(user().m_isLogin);
 }

@@ -196,15 +196,7 @@ TEST_F(MyRenMoHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
 }
 
 TEST_F(MyRenMoHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectLog("GetParseError");
-    for (const int mainCMD : kCommands) {
-        for (const std::string& body : badBodies()) {
-            SCOPED_TRACE(std::to_string(mainCMD) + " " + body.substr(0, 40));
-            EXPECT_EQ(offer(m_handler, mainCMD, body), 1);
-            EXPECT_TRUE(events().empty());
-            EXPECT_EQ(shownMessage(), "");
-        }
-    }
+    expectBadBodiesClaimedQuietly(m_handler, kCommands);
     EXPECT_EQ(user().getGirlRemoData(), nullptr);
     EXPECT_TRUE(g_quganimgmap.empty());
 }

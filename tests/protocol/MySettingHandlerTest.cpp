@@ -125,15 +125,7 @@ TEST_F(MySettingHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
 }
 
 TEST_F(MySettingHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectLog("GetParseError");
-    for (const int mainCMD : kCommands) {
-        for (const std::string& body : badBodies()) {
-            SCOPED_TRACE(std::to_string(mainCMD) + " " + body.substr(0, 40));
-            EXPECT_EQ(offer(m_handler, mainCMD, body), 1);
-            EXPECT_TRUE(events().empty());
-            EXPECT_EQ(shownMessage(), "");
-        }
-    }
+    expectBadBodiesClaimedQuietly(m_handler, kCommands);
 }
 
 TEST_F(MySettingHandlerTest, TheDemoServersSettingsAreComplete) {

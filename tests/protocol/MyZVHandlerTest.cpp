@@ -222,16 +222,7 @@ TEST_F(MyZVHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
 }
 
 TEST_F(MyZVHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectLog("GetParseError");
-    for (const int mainCMD : kQuietCommands) {
-        for (const std::string& body : badBodies()) {
-            SCOPED_TRACE(std::to_string(mainCMD) + " " + body.substr(0, 40));
-            EXPECT_EQ(offer(m_handler, mainCMD, body), 1);
-            EXPECT_TRUE(events().empty());
-            EXPECT_EQ(shownMessage(), "");
-            EXPECT_TRUE(sentCommands().empty());
-        }
-    }
+    expectBadBodiesClaimedQuietly(m_handler, kQuietCommands);
     EXPECT_TRUE(m_headIcons.empty());
     EXPECT_EQ(user().m_customerMoney, "");
 }

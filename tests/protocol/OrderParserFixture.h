@@ -26,6 +26,11 @@ DataCheck dataIs(std::function<void(const T&)> check) {
     };
 }
 
+// The event's data is this text.
+inline DataCheck textIs(const std::string& expected) {
+    return dataIs<std::string>([expected](const std::string& text) { EXPECT_EQ(text, expected); });
+}
+
 // One answer offered to a parser and what must come of it.
 struct AnswerRow {
     AnswerRow(const char* label, int mainCMD, std::string body, std::string event, DataCheck check,

@@ -1,33 +1,11 @@
 #include "ProtocolTestFixture.h"
 
-#include "app/ApiDelegate.h"
 #include "app/AppConfig.h"
 #include "app/TipsManager.h"
 #include "platform/ui/Text.h"
-#include "protocol/DataHandler.h"
-#include "protocol/NetHttp.h"
-#include "protocol/NetHttpBase.h"
-#include "protocol/ProtocolConfig.h"
 #include "support/LogCapture.h"
 
 namespace tvtest {
-
-void ProtocolTestFixture::SetUp() {
-    AppTestFixture::SetUp();
-    resetProtocolConfig();
-    NetHttpBase::setHttpSender(&m_sender);
-    tv::HostActivity::setCurrent(&m_host);
-}
-
-void ProtocolTestFixture::TearDown() {
-    NetHttp::release();
-    DataHandler::release();
-    ApiDelegate::release();
-    NetHttpBase::setHttpSender(nullptr);
-    tv::HostActivity::setCurrent(nullptr);
-    AppTestFixture::TearDown();
-    resetProtocolConfig();
-}
 
 std::string ProtocolTestFixture::logLineStartingWith(const std::string& prefix) {
     for (const auto& line : LogCapture::instance().lines()) {

@@ -7,11 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host/RecordingHost.h"
 #include "protocol/IHandler.h"
 #include "protocol/NetHttpRequest.h"
-#include "support/AppFakeHttpSender.h"
-#include "support/AppTestFixture.h"
+#include "support/AppProtocolFixture.h"
 
 namespace tvtest {
 
@@ -39,16 +37,9 @@ private:
     std::vector<Offer>* m_offers;
 };
 
-// The app fixture plus a fake HTTP client under the transport, a recording host, and the
-// protocol's singletons and settings reset around each test.
-class ProtocolTestFixture : public AppTestFixture {
+// The protocol fixture with readers of what the transport sent and logged.
+class ProtocolTestFixture : public AppProtocolFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    FakeHttpSender& sent() { return m_sender; }
-    tv::RecordingHost& host() { return m_host; }
-
     // The log line that begins with `prefix`, or "" when none does.
     static std::string logLineStartingWith(const std::string& prefix);
     // The text of the message box on screen, or "" when none is shown.
@@ -60,10 +51,6 @@ protected:
     static std::string percentDecode(const std::string& text);
     // True when both texts are JSON and hold equal values (member order ignored).
     static bool sameJson(const std::string& actual, const std::string& expected);
-
-private:
-    FakeHttpSender m_sender;
-    tv::RecordingHost m_host;
 };
 
 }  // namespace tvtest

@@ -4,6 +4,7 @@
 #include "app/TipsManager.h"
 #include "platform/engine/EventCustom.h"
 #include "protocol/IHandler.h"
+#include "support/LogCapture.h"
 #include "tools/demo-server/FixtureStore.h"
 
 namespace tvtest {
@@ -27,6 +28,21 @@ std::vector<std::string> UserDataParserFixture::badBodies() {
         std::string(200000, '[') + std::string(200000, ']'),
         "{\"a\":" + std::string(200000, '['),
     };
+}
+
+void UserDataParserFixture::expectBadBodiesClaimedQuietly(IHandler& handler,
+                                                          std::span<const int> commands, int subCMD,
+                                                          const std::string& tag) {
+    expectLog("GetParseError");
+    for (const int mainCMD : commands) {
+        for (const std::string& body : badBodies()) {
+            SCOPED_TRACE(std::to_string(mainCMD) + " " + body.substr(0, 40));
+            EXPECT_EQ(offer(handler, mainCMD, body, {}, subCMD, tag), 1);
+            EXPECT_TRUE(events().empty());
+            EXPECT_EQ(shownMessage(), "");
+            EXPECT_TRUE(sentCommands().empty());
+        }
+    }
 }
 
 std::string UserDataParserFixture::demoAnswer(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ class UserDataParserFixture : public ProtocolTestFixture {
 protected:
     // Bodies no parser can read; each must be claimed with nothing shown, sent or dispatched.
     static std::vector<std::string> badBodies();
+
+    // Offers every bad body with each command; each must be claimed with nothing dispatched,
+    // shown or sent.
+    void expectBadBodiesClaimedQuietly(IHandler& handler, std::span<const int> commands,
+                                       int subCMD = -1, const std::string& tag = "");
 
     // The demo server's answer file `name`, its pictures under http://demo.test.
     static std::string demoAnswer(const std::string& name);

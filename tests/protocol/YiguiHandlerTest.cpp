@@ -311,15 +311,7 @@ TEST_F(YiguiHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
 }
 
 TEST_F(YiguiHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectLog("GetParseError");
-    for (const int mainCMD : kCommands) {
-        for (const std::string& body : badBodies()) {
-            SCOPED_TRACE(std::to_string(mainCMD) + " " + body.substr(0, 40));
-            EXPECT_EQ(offer(m_handler, mainCMD, body, {}, 1, "t"), 1);
-            EXPECT_TRUE(events().empty());
-            EXPECT_EQ(shownMessage(), "");
-        }
-    }
+    expectBadBodiesClaimedQuietly(m_handler, kCommands, 1, "t");
     EXPECT_TRUE(DataCenter::getInstance()->m_yiGuiStyles.empty());
 }
 

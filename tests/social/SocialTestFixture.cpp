@@ -1,6 +1,5 @@
 #include "SocialTestFixture.h"
 
-#include "app/ApiDelegate.h"
 #include "app/AppViews.h"
 #include "app/DataCenter.h"
 #include "app/StoreKeys.h"
@@ -12,10 +11,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "protocol/DataHandler.h"
-#include "protocol/NetHttp.h"
-#include "protocol/NetHttpBase.h"
 #include "protocol/NetHttpRequest.h"
-#include "protocol/ProtocolConfig.h"
 #include "protocol/ResponseHandlers.h"
 #include "social/SocialViews.h"
 
@@ -30,10 +26,7 @@ const char* const kProbeClasses[] = {"LoginMingrenView", "StarListView", "MingRe
 }  // namespace
 
 void SocialTestFixture::SetUp() {
-    AppTestFixture::SetUp();
-    resetProtocolConfig();
-    NetHttpBase::setHttpSender(&m_sender);
-    tv::HostActivity::setCurrent(&m_host);
+    AppProtocolFixture::SetUp();
     ResponseHandlers::registerAll(*DataHandler::getInstance());
     ViewManger& views = *ViewManger::getInstance();
     registerAppViews(views);
@@ -43,25 +36,19 @@ void SocialTestFixture::SetUp() {
 
 void SocialTestFixture::TearDown() {
     tv::Director::getInstance()->reset();
-    NetHttp::release();
-    DataHandler::release();
-    ApiDelegate::release();
-    NetHttpBase::setHttpSender(nullptr);
-    tv::HostActivity::setCurrent(nullptr);
-    AppTestFixture::TearDown();
-    resetProtocolConfig();
+    AppProtocolFixture::TearDown();
 }
 
 std::vector<int> SocialTestFixture::commands() const {
     std::vector<int> sentCommands;
-    for (size_t i = 0; i < m_sender.count(); ++i)
-        sentCommands.push_back(m_sender.request(i).mainCMD());
+    for (size_t i = 0; i < sent().count(); ++i)
+        sentCommands.push_back(sent().request(i).mainCMD());
     return sentCommands;
 }
 
 int SocialTestFixture::lastIndexOf(int mainCMD) const {
-    for (size_t i = m_sender.count(); i > 0; --i) {
-        if (m_sender.request(i - 1).mainCMD() == mainCMD) return static_cast<int>(i - 1);
+    for (size_t i = sent().count(); i > 0; --i) {
+        if (sent().request(i - 1).mainCMD() == mainCMD) return static_cast<int>(i - 1);
     }
     return -1;
 }
@@ -69,7 +56,7 @@ int SocialTestFixture::lastIndexOf(int mainCMD) const {
 bool SocialTestFixture::answer(int mainCMD, const std::string& body) {
     const int index = lastIndexOf(mainCMD);
     if (index < 0) return false;
-    m_sender.answer(static_cast<size_t>(index), body);
+    sent().answer(static_cast<size_t>(index), body);
     return true;
 }
 

@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "app/ViewBase.h"
-#include "platform/host/RecordingHost.h"
-#include "support/AppFakeHttpSender.h"
-#include "support/AppTestFixture.h"
+#include "support/AppProtocolFixture.h"
 
 namespace socialtest {
 
@@ -18,13 +16,10 @@ public:
 
 // The app fixture with the social screens, the bottom bar and probes for the screens they open
 // registered, every response parser in place, and a fake HTTP client under the transport.
-class SocialTestFixture : public tvtest::AppTestFixture {
+class SocialTestFixture : public tvtest::AppProtocolFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    tvtest::FakeHttpSender& sent() { return m_sender; }
-    tv::RecordingHost& host() { return m_host; }
 
     // The main commands sent so far, in order.
     std::vector<int> commands() const;
@@ -43,8 +38,6 @@ protected:
     static std::string messageText();
 
 private:
-    tvtest::FakeHttpSender m_sender;
-    tv::RecordingHost m_host;
     int m_nextTouchId = 1000;
 };
 

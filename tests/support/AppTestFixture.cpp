@@ -19,6 +19,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImeDispatcher.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/TextureCache.h"
 #include "platform/ui/Widget.h"
@@ -135,6 +136,14 @@ void AppTestFixture::pressBack() {
     tv::EventDispatcher* dispatcher = tv::Director::getInstance()->eventDispatcher();
     dispatcher->dispatchKeyPressed(tv::KeyCode::Back);
     dispatcher->dispatchKeyReleased(tv::KeyCode::Back);
+}
+
+tv::Layout* AppTestFixture::addPanel(const tv::Size& size, const tv::Vec2& position) {
+    tv::Layout* panel = tv::Layout::create();
+    panel->setContentSize(size);
+    panel->setPosition(position);
+    LayerManger::getInstance()->addNodeToLayer(panel, LayerManger::kMain);
+    return panel;
 }
 
 void AppTestFixture::watch(tv::Ref* object) {

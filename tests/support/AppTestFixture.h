@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Geometry.h"
 #include "support/AppRecordingDownloader.h"
 
 namespace tv {
 class Layer;
+class Layout;
 class Node;
 class Ref;
 class Widget;
@@ -45,6 +47,9 @@ protected:
     // The path starts below the view's root widget.
     bool tap(ViewBase* view, const std::string& path);
     void pressBack();
+
+    // A panel of `size` at `position` on the main layer, to hold the controls under test.
+    static tv::Layout* addPanel(const tv::Size& size, const tv::Vec2& position = tv::Vec2());
 
     // Destruction of watched objects is observed through the engine's destruction hook.
     void watch(tv::Ref* object);

@@ -76,11 +76,8 @@ void PictureDrawer::roundedRectPath(double x, double y, double width, double hei
     cairo_close_path(cr());
 }
 
-void PictureDrawer::drawRoundedBox(const PictureRecipe& recipe) {
-    // Inset by half the border so the stroke stays inside the picture.
-    const double inset = recipe.line / 2;
-    roundedRectPath(inset, inset, m_picture.width() - recipe.line, m_picture.height() - recipe.line,
-                    recipe.size);
+// Fills the current path and outlines it when the recipe has a line, then drops the path.
+void PictureDrawer::fillAndOutline(const PictureRecipe& recipe) {
     setColour(recipe.fill);
     cairo_fill_preserve(cr());
     if (recipe.line > 0) {
@@ -91,18 +88,26 @@ void PictureDrawer::drawRoundedBox(const PictureRecipe& recipe) {
     cairo_new_path(cr());
 }
 
+void PictureDrawer::useRoundPen(const PictureRecipe& recipe) {
+    setColour(recipe.ink);
+    cairo_set_line_width(cr(), recipe.line);
+    cairo_set_line_cap(cr(), CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr(), CAIRO_LINE_JOIN_ROUND);
+}
+
+void PictureDrawer::drawRoundedBox(const PictureRecipe& recipe) {
+    // Inset by half the border so the stroke stays inside the picture.
+    const double inset = recipe.line / 2;
+    roundedRectPath(inset, inset, m_picture.width() - recipe.line, m_picture.height() - recipe.line,
+                    recipe.size);
+    fillAndOutline(recipe);
+}
+
 void PictureDrawer::drawCircle(const PictureRecipe& recipe) {
     const double radius = (shortSide(m_picture) - recipe.line) / 2;
     cairo_arc(cr(), m_picture.width() / 2.0, m_picture.height() / 2.0, radius, 0,
               2 * std::numbers::pi);
-    setColour(recipe.fill);
-    cairo_fill_preserve(cr());
-    if (recipe.line > 0) {
-        setColour(recipe.ink);
-        cairo_set_line_width(cr(), recipe.line);
-        cairo_stroke_preserve(cr());
-    }
-    cairo_new_path(cr());
+    fillAndOutline(recipe);
 }
 
 void PictureDrawer::drawArrow(const PictureRecipe& recipe) {
@@ -114,10 +119,7 @@ void PictureDrawer::drawArrow(const PictureRecipe& recipe) {
     cairo_line_to(cr(), -span / 4, 0);
     cairo_line_to(cr(), span / 4, span / 2);
     cairo_restore(cr());
-    setColour(recipe.ink);
-    cairo_set_line_width(cr(), recipe.line);
-    cairo_set_line_cap(cr(), CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr(), CAIRO_LINE_JOIN_ROUND);
+    useRoundPen(recipe);
     cairo_stroke(cr());
 }
 
@@ -144,10 +146,7 @@ void PictureDrawer::drawGlyph(const PictureRecipe& recipe) {
     const double cx = m_picture.width() / 2.0;
     const double cy = m_picture.height() / 2.0;
     const double half = shortSide(m_picture) / 2 - recipe.size;
-    setColour(recipe.ink);
-    cairo_set_line_width(cr(), recipe.line);
-    cairo_set_line_cap(cr(), CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr(), CAIRO_LINE_JOIN_ROUND);
+    useRoundPen(recipe);
     switch (recipe.glyph) {
         case Glyph::None:
             return;

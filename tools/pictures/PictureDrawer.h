@@ -1,9 +1,11 @@
 #pragma once
 
-#include "tools/pictures/CairoPicture.h"
+#include "tools/cairo/CairoPicture.h"
 #include "tools/pictures/PictureRecipe.h"
 
 namespace pictures {
+
+using tv::tools::CairoPicture;
 
 // Draws one recipe on a transparent picture of the recipe's size.
 class PictureDrawer {
@@ -15,6 +17,9 @@ public:
 private:
     void setColour(const Colour& colour);
     void roundedRectPath(double x, double y, double width, double height, double radius);
+    void fillAndOutline(const PictureRecipe& recipe);
+    // The ink colour and line width with round caps and joins.
+    void useRoundPen(const PictureRecipe& recipe);
     void drawRoundedBox(const PictureRecipe& recipe);
     void drawCircle(const PictureRecipe& recipe);
     void drawArrow(const PictureRecipe& recipe);

@@ -3,14 +3,15 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/pictures/CairoPicture.h"
+#include "tools/cairo/CairoPicture.h"
 #include "tools/pictures/PictureDrawer.h"
 #include "tools/pictures/PictureTable.h"
 
 namespace {
 
 bool makePicture(const pictures::PictureRecipe& recipe, const std::filesystem::path& folder) {
-    pictures::CairoPicture picture(recipe.width, recipe.height);
+    pictures::CairoPicture picture(recipe.width, recipe.height,
+                                   pictures::CairoPicture::Format::kWithAlpha);
     if (!picture.isValid()) {
         std::fprintf(stderr, "make_pictures: cannot draw %s (%dx%d)\n", recipe.name, recipe.width,
                      recipe.height);

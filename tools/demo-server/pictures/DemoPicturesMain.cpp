@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "tools/cairo/CairoPicture.h"
 #include "tools/demo-server/pictures/FixturePainter.h"
+#include "tools/demo-server/pictures/JpegWriter.h"
 #include "tools/demo-server/pictures/WardrobePainter.h"
 
 namespace {
 
-using tv::demo::CairoPicture;
 using tv::demo::FixturePainter;
+using tv::demo::JpegWriter;
+using tv::tools::CairoPicture;
 
 constexpr int kOutfits = 8;
 constexpr int kAvatars = 5;
@@ -25,17 +28,20 @@ bool report(bool written, const std::string& path) {
 
 bool writeOutfits(const std::string& folder) {
     for (int i = 0; i < kOutfits; ++i) {
-        CairoPicture picture(FixturePainter::kOutfitWidth, FixturePainter::kOutfitHeight);
+        CairoPicture picture(FixturePainter::kOutfitWidth, FixturePainter::kOutfitHeight,
+                             CairoPicture::Format::kOpaque);
         FixturePainter::paintOutfit(picture, i);
         const std::string path = folder + "/outfit-" + std::to_string(i + 1) + ".jpg";
-        if (!report(picture.isValid() && picture.writeJpeg(path, kJpegQuality), path)) return false;
+        const bool written = picture.isValid() && JpegWriter::write(path, picture, kJpegQuality);
+        if (!report(written, path)) return false;
     }
     return true;
 }
 
 bool writeAvatars(const std::string& folder) {
     for (int i = 0; i < kAvatars; ++i) {
-        CairoPicture picture(FixturePainter::kAvatarSize, FixturePainter::kAvatarSize);
+        CairoPicture picture(FixturePainter::kAvatarSize, FixturePainter::kAvatarSize,
+                             CairoPicture::Format::kOpaque);
         FixturePainter::paintAvatar(picture, i);
         const std::string path = folder + "/avatar-" + std::to_string(i + 1) + ".png";
         if (!report(picture.isValid() && picture.writePng(path), path)) return false;
@@ -46,7 +52,8 @@ bool writeAvatars(const std::string& folder) {
 bool writeBanners(const std::string& folder) {
     const std::vector<std::string> titles = {"春季新品", "达人搭配", "名人衣橱"};
     for (size_t i = 0; i < titles.size(); ++i) {
-        CairoPicture picture(FixturePainter::kBannerWidth, FixturePainter::kBannerHeight);
+        CairoPicture picture(FixturePainter::kBannerWidth, FixturePainter::kBannerHeight,
+                             CairoPicture::Format::kOpaque);
         FixturePainter::paintBanner(picture, static_cast<int>(i), titles[i]);
         const std::string path = folder + "/banner-" + std::to_string(i + 1) + ".png";
         if (!report(picture.isValid() && picture.writePng(path), path)) return false;

@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "tools/demo-server/pictures/CairoPicture.h"
+#include "tools/cairo/CairoPicture.h"
 
 namespace tv::demo {
+
+using tools::CairoPicture;
 
 // Draws the demo server's pictures: garment outfits on a soft backdrop (360 x 480), round-faced
 // avatars (120 x 120) and home-page banners (720 x 300). Each index gives its own variant.

@@ -37,8 +37,11 @@ struct FileCloser {
 
 }  // namespace
 
-bool JpegWriter::write(const std::string& path, const unsigned char* pixels, int width, int height,
-                       int stride, int quality) {
+bool JpegWriter::write(const std::string& path, const CairoPicture& picture, int quality) {
+    const unsigned char* pixels = picture.pixels();
+    const int width = picture.width();
+    const int height = picture.height();
+    const int stride = picture.stride();
     // Everything with a destructor exists before setjmp, so the error jump skips none.
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "tools/cairo/CairoPicture.h"
+
 namespace tv::demo {
 
-// Writes Cairo RGB24 pixels (one native-endian 32-bit word per pixel) as a baseline JPEG.
+using tools::CairoPicture;
+
+// Writes an opaque Cairo picture as a baseline JPEG.
 class JpegWriter {
 public:
-    static bool write(const std::string& path, const unsigned char* pixels, int width, int height,
-                      int stride, int quality);
+    static bool write(const std::string& path, const CairoPicture& picture, int quality);
 };
 
 }  // namespace tv::demo

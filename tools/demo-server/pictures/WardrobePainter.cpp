@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <functional>
 
-#include "tools/demo-server/pictures/AlphaPicture.h"
-
 namespace tv::demo {
 namespace {
 
@@ -63,7 +61,7 @@ void panel(cairo_t* cr, double x, double y, double w, double h, Rgb color) {
     cairo_stroke(cr);
 }
 
-bool write(const AlphaPicture& picture, const std::string& folder, const std::string& name) {
+bool write(const CairoPicture& picture, const std::string& folder, const std::string& name) {
     const std::string path = folder + "/" + name;
     const bool written = picture.isValid() && picture.writePng(path);
     if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -71,8 +69,8 @@ bool write(const AlphaPicture& picture, const std::string& folder, const std::st
 }
 
 bool draw(const std::string& folder, const std::string& name, int width, int height,
-          const std::function<void(AlphaPicture&)>& paint) {
-    AlphaPicture picture(width, height);
+          const std::function<void(CairoPicture&)>& paint) {
+    CairoPicture picture(width, height, CairoPicture::Format::kWithAlpha);
     paint(picture);
     return write(picture, folder, name);
 }
@@ -158,7 +156,7 @@ void WardrobePainter::bag(cairo_t* cr, int variant) {
     fill(cr, color);
 }
 
-void WardrobePainter::paintGarment(AlphaPicture& picture, Garment kind, int variant) {
+void WardrobePainter::paintGarment(CairoPicture& picture, Garment kind, int variant) {
     cairo_t* cr = picture.context();
     switch (kind) {
         case Garment::Top:
@@ -179,7 +177,7 @@ void WardrobePainter::paintGarment(AlphaPicture& picture, Garment kind, int vari
     }
 }
 
-void WardrobePainter::paintTorso(AlphaPicture& picture) {
+void WardrobePainter::paintTorso(CairoPicture& picture) {
     cairo_t* cr = picture.context();
     const double cx = kTorsoWidth / 2.0;
     cairo_rectangle(cr, cx - 12, 0, 24, 30);
@@ -194,7 +192,7 @@ void WardrobePainter::paintTorso(AlphaPicture& picture) {
     fill(cr, kSkin);
 }
 
-void WardrobePainter::paintLeg(AlphaPicture& picture, bool left) {
+void WardrobePainter::paintLeg(CairoPicture& picture, bool left) {
     cairo_t* cr = picture.context();
     const double inner = left ? kLegWidth - 6.0 : 6.0;
     const double outer = left ? 6.0 : kLegWidth - 6.0;
@@ -208,7 +206,7 @@ void WardrobePainter::paintLeg(AlphaPicture& picture, bool left) {
     fill(cr, kSkin);
 }
 
-void WardrobePainter::paintCabinetBody(AlphaPicture& picture, Finish finish) {
+void WardrobePainter::paintCabinetBody(CairoPicture& picture, Finish finish) {
     cairo_t* cr = picture.context();
     const Rgb wood = woodOf(finish);
     panel(cr, 0, 0, kCabinetWidth, kCabinetHeight, wood);
@@ -220,7 +218,7 @@ void WardrobePainter::paintCabinetBody(AlphaPicture& picture, Finish finish) {
     cairo_fill(cr);
 }
 
-void WardrobePainter::paintDoor(AlphaPicture& picture, Finish finish, bool left) {
+void WardrobePainter::paintDoor(CairoPicture& picture, Finish finish, bool left) {
     cairo_t* cr = picture.context();
     const Rgb wood = woodOf(finish);
     panel(cr, 0, 0, kDoorWidth, kDoorHeight, wood);
@@ -232,7 +230,7 @@ void WardrobePainter::paintDoor(AlphaPicture& picture, Finish finish, bool left)
     cairo_fill(cr);
 }
 
-void WardrobePainter::paintTop(AlphaPicture& picture, Finish finish) {
+void WardrobePainter::paintTop(CairoPicture& picture, Finish finish) {
     cairo_t* cr = picture.context();
     const Rgb wood = shade(woodOf(finish), 0.88);
     cairo_move_to(cr, 0, kTopHeight);
@@ -243,7 +241,7 @@ void WardrobePainter::paintTop(AlphaPicture& picture, Finish finish) {
     fill(cr, wood);
 }
 
-void WardrobePainter::paintBottom(AlphaPicture& picture, Finish finish) {
+void WardrobePainter::paintBottom(CairoPicture& picture, Finish finish) {
     cairo_t* cr = picture.context();
     const Rgb wood = shade(woodOf(finish), 0.8);
     panel(cr, 0, 0, kPieceWidth, 36, wood);
@@ -274,28 +272,28 @@ bool WardrobePainter::writeAll(const std::string& folder) {
     };
     for (const GarmentFile& garment : garments) {
         if (!draw(folder, garment.name, kGarmentWidth, kGarmentHeight,
-                  [&](AlphaPicture& p) { paintGarment(p, garment.kind, garment.variant); }))
+                  [&](CairoPicture& p) { paintGarment(p, garment.kind, garment.variant); }))
             return false;
     }
     if (!draw(folder, "model-torso.png", kTorsoWidth, kTorsoHeight, &paintTorso)) return false;
     if (!draw(folder, "model-leg-left.png", kLegWidth, kLegHeight,
-              [](AlphaPicture& p) { paintLeg(p, true); }))
+              [](CairoPicture& p) { paintLeg(p, true); }))
         return false;
     if (!draw(folder, "model-leg-right.png", kLegWidth, kLegHeight,
-              [](AlphaPicture& p) { paintLeg(p, false); }))
+              [](CairoPicture& p) { paintLeg(p, false); }))
         return false;
     for (const Finish finish : {Finish::Wood, Finish::White}) {
         const std::string suffix = finish == Finish::White ? "-white.png" : ".png";
         const bool written = draw(folder, "cabinet-body" + suffix, kCabinetWidth, kCabinetHeight,
-                                  [finish](AlphaPicture& p) { paintCabinetBody(p, finish); }) &&
+                                  [finish](CairoPicture& p) { paintCabinetBody(p, finish); }) &&
                              draw(folder, "cabinet-door-left" + suffix, kDoorWidth, kDoorHeight,
-                                  [finish](AlphaPicture& p) { paintDoor(p, finish, true); }) &&
+                                  [finish](CairoPicture& p) { paintDoor(p, finish, true); }) &&
                              draw(folder, "cabinet-door-right" + suffix, kDoorWidth, kDoorHeight,
-                                  [finish](AlphaPicture& p) { paintDoor(p, finish, false); }) &&
+                                  [finish](CairoPicture& p) { paintDoor(p, finish, false); }) &&
                              draw(folder, "cabinet-top" + suffix, kPieceWidth, kTopHeight,
-                                  [finish](AlphaPicture& p) { paintTop(p, finish); }) &&
+                                  [finish](CairoPicture& p) { paintTop(p, finish); }) &&
                              draw(folder, "cabinet-bottom" + suffix, kPieceWidth, kBottomHeight,
-                                  [finish](AlphaPicture& p) { paintBottom(p, finish); });
+                                  [finish](CairoPicture& p) { paintBottom(p, finish); });
         if (!written) return false;
     }
     return true;

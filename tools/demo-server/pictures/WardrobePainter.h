@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "tools/cairo/CairoPicture.h"
+
 namespace tv::demo {
 
-class AlphaPicture;
+using tools::CairoPicture;
 
 // Draws the wardrobe's pictures: cut-out garments (240 x 320, transparent around the garment),
 // the model's torso and legs, and the cabinet pieces the wardrobe screen is built from (body,
@@ -33,13 +35,13 @@ public:
     // Writes every picture into the folder; false after the first that cannot be written.
     static bool writeAll(const std::string& folder);
 
-    static void paintGarment(AlphaPicture& picture, Garment kind, int variant);
-    static void paintTorso(AlphaPicture& picture);
-    static void paintLeg(AlphaPicture& picture, bool left);
-    static void paintCabinetBody(AlphaPicture& picture, Finish finish);
-    static void paintDoor(AlphaPicture& picture, Finish finish, bool left);
-    static void paintTop(AlphaPicture& picture, Finish finish);
-    static void paintBottom(AlphaPicture& picture, Finish finish);
+    static void paintGarment(CairoPicture& picture, Garment kind, int variant);
+    static void paintTorso(CairoPicture& picture);
+    static void paintLeg(CairoPicture& picture, bool left);
+    static void paintCabinetBody(CairoPicture& picture, Finish finish);
+    static void paintDoor(CairoPicture& picture, Finish finish, bool left);
+    static void paintTop(CairoPicture& picture, Finish finish);
+    static void paintBottom(CairoPicture& picture, Finish finish);
 
 private:
     static void top(cairo_t* cr, int variant);

@@ -4,12 +4,14 @@
 
 #include <string>
 
-namespace pictures {
+namespace tv::tools {
 
-// An ARGB drawing surface with its context; both are freed with the holder.
+// A picture being drawn with Cairo; owns its surface and context, both freed with the holder.
 class CairoPicture {
 public:
-    CairoPicture(int width, int height);
+    enum class Format { kOpaque, kWithAlpha };
+
+    CairoPicture(int width, int height, Format format);
     ~CairoPicture();
     CairoPicture(const CairoPicture&) = delete;
     CairoPicture& operator=(const CairoPicture&) = delete;
@@ -19,7 +21,11 @@ public:
     cairo_t* context() const { return m_context; }
     int width() const { return m_width; }
     int height() const { return m_height; }
+
     bool writePng(const std::string& path) const;
+    // What is drawn so far: one native-endian 32-bit word a pixel, stride() bytes a row.
+    const unsigned char* pixels() const;
+    int stride() const;
 
 private:
     int m_width = 0;
@@ -28,4 +34,4 @@ private:
     cairo_t* m_context = nullptr;
 };
 
-}  // namespace pictures
+}  // namespace tv::tools
