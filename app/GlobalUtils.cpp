@@ -1,12 +1,12 @@
 #include "app/GlobalUtils.h"
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <thread>
-
-#include <rapidjson/document.h>
 
 #include "app/TextFieldEx.h"
 #include "platform/engine/Clock.h"
@@ -115,7 +115,8 @@ float getJson(const rapidjson::Value& value, const char* name, float defaultValu
     if (!member || !member->IsNumber()) return defaultValue;
     // Whole numbers count too: a price of 12 must not read as the default.
     const double number = member->GetDouble();
-    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) return defaultValue;
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        return defaultValue;
     return static_cast<float>(number);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <rapidjson/fwd.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <rapidjson/fwd.h>
 
 namespace tv {
 class Node;

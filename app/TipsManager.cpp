@@ -1,8 +1,8 @@
 #include "app/TipsManager.h"
 
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppConfig.h"

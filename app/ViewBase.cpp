@@ -1,10 +1,9 @@
 #include "app/ViewBase.h"
 
-#include "app/ApiDelegate.h"
-
 #include <algorithm>
 #include <unordered_map>
 
+#include "app/ApiDelegate.h"
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/ImageDownloader.h"

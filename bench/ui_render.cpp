@@ -24,7 +24,8 @@ constexpr int kPictures = 20;
 
 std::string benchDirectory() {
     static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trev-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "trev-bench-XXXXXX").string();
         return std::string(mkdtemp(pattern.data())) + "/";
     }();
     return path;
@@ -78,7 +79,8 @@ tv::Layout* buildScreen() {
     for (int index = 0; index < kPictures; ++index) {
         const float x = 10 + float(index % 4) * 177, y = 1150 - float(index / 4 + 1) * 224;
         tv::Layout* card = panel(x, y, 170, 214, {255, 255, 255});
-        tv::ImageView* picture = tv::ImageView::create(benchDirectory() + "garment" + std::to_string(index) + ".png");
+        tv::ImageView* picture =
+            tv::ImageView::create(benchDirectory() + "garment" + std::to_string(index) + ".png");
         picture->setAnchorPoint(tv::Vec2(0, 0));
         picture->setAdaptSizeToContent(false);
         picture->setSize(tv::Size(160, 150));
@@ -87,11 +89,13 @@ tv::Layout* buildScreen() {
         card->addChild(label("连衣裙 " + std::to_string(index + 1), 24, {51, 51, 51}, 8, 30));
         card->addChild(label("¥" + std::to_string(199 + index * 10), 20, {230, 70, 110}, 8, 4));
         card->addChild(panel(0, 56, 170, 2, {230, 228, 234}));
-        for (int tag = 0; tag < 4; ++tag) card->addChild(panel(100 + float(tag) * 16, 8, 12, 12, {175, 100, 204}));
+        for (int tag = 0; tag < 4; ++tag)
+            card->addChild(panel(100 + float(tag) * 16, 8, 12, 12, {175, 100, 204}));
         root->addChild(card);
     }
     for (int index = 0; index < 9; ++index) {
-        root->addChild(label("标签" + std::to_string(index), 20, {102, 102, 102}, 10 + float(index) * 78, 20));
+        root->addChild(
+            label("标签" + std::to_string(index), 20, {102, 102, 102}, 10 + float(index) * 78, 20));
     }
     return root;
 }
@@ -119,7 +123,10 @@ void BM_RenderFrame720x1280(benchmark::State& state) {
         benchmark::DoNotOptimize(renderer.canvas());
     }
 }
-BENCHMARK(BM_RenderFrame720x1280)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderFrame720x1280)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 tv::Image capture() {
     tv::RefPtr<tv::RenderTexture> target = tv::RenderTexture::create(720, 800);
@@ -139,7 +146,10 @@ void BM_EncodePng720x800(benchmark::State& state) {
     }
     state.counters["png_bytes"] = double(bytes);
 }
-BENCHMARK(BM_EncodePng720x800)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EncodePng720x800)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 // Encoding plus the atomic write (temporary file, fsync, rename) the capture goes through.
 void BM_SavePng720x800(benchmark::State& state) {
@@ -147,7 +157,10 @@ void BM_SavePng720x800(benchmark::State& state) {
     const std::string path = benchDirectory() + "CaptureScreen.png";
     for (auto _ : state) benchmark::DoNotOptimize(picture.savePng(path));
 }
-BENCHMARK(BM_SavePng720x800)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SavePng720x800)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

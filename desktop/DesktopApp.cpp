@@ -88,7 +88,8 @@ bool DesktopApp::setUpFiles() {
     m_settings.host.pictureFolder = absoluteFolder(m_settings.host.pictureFolder);
     m_resourceDir = m_settings.resourceDir.empty() ? std::string(TREV_RESOURCE_DIR)
                                                    : absoluteFolder(m_settings.resourceDir);
-    if (!files->isDirectoryExist(m_resourceDir)) return fail("resource folder '" + m_resourceDir + "' not found");
+    if (!files->isDirectoryExist(m_resourceDir))
+        return fail("resource folder '" + m_resourceDir + "' not found");
     files->setSearchPaths({m_resourceDir});
     if (!m_settings.writableDir.empty()) {
         if (!files->createDirectory(m_settings.writableDir)) {
@@ -97,7 +98,8 @@ bool DesktopApp::setUpFiles() {
         files->setWritablePath(m_settings.writableDir);
     }
     const std::string writable = files->writablePath();
-    if (!files->isDirectoryExist(writable)) return fail("cannot use the writable directory '" + writable + "'");
+    if (!files->isDirectoryExist(writable))
+        return fail("cannot use the writable directory '" + writable + "'");
     const std::string& pictures = m_settings.host.pictureFolder;
     if (!pictures.empty() && !files->isDirectoryExist(pictures)) {
         return fail("picture folder '" + pictures + "' not found");
@@ -107,8 +109,9 @@ bool DesktopApp::setUpFiles() {
 
 bool DesktopApp::setUpServers() {
     if (m_settings.usesOutsideServer()) {
-        m_addresses = m_settings.serverBase.empty() ? ServerAddresses::current()
-                                                    : ServerAddresses::fromBase(m_settings.serverBase);
+        m_addresses = m_settings.serverBase.empty()
+                          ? ServerAddresses::current()
+                          : ServerAddresses::fromBase(m_settings.serverBase);
         if (!m_settings.serverFace.empty()) m_addresses.serverFace = m_settings.serverFace;
         if (!m_settings.serverFaceNew.empty()) m_addresses.serverFaceNew = m_settings.serverFaceNew;
         if (!m_settings.payFace.empty()) m_addresses.payFace = m_settings.payFace;
@@ -118,7 +121,8 @@ bool DesktopApp::setUpServers() {
         m_addresses = m_server->addresses();
     }
     m_addresses.apply();
-    tv::Log::info("app server %s, platform %s", m_addresses.serverFace.c_str(), m_addresses.serverFaceNew.c_str());
+    tv::Log::info("app server %s, platform %s", m_addresses.serverFace.c_str(),
+                  m_addresses.serverFaceNew.c_str());
     return true;
 }
 
@@ -135,11 +139,12 @@ std::vector<tv::Node*> DesktopApp::widgetRoots() {
 
 void DesktopApp::settleNetwork() {
     const tv::HttpClient* http = tv::HttpClient::getInstance();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kNetworkSettleMilliseconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kNetworkSettleMilliseconds);
     while (http->pendingCount() > 0) {
         if (std::chrono::steady_clock::now() >= deadline) {
-            tv::Log::warning("tour: %zu requests still unanswered after %d ms; going on", http->pendingCount(),
-                             kNetworkSettleMilliseconds);
+            tv::Log::warning("tour: %zu requests still unanswered after %d ms; going on",
+                             http->pendingCount(), kNetworkSettleMilliseconds);
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -10,9 +10,9 @@ namespace {
 
 const std::set<std::string>& valueOptions() {
     static const std::set<std::string> names = {
-        "--scale",         "--tour",       "--out",        "--edition",      "--resources",
-        "--writable",      "--server",     "--server-face", "--server-face-new", "--pay-face",
-        "--pictures",      "--login-profile", "--login-user", "--pay-result", "--update-answer",
+        "--scale",    "--tour",          "--out",         "--edition",         "--resources",
+        "--writable", "--server",        "--server-face", "--server-face-new", "--pay-face",
+        "--pictures", "--login-profile", "--login-user",  "--pay-result",      "--update-answer",
     };
     return names;
 }
@@ -73,7 +73,8 @@ bool DesktopCommandLine::takeFlag(const std::string& name) {
     } else if (name == "--help" || name == "-h") {
         m_helpAsked = true;
     } else {
-        return fail(startsWith(name, "-") ? "unknown option " + name : "unexpected argument '" + name + "'");
+        return fail(startsWith(name, "-") ? "unknown option " + name
+                                          : "unexpected argument '" + name + "'");
     }
     return true;
 }
@@ -86,7 +87,8 @@ bool DesktopCommandLine::takeValue(const std::string& name, const std::string& v
     } else if (name == "--out") {
         m_settings.outputDir = value;
     } else if (name == "--edition") {
-        if (value != "user" && value != "celebrity") return fail("--edition is user or celebrity, not '" + value + "'");
+        if (value != "user" && value != "celebrity")
+            return fail("--edition is user or celebrity, not '" + value + "'");
         m_settings.edition = value == "user" ? Edition::User : Edition::Celebrity;
     } else if (name == "--resources") {
         m_settings.resourceDir = value;
@@ -117,7 +119,8 @@ bool DesktopCommandLine::takeHostValue(const std::string& name, const std::strin
         if (!reader.readFile(value)) return fail(reader.error());
         host.profile = reader.profile();
     } else if (name == "--pay-result") {
-        if (!readNumber(value, host.payResult)) return fail("--pay-result needs a whole number, got '" + value + "'");
+        if (!readNumber(value, host.payResult))
+            return fail("--pay-result needs a whole number, got '" + value + "'");
     } else if (name == "--update-answer") {
         if (value == "none") {
             host.updateAnswer = tv::UpdateAnswer::NoUpdate;
@@ -141,7 +144,8 @@ bool DesktopCommandLine::readScale(const std::string& value) {
     return true;
 }
 
-bool DesktopCommandLine::readUrl(const std::string& name, const std::string& value, std::string& out) {
+bool DesktopCommandLine::readUrl(const std::string& name, const std::string& value,
+                                 std::string& out) {
     if (!startsWith(value, "http://") && !startsWith(value, "https://")) {
         return fail(name + " needs an http:// or https:// address, got '" + value + "'");
     }
@@ -151,7 +155,8 @@ bool DesktopCommandLine::readUrl(const std::string& name, const std::string& val
 
 bool DesktopCommandLine::readLoginUser(const std::string& value) {
     int userId = 0;
-    if (!readNumber(value, userId) || userId <= 0) return fail("--login-user needs a user id above 0, got '" + value + "'");
+    if (!readNumber(value, userId) || userId <= 0)
+        return fail("--login-user needs a user id above 0, got '" + value + "'");
     tv::HostProfile profile;
     profile.userId = userId;
     m_settings.host.profile = profile;

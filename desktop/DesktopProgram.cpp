@@ -32,7 +32,8 @@ bool DesktopProgram::hasDisplay() { return hasText("DISPLAY") || hasText("WAYLAN
 int DesktopProgram::run(const std::vector<std::string>& arguments) {
     DesktopCommandLine commandLine;
     if (!commandLine.parse(arguments)) {
-        std::fprintf(stderr, "trevolune: %s\n\n%s", commandLine.error().c_str(), DesktopCommandLine::kUsage);
+        std::fprintf(stderr, "trevolune: %s\n\n%s", commandLine.error().c_str(),
+                     DesktopCommandLine::kUsage);
         return kExitUsage;
     }
     if (commandLine.helpAsked()) {
@@ -44,7 +45,8 @@ int DesktopProgram::run(const std::vector<std::string>& arguments) {
     if (settings.tourFile.empty()) return start(settings, nullptr);
     const TourScript tour = TourParser::parseFile(settings.tourFile);
     if (!tour.ok()) {
-        std::fprintf(stderr, "trevolune: tour %s:\n%s", settings.tourFile.c_str(), tour.errorText().c_str());
+        std::fprintf(stderr, "trevolune: tour %s:\n%s", settings.tourFile.c_str(),
+                     tour.errorText().c_str());
         return kExitUsage;
     }
     return start(settings, &tour);
@@ -52,7 +54,8 @@ int DesktopProgram::run(const std::vector<std::string>& arguments) {
 
 int DesktopProgram::start(const DesktopSettings& settings, const TourScript* tour) {
     // A tour plays headless unless a window is asked for.
-    const bool window = settings.mode == RunMode::Window || (settings.mode == RunMode::Auto && !tour && hasDisplay());
+    const bool window = settings.mode == RunMode::Window ||
+                        (settings.mode == RunMode::Auto && !tour && hasDisplay());
     if (!window && !tour) {
         std::fprintf(stderr, "trevolune: %sheadless, the program plays a tour: give --tour FILE\n",
                      settings.mode == RunMode::Headless ? "" : "no display found; ");
@@ -71,12 +74,14 @@ int DesktopProgram::start(const DesktopSettings& settings, const TourScript* tou
         std::fprintf(stderr, "trevolune: %s\n", app.error().c_str());
         return kExitFailed;
     }
-    const int code = window ? runWindow(*video, settings, tour) : playTour(settings, *tour, nullptr);
+    const int code =
+        window ? runWindow(*video, settings, tour) : playTour(settings, *tour, nullptr);
     app.shutdown();
     return code;
 }
 
-int DesktopProgram::runWindow(const SdlVideo& video, const DesktopSettings& settings, const TourScript* tour) {
+int DesktopProgram::runWindow(const SdlVideo& video, const DesktopSettings& settings,
+                              const TourScript* tour) {
     float scale = settings.scale;
     if (scale <= 0) {
         int width = 0;
@@ -96,7 +101,8 @@ int DesktopProgram::runWindow(const SdlVideo& video, const DesktopSettings& sett
     return kExitOk;
 }
 
-int DesktopProgram::playTour(const DesktopSettings& settings, const TourScript& tour, WindowLoop* window) {
+int DesktopProgram::playTour(const DesktopSettings& settings, const TourScript& tour,
+                             WindowLoop* window) {
     TourPlayer player(settings.outputDir);
     player.setRoots(&DesktopApp::widgetRoots);
     player.setBeforeFrame(&DesktopApp::settleNetwork);
@@ -106,8 +112,8 @@ int DesktopProgram::playTour(const DesktopSettings& settings, const TourScript& 
 
 int DesktopProgram::report(const DesktopSettings& settings, const TourResult& result) {
     if (!result.ok) {
-        std::fprintf(stderr, "trevolune: tour %s failed at line %d: %s\n", settings.tourFile.c_str(), result.line,
-                     result.message.c_str());
+        std::fprintf(stderr, "trevolune: tour %s failed at line %d: %s\n",
+                     settings.tourFile.c_str(), result.line, result.message.c_str());
         return kExitFailed;
     }
     std::printf("tour %s: %d commands played, %d screenshots in %s\n", settings.tourFile.c_str(),

@@ -30,6 +30,7 @@ struct DesktopSettings {
     tv::DesktopHostConfig host;
 
     bool usesOutsideServer() const {
-        return !serverBase.empty() || !serverFace.empty() || !serverFaceNew.empty() || !payFace.empty();
+        return !serverBase.empty() || !serverFace.empty() || !serverFaceNew.empty() ||
+               !payFace.empty();
     }
 };

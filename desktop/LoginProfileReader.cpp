@@ -39,7 +39,8 @@ bool LoginProfileReader::fail(int line, const std::string& message) {
 bool LoginProfileReader::assign(const std::string& key, const std::string& value, int line) {
     if (key == "userId" || key == "isSetPayPwd") {
         int number = 0;
-        if (!readInt(value, number)) return fail(line, key + " needs a whole number, got '" + value + "'");
+        if (!readInt(value, number))
+            return fail(line, key + " needs a whole number, got '" + value + "'");
         (key == "userId" ? m_profile.userId : m_profile.isSetPayPwd) = number;
         return true;
     }
@@ -61,7 +62,8 @@ bool LoginProfileReader::parse(const std::string& text) {
         if (line.empty() || line.front() == '#') continue;
         const size_t equals = line.find('=');
         if (equals == std::string::npos) return fail(number, "expected key = value");
-        if (!assign(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)), number)) return false;
+        if (!assign(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)), number))
+            return false;
     }
     if (m_profile.userId <= 0) return fail(0, "the profile needs a userId above 0");
     return true;

@@ -6,7 +6,8 @@
 // from the bottom-left corner). The window shows the whole design space, scaled.
 class ScreenMapping {
 public:
-    ScreenMapping(const tv::Size& window, const tv::Size& design) : m_window(window), m_design(design) {}
+    ScreenMapping(const tv::Size& window, const tv::Size& design)
+        : m_window(window), m_design(design) {}
 
     tv::Vec2 toWorld(float windowX, float windowY) const;
 

@@ -7,8 +7,8 @@ void SdlWindow::Deleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyR
 void SdlWindow::Deleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height) {
-    m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_SHOWN));
+    m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    width, height, SDL_WINDOW_SHOWN));
     if (!m_window) {
         m_error = SDL_GetError();
         return;
@@ -33,8 +33,8 @@ void SdlWindow::size(int& width, int& height) const {
 
 bool SdlWindow::prepareTexture(int width, int height) {
     if (m_texture && m_textureWidth == width && m_textureHeight == height) return true;
-    m_texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
-                                      height));
+    m_texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!m_texture) {
         m_error = SDL_GetError();
         return false;

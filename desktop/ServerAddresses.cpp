@@ -15,7 +15,8 @@ ServerAddresses ServerAddresses::fromBase(std::string base) {
 }
 
 ServerAddresses ServerAddresses::current() {
-    return {SERVER_FACE, SERVER_FACE_NEW, PAY_FACE, ORDER_RETURN_URL, SYSTEM_RETURN_URL, RECHARGE_RETURN_URL};
+    return {SERVER_FACE,      SERVER_FACE_NEW,   PAY_FACE,
+            ORDER_RETURN_URL, SYSTEM_RETURN_URL, RECHARGE_RETURN_URL};
 }
 
 void ServerAddresses::apply() const {

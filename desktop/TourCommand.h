@@ -12,11 +12,11 @@ struct TourCommand {
 
     Kind kind = Kind::Wait;
     int line = 0;
-    double seconds = 0;              // Wait
-    std::vector<std::string> path;   // Tap, Expect, ExpectNot: widget names
-    tv::Vec2 point;                  // TapAt, in world coordinates
-    Key key = Key::Back;             // Key
-    std::string text;                // Type: the text; Screenshot: the file name
+    double seconds = 0;             // Wait
+    std::vector<std::string> path;  // Tap, Expect, ExpectNot: widget names
+    tv::Vec2 point;                 // TapAt, in world coordinates
+    Key key = Key::Back;            // Key
+    std::string text;               // Type: the text; Screenshot: the file name
 
     bool operator==(const TourCommand& other) const = default;
 };

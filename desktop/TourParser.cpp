@@ -31,7 +31,8 @@ std::vector<std::string> words(const std::string& text) {
 bool endsWithPng(const std::string& name) {
     if (name.size() < 4) return false;
     std::string suffix = name.substr(name.size() - 4);
-    std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return suffix == ".png";
 }
 
@@ -39,7 +40,8 @@ bool endsWithPng(const std::string& name) {
 bool staysInside(const std::string& name) {
     const std::filesystem::path path(name);
     if (path.is_absolute()) return false;
-    return std::none_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
+    return std::none_of(path.begin(), path.end(),
+                        [](const std::filesystem::path& part) { return part == ".."; });
 }
 
 TourCommand commandOf(Kind kind) {
@@ -56,7 +58,8 @@ std::optional<std::vector<std::string>> TourParser::splitPath(const std::string&
     size_t start = 0;
     while (true) {
         const size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string name =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (name.empty()) return std::nullopt;
         names.push_back(name);
         if (slash == std::string::npos) return names;
@@ -75,8 +78,10 @@ TourScript TourParser::parse(const std::string& text) {
         const size_t start = raw.find_first_not_of(" \t");
         if (start == std::string::npos || raw[start] == '#') continue;
         const size_t wordEnd = raw.find_first_of(" \t", start);
-        const std::string word = raw.substr(start, wordEnd == std::string::npos ? std::string::npos : wordEnd - start);
-        const std::string rest = wordEnd == std::string::npos ? std::string() : raw.substr(wordEnd + 1);
+        const std::string word =
+            raw.substr(start, wordEnd == std::string::npos ? std::string::npos : wordEnd - start);
+        const std::string rest =
+            wordEnd == std::string::npos ? std::string() : raw.substr(wordEnd + 1);
         LineResult result = parseLine(word, rest);
         if (!result.command) {
             script.errors.push_back({number, result.error});
@@ -115,16 +120,20 @@ TourParser::LineResult TourParser::parseLine(const std::string& word, const std:
 TourParser::LineResult TourParser::parseWait(const std::string& rest) {
     const std::string value = trimmed(rest);
     TourCommand command = commandOf(Kind::Wait);
-    if (!readNumber(value, command.seconds) || command.seconds < 0 || command.seconds > kMaxWaitSeconds) {
+    if (!readNumber(value, command.seconds) || command.seconds < 0 ||
+        command.seconds > kMaxWaitSeconds) {
         return {std::nullopt, "wait needs seconds from 0 to 3600, got '" + value + "'"};
     }
     return {command, {}};
 }
 
-TourParser::LineResult TourParser::parsePathCommand(Kind kind, const std::string& word, const std::string& rest) {
+TourParser::LineResult TourParser::parsePathCommand(Kind kind, const std::string& word,
+                                                    const std::string& rest) {
     const std::string value = trimmed(rest);
     std::optional<std::vector<std::string>> path = splitPath(value);
-    if (!path) return {std::nullopt, word + " needs a widget path like Panel/Btn_back, got '" + value + "'"};
+    if (!path)
+        return {std::nullopt,
+                word + " needs a widget path like Panel/Btn_back, got '" + value + "'"};
     TourCommand command = commandOf(kind);
     command.path = std::move(*path);
     return {command, {}};
@@ -168,7 +177,9 @@ TourParser::LineResult TourParser::parseType(const std::string& rest) {
 TourParser::LineResult TourParser::parseScreenshot(const std::string& rest) {
     const std::string value = trimmed(rest);
     if (!endsWithPng(value) || !staysInside(value)) {
-        return {std::nullopt, "screenshot needs a relative file name ending in .png without '..', got '" + value + "'"};
+        return {std::nullopt,
+                "screenshot needs a relative file name ending in .png without '..', got '" + value +
+                    "'"};
     }
     TourCommand command = commandOf(Kind::Screenshot);
     command.text = value;

@@ -27,7 +27,8 @@ private:
 
     static LineResult parseLine(const std::string& word, const std::string& rest);
     static LineResult parseWait(const std::string& rest);
-    static LineResult parsePathCommand(TourCommand::Kind kind, const std::string& word, const std::string& rest);
+    static LineResult parsePathCommand(TourCommand::Kind kind, const std::string& word,
+                                       const std::string& rest);
     static LineResult parseTapAt(const std::string& rest);
     static LineResult parseKey(const std::string& rest);
     static LineResult parseType(const std::string& rest);

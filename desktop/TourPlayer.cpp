@@ -62,14 +62,22 @@ TourResult TourPlayer::play(const std::vector<TourCommand>& commands) {
 
 bool TourPlayer::run(const TourCommand& command) {
     switch (command.kind) {
-        case Kind::Wait: return playWait(command);
-        case Kind::Tap: return playTap(command);
-        case Kind::TapAt: return playTapAt(command);
-        case Kind::Key: return playKey(command);
-        case Kind::Type: return playType(command);
-        case Kind::Screenshot: return playScreenshot(command);
-        case Kind::Expect: return playExpect(command, true);
-        case Kind::ExpectNot: return playExpect(command, false);
+        case Kind::Wait:
+            return playWait(command);
+        case Kind::Tap:
+            return playTap(command);
+        case Kind::TapAt:
+            return playTapAt(command);
+        case Kind::Key:
+            return playKey(command);
+        case Kind::Type:
+            return playType(command);
+        case Kind::Screenshot:
+            return playScreenshot(command);
+        case Kind::Expect:
+            return playExpect(command, true);
+        case Kind::ExpectNot:
+            return playExpect(command, false);
     }
     return fail(command, "unknown command");
 }
@@ -111,13 +119,15 @@ bool TourPlayer::playTap(const TourCommand& command) {
     const tv::Size& size = widget->contentSize();
     const tv::Vec2 centre = widget->convertToWorldSpace(tv::Vec2(size.width / 2, size.height / 2));
     if (!isOnScreen(centre)) {
-        return fail(command, "tap: the centre of '" + name + "' lies off the screen at " + pointText(centre));
+        return fail(command, "tap: the centre of '" + name + "' lies off the screen at " +
+                                 pointText(centre));
     }
     return touchAt(command, centre);
 }
 
 bool TourPlayer::playTapAt(const TourCommand& command) {
-    if (!isOnScreen(command.point)) return fail(command, "tap-at: " + pointText(command.point) + " lies off the screen");
+    if (!isOnScreen(command.point))
+        return fail(command, "tap-at: " + pointText(command.point) + " lies off the screen");
     return touchAt(command, command.point);
 }
 
@@ -138,10 +148,13 @@ bool TourPlayer::playKey(const TourCommand& command) {
             director()->eventDispatcher()->dispatchKeyReleased(tv::KeyCode::Back);
             break;
         case TourCommand::Key::Backspace:
-            if (!ime->attachedField()) return fail(command, "key backspace: no text field has the keyboard");
+            if (!ime->attachedField())
+                return fail(command, "key backspace: no text field has the keyboard");
             ime->deleteBackward();
             break;
-        case TourCommand::Key::Return: ime->detach(); break;
+        case TourCommand::Key::Return:
+            ime->detach();
+            break;
     }
     if (!stepFrames(1)) return fail(command, "the window was closed");
     return true;
@@ -149,8 +162,10 @@ bool TourPlayer::playKey(const TourCommand& command) {
 
 bool TourPlayer::playType(const TourCommand& command) {
     tv::ImeDispatcher* ime = tv::ImeDispatcher::getInstance();
-    if (!ime->attachedField()) return fail(command, "type: no text field has the keyboard (tap one first)");
-    if (!ime->insertText(command.text)) return fail(command, "type: the text field refused '" + command.text + "'");
+    if (!ime->attachedField())
+        return fail(command, "type: no text field has the keyboard (tap one first)");
+    if (!ime->insertText(command.text))
+        return fail(command, "type: the text field refused '" + command.text + "'");
     if (!stepFrames(1)) return fail(command, "the window was closed");
     return true;
 }

@@ -2,7 +2,8 @@
 
 #include "platform/engine/Node.h"
 
-tv::Node* WidgetPathFinder::find(const std::vector<tv::Node*>& roots, const std::vector<std::string>& path) {
+tv::Node* WidgetPathFinder::find(const std::vector<tv::Node*>& roots,
+                                 const std::vector<std::string>& path) {
     for (tv::Node* root : roots) {
         if (tv::Node* found = findBelow(root, path)) return found;
     }

@@ -13,7 +13,8 @@ class Node;
 // searched in the order given.
 class WidgetPathFinder {
 public:
-    static tv::Node* find(const std::vector<tv::Node*>& roots, const std::vector<std::string>& path);
+    static tv::Node* find(const std::vector<tv::Node*>& roots,
+                          const std::vector<std::string>& path);
     static tv::Node* findBelow(tv::Node* root, const std::vector<std::string>& path);
     static std::string join(const std::vector<std::string>& path);
 

@@ -12,21 +12,33 @@ tv::EventDispatcher* dispatcher() { return tv::Director::getInstance()->eventDis
 
 void WindowInput::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: m_quit = true; return;
+        case SDL_QUIT:
+            m_quit = true;
+            return;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: handleMouseButton(event.button); return;
+        case SDL_MOUSEBUTTONUP:
+            handleMouseButton(event.button);
+            return;
         case SDL_MOUSEMOTION:
             if (!m_fingerDown) return;
             m_lastPoint = m_mapping.toWorld(float(event.motion.x), float(event.motion.y));
             dispatcher()->dispatchTouchMoved(kTouchId, m_lastPoint);
             return;
-        case SDL_TEXTINPUT: tv::ImeDispatcher::getInstance()->insertText(event.text.text); return;
-        case SDL_KEYDOWN: handleKeyDown(event.key); return;
-        case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_ESCAPE) dispatcher()->dispatchKeyReleased(tv::KeyCode::Back);
+        case SDL_TEXTINPUT:
+            tv::ImeDispatcher::getInstance()->insertText(event.text.text);
             return;
-        case SDL_WINDOWEVENT: handleWindowEvent(event.window); return;
-        default: return;
+        case SDL_KEYDOWN:
+            handleKeyDown(event.key);
+            return;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE)
+                dispatcher()->dispatchKeyReleased(tv::KeyCode::Back);
+            return;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window);
+            return;
+        default:
+            return;
     }
 }
 
@@ -49,11 +61,18 @@ void WindowInput::handleMouseButton(const SDL_MouseButtonEvent& button) {
 void WindowInput::handleKeyDown(const SDL_KeyboardEvent& key) {
     if (key.repeat && key.keysym.sym == SDLK_ESCAPE) return;
     switch (key.keysym.sym) {
-        case SDLK_ESCAPE: dispatcher()->dispatchKeyPressed(tv::KeyCode::Back); return;
-        case SDLK_BACKSPACE: tv::ImeDispatcher::getInstance()->deleteBackward(); return;
+        case SDLK_ESCAPE:
+            dispatcher()->dispatchKeyPressed(tv::KeyCode::Back);
+            return;
+        case SDLK_BACKSPACE:
+            tv::ImeDispatcher::getInstance()->deleteBackward();
+            return;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: tv::ImeDispatcher::getInstance()->detach(); return;
-        default: return;
+        case SDLK_KP_ENTER:
+            tv::ImeDispatcher::getInstance()->detach();
+            return;
+        default:
+            return;
     }
 }
 

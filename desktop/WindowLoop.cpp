@@ -72,7 +72,8 @@ void WindowLoop::show() {
     int width = 0;
     int height = 0;
     m_window.size(width, height);
-    if (!scene || !m_renderer.render(*scene, tv::Size(float(width), float(height)), m_design)) return;
+    if (!scene || !m_renderer.render(*scene, tv::Size(float(width), float(height)), m_design))
+        return;
     const tv::CairoCanvas* canvas = m_renderer.canvas();
     m_window.present(canvas->argbData(), canvas->stride(), canvas->width(), canvas->height());
 }

@@ -21,7 +21,8 @@ std::vector<ParserCommands::Claim> ParserCommands::probe(DataHandler& dispatcher
     for (int mainCMD = 0; mainCMD < kMainEnd; ++mainCMD) {
         const int subEnd = mainCMD < kSubMainEnd ? kSubEnd : 1;
         for (int subCMD = 0; subCMD < subEnd; ++subCMD) {
-            if (dispatcher.doRes(mainCMD, subCMD, &empty, "") != 0) claims.push_back({mainCMD, subCMD});
+            if (dispatcher.doRes(mainCMD, subCMD, &empty, "") != 0)
+                claims.push_back({mainCMD, subCMD});
         }
     }
     return claims;
@@ -29,11 +30,13 @@ std::vector<ParserCommands::Claim> ParserCommands::probe(DataHandler& dispatcher
 
 ParserCommands::Claim ParserCommands::nearest(const std::vector<Claim>& claims, int mainCMD,
                                               int subCMD) {
-    const auto first = std::lower_bound(claims.begin(), claims.end(), Claim{mainCMD, INT_MIN}, before);
+    const auto first =
+        std::lower_bound(claims.begin(), claims.end(), Claim{mainCMD, INT_MIN}, before);
     if (first == claims.end()) return claims.front();
     if (first->mainCMD != mainCMD) return *first;
     const auto exact = std::lower_bound(first, claims.end(), Claim{mainCMD, subCMD}, before);
-    const bool found = exact != claims.end() && exact->mainCMD == mainCMD && exact->subCMD == subCMD;
+    const bool found =
+        exact != claims.end() && exact->mainCMD == mainCMD && exact->subCMD == subCMD;
     return found ? *exact : *first;
 }
 

@@ -16,7 +16,8 @@ namespace {
 std::vector<tvfuzz::ParserCommands::Claim>* g_claims = nullptr;
 
 void printClaims(const std::vector<tvfuzz::ParserCommands::Claim>& claims) {
-    for (const auto& claim : claims) std::fprintf(stderr, "claim %d %d\n", claim.mainCMD, claim.subCMD);
+    for (const auto& claim : claims)
+        std::fprintf(stderr, "claim %d %d\n", claim.mainCMD, claim.subCMD);
 }
 
 }  // namespace
@@ -30,8 +31,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::fprintf(stderr, "parser_fuzz: no parser claims any command\n");
         std::abort();
     }
-    std::fprintf(stderr, "parser_fuzz: %d parsers claim %zu (command, sub-command) pairs\n", parsers,
-                 g_claims->size());
+    std::fprintf(stderr, "parser_fuzz: %d parsers claim %zu (command, sub-command) pairs\n",
+                 parsers, g_claims->size());
     if (std::getenv("TREV_FUZZ_CLAIMS")) printClaims(*g_claims);
     return 0;
 }

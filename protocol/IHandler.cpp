@@ -14,7 +14,7 @@ std::string IHandler::toString(const std::vector<char>* body) {
 int IHandler::dataToDoc(const std::string& text, rapidjson::Document& doc) {
     // Answers are outside input: nesting depth must not cost stack, and texts must be UTF-8.
     doc.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(),
-                                                                                       text.size());
+                                                                                      text.size());
     if (!doc.HasParseError()) return 1;
     tv::Log::warning("GetParseError %s\n", rapidjson::GetParseError_En(doc.GetParseError()));
     return 0;

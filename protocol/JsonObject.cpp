@@ -1,11 +1,11 @@
 #include "protocol/JsonObject.h"
 
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
-
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
 
 #include "platform/engine/Log.h"
 
@@ -19,7 +19,8 @@ std::string fixedText(T value, int decimals) {
         return "null";
     }
     char buffer[400];  // the widest double in fixed point needs 309 digits plus the decimals
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return std::string(buffer, result.ptr);
 }
 
@@ -27,9 +28,13 @@ std::string fixedText(T value, int decimals) {
 
 void JsonObject::putInt(const std::string& key, int value) { m_members[key] = tv::Value(value); }
 
-void JsonObject::putFloat(const std::string& key, float value) { m_members[key] = tv::Value(value); }
+void JsonObject::putFloat(const std::string& key, float value) {
+    m_members[key] = tv::Value(value);
+}
 
-void JsonObject::putDouble(const std::string& key, double value) { m_members[key] = tv::Value(value); }
+void JsonObject::putDouble(const std::string& key, double value) {
+    m_members[key] = tv::Value(value);
+}
 
 void JsonObject::putString(const std::string& key, std::string value) {
     m_members[key] = tv::Value(std::move(value));
@@ -85,14 +90,29 @@ std::string JsonObject::escape(const std::string& text) {
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
-            case '"': out += "\\\""; continue;
-            case '\\': out += "\\\\"; continue;
-            case '\b': out += "\\b"; continue;
-            case '\f': out += "\\f"; continue;
-            case '\n': out += "\\n"; continue;
-            case '\r': out += "\\r"; continue;
-            case '\t': out += "\\t"; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                continue;
+            case '\\':
+                out += "\\\\";
+                continue;
+            case '\b':
+                out += "\\b";
+                continue;
+            case '\f':
+                out += "\\f";
+                continue;
+            case '\n':
+                out += "\\n";
+                continue;
+            case '\r':
+                out += "\\r";
+                continue;
+            case '\t':
+                out += "\\t";
+                continue;
+            default:
+                break;
         }
         if (byte < 0x20) {
             out += "\\u00";

@@ -17,7 +17,8 @@ constexpr std::array<uint32_t, 64> kSines = {
 };
 
 // Left-rotation amounts, four per round.
-constexpr std::array<unsigned, 16> kShifts = {7, 12, 17, 22, 5, 9, 14, 20, 4, 11, 16, 23, 6, 10, 15, 21};
+constexpr std::array<unsigned, 16> kShifts = {7, 12, 17, 22, 5, 9,  14, 20,
+                                              4, 11, 16, 23, 6, 10, 15, 21};
 
 constexpr std::array<uint32_t, 4> kInitialState = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
 
@@ -118,7 +119,8 @@ void MD5::finish() {
     update(kPadding, padLength);
     update(lengthBytes, 8);
 
-    for (size_t i = 0; i < m_state.size(); ++i) storeLittleEndian(m_state[i], m_digest.data() + 4 * i);
+    for (size_t i = 0; i < m_state.size(); ++i)
+        storeLittleEndian(m_state[i], m_digest.data() + 4 * i);
     m_finished = true;
 }
 
@@ -132,10 +134,22 @@ void MD5::transform(const unsigned char block[64]) {
         uint32_t f = 0;
         unsigned g = 0;
         switch (round) {
-            case 0: f = (b & c) | (~b & d); g = i; break;
-            case 1: f = (d & b) | (~d & c); g = (5 * i + 1) % 16; break;
-            case 2: f = b ^ c ^ d; g = (3 * i + 5) % 16; break;
-            default: f = c ^ (b | ~d); g = (7 * i) % 16; break;
+            case 0:
+                f = (b & c) | (~b & d);
+                g = i;
+                break;
+            case 1:
+                f = (d & b) | (~d & c);
+                g = (5 * i + 1) % 16;
+                break;
+            case 2:
+                f = b ^ c ^ d;
+                g = (3 * i + 5) % 16;
+                break;
+            default:
+                f = c ^ (b | ~d);
+                g = (7 * i) % 16;
+                break;
         }
         const uint32_t sum = a + f + kSines[i] + words[g];
         a = d;

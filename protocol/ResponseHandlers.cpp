@@ -3,9 +3,6 @@
 #include "protocol/AboutyijianHandler.h"
 #include "protocol/AccountHandler.h"
 #include "protocol/BodyShowHandler.h"
-#include "protocol/chuandarijiCreateHandler.h"
-#include "protocol/chuandarijidarendetailHandler.h"
-#include "protocol/chuandarijiHandler.h"
 #include "protocol/ClothInfoHandler.h"
 #include "protocol/CommonHandler.h"
 #include "protocol/DabiaoqianHandler.h"
@@ -44,7 +41,9 @@
 #include "protocol/StarShopHandler.h"
 #include "protocol/YiguiHandler.h"
 #include "protocol/YingziListHandler.h"
-
+#include "protocol/chuandarijiCreateHandler.h"
+#include "protocol/chuandarijiHandler.h"
+#include "protocol/chuandarijidarendetailHandler.h"
 
 namespace {
 

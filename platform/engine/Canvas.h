@@ -35,8 +35,7 @@ public:
                           float opacity) = 0;
     // Draws `source` (in texture pixels, y down from the top left) stretched over `dest`.
     virtual void drawTexture(const AffineTransform& world, const Texture& texture,
-                             const Rect& source, const Rect& dest, Color3B tint,
-                             float opacity) = 0;
+                             const Rect& source, const Rect& dest, Color3B tint, float opacity) = 0;
     virtual void drawText(const AffineTransform& world, const std::string& text,
                           const TextStyle& style, const Rect& dest, float opacity) = 0;
     // Size of `text` as drawText lays it out.

@@ -29,9 +29,12 @@ void Log::setSink(Sink sink) { currentSink() = std::move(sink); }
 
 const char* Log::levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -44,11 +47,11 @@ void Log::write(LogLevel level, const std::string& line) {
     std::fprintf(stderr, "[%s] %s\n", levelName(level), line.c_str());
 }
 
-#define TV_LOG_FORWARD(level)                                 \
-    va_list args;                                             \
-    va_start(args, format);                                   \
-    const std::string line = formatLine(format, args);        \
-    va_end(args);                                             \
+#define TV_LOG_FORWARD(level)                          \
+    va_list args;                                      \
+    va_start(args, format);                            \
+    const std::string line = formatLine(format, args); \
+    va_end(args);                                      \
     write(level, line)
 
 void Log::info(const char* format, ...) { TV_LOG_FORWARD(LogLevel::Info); }

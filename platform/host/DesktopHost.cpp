@@ -18,9 +18,12 @@ void answerLater(std::function<void()> answer) {
 
 const char* updateAnswerName(UpdateAnswer answer) {
     switch (answer) {
-        case UpdateAnswer::NoUpdate: return "no update";
-        case UpdateAnswer::Cancel: return "cancel";
-        case UpdateAnswer::Update: return "update";
+        case UpdateAnswer::NoUpdate:
+            return "no update";
+        case UpdateAnswer::Cancel:
+            return "cancel";
+        case UpdateAnswer::Update:
+            return "update";
     }
     return "no update";
 }
@@ -37,12 +40,14 @@ void DesktopHost::paiZhao() { handOverPicture("camera"); }
 void DesktopHost::handOverPicture(const char* source) {
     const std::string picture = m_pictures.next();
     if (picture.empty()) {
-        Log::warning("desktop host: no picture for the %s in '%s'", source, m_config.pictureFolder.c_str());
+        Log::warning("desktop host: no picture for the %s in '%s'", source,
+                     m_config.pictureFolder.c_str());
         return;
     }
     const std::string path = copyIntoWritable(picture, source);
     if (path.empty()) return;
-    Log::info("desktop host: %s picture %s handed over as %s", source, picture.c_str(), path.c_str());
+    Log::info("desktop host: %s picture %s handed over as %s", source, picture.c_str(),
+              path.c_str());
     answerLater([path] { native::onSelectImgComplete(path); });
 }
 
@@ -71,17 +76,24 @@ void DesktopHost::doLogin() {
 int DesktopHost::getPayPwdFlag() { return m_config.profile ? m_config.profile->isSetPayPwd : 0; }
 
 void DesktopHost::CheckUpdate(const std::string& version, const std::string& url) {
-    Log::info("desktop host: update check for %s at %s answered with %s", version.c_str(), url.c_str(),
-              updateAnswerName(m_config.updateAnswer));
+    Log::info("desktop host: update check for %s at %s answered with %s", version.c_str(),
+              url.c_str(), updateAnswerName(m_config.updateAnswer));
     switch (m_config.updateAnswer) {
-        case UpdateAnswer::NoUpdate: answerLater([] { native::NativeNoUpdate(); }); return;
-        case UpdateAnswer::Cancel: answerLater([] { native::nativeCancelUpdate(); }); return;
-        case UpdateAnswer::Update: answerLater([] { native::nativeClickUpdate(); }); return;
+        case UpdateAnswer::NoUpdate:
+            answerLater([] { native::NativeNoUpdate(); });
+            return;
+        case UpdateAnswer::Cancel:
+            answerLater([] { native::nativeCancelUpdate(); });
+            return;
+        case UpdateAnswer::Update:
+            answerLater([] { native::nativeClickUpdate(); });
+            return;
     }
 }
 
 void DesktopHost::pay(const std::string& url) {
-    Log::info("desktop host: payment page %s closed with result %d", url.c_str(), m_config.payResult);
+    Log::info("desktop host: payment page %s closed with result %d", url.c_str(),
+              m_config.payResult);
     answerLater([code = m_config.payResult] { native::payResult(code); });
 }
 
@@ -110,12 +122,18 @@ void DesktopHost::doUpdateHead(const std::string& path) {
     Log::info("desktop host: head picture updated from %s", path.c_str());
 }
 
-void DesktopHost::openUrl(const std::string& url) { Log::info("desktop host: opened %s", url.c_str()); }
+void DesktopHost::openUrl(const std::string& url) {
+    Log::info("desktop host: opened %s", url.c_str());
+}
 
 // The host's own uploads have no caller in the library; the desktop only notes them.
-void DesktopHost::uploadSign(int type) { Log::info("desktop host: uploadSign(%d) not offered", type); }
+void DesktopHost::uploadSign(int type) {
+    Log::info("desktop host: uploadSign(%d) not offered", type);
+}
 
-void DesktopHost::takePhoto(int type) { Log::info("desktop host: takePhoto(%d) not offered", type); }
+void DesktopHost::takePhoto(int type) {
+    Log::info("desktop host: takePhoto(%d) not offered", type);
+}
 
 void DesktopHost::uploadClothes(int type, int id, const std::string&) {
     Log::info("desktop host: uploadClothes(%d, %d) not offered", type, id);
@@ -127,6 +145,8 @@ void DesktopHost::uploadRenZhen(int type, int id) {
     Log::info("desktop host: uploadRenZhen(%d, %d) not offered", type, id);
 }
 
-void DesktopHost::uploadRealPhoto(int type) { Log::info("desktop host: uploadRealPhoto(%d) not offered", type); }
+void DesktopHost::uploadRealPhoto(int type) {
+    Log::info("desktop host: uploadRealPhoto(%d) not offered", type);
+}
 
 }  // namespace tv

@@ -12,9 +12,9 @@ enum class UpdateAnswer { NoUpdate, Cancel, Update };
 
 // How the desktop host answers, filled from the desktop program's command line.
 struct DesktopHostConfig {
-    std::string pictureFolder;  // the camera and the album pick from here, in name order
+    std::string pictureFolder;           // the camera and the album pick from here, in name order
     std::optional<HostProfile> profile;  // handed over by the login; none: the login is backed out
-    int payResult = 0;  // what the payment page reports when it closes
+    int payResult = 0;                   // what the payment page reports when it closes
     UpdateAnswer updateAnswer = UpdateAnswer::NoUpdate;
     float mapX = 0.0f;
     float mapY = 0.0f;

@@ -36,11 +36,13 @@ void onLoginOk(const HostProfile& profile) {
 }
 
 void onSelectImgComplete(const std::string& path) {
-    if (HostReceiver* receiver = receiverFor("onSelectImgComplete")) receiver->onSelectImgComplete(path);
+    if (HostReceiver* receiver = receiverFor("onSelectImgComplete"))
+        receiver->onSelectImgComplete(path);
 }
 
 void onUploadSignComplete(const std::string& result) {
-    if (HostReceiver* receiver = receiverFor("onUploadSignComplete")) receiver->onUploadSignComplete(result);
+    if (HostReceiver* receiver = receiverFor("onUploadSignComplete"))
+        receiver->onUploadSignComplete(result);
 }
 
 void onUploadClothesComplete(const std::string& result) {
@@ -50,7 +52,8 @@ void onUploadClothesComplete(const std::string& result) {
 }
 
 void onUploadImgComplete(const std::string& result) {
-    if (HostReceiver* receiver = receiverFor("onUploadImgComplete")) receiver->onUploadImgComplete(result);
+    if (HostReceiver* receiver = receiverFor("onUploadImgComplete"))
+        receiver->onUploadImgComplete(result);
 }
 
 void onUploadRenZhenComplete(const std::string& result) {

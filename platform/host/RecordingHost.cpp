@@ -7,8 +7,9 @@ namespace tv {
 using std::to_string;
 
 int RecordingHost::count(const std::string& operation) const {
-    return static_cast<int>(std::count_if(m_calls.begin(), m_calls.end(),
-                                          [&](const Call& call) { return call.operation == operation; }));
+    return static_cast<int>(std::count_if(m_calls.begin(), m_calls.end(), [&](const Call& call) {
+        return call.operation == operation;
+    }));
 }
 
 void RecordingHost::record(std::string operation, std::vector<std::string> arguments) {

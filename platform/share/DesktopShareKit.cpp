@@ -61,20 +61,21 @@ void DesktopShareKit::setOutcome(int stCode, const std::string& errorMsg) {
     m_outcomeMessage = errorMsg;
 }
 
-void DesktopShareKit::openShare(const std::string& text, const std::string& imagePath, Callback callback) {
+void DesktopShareKit::openShare(const std::string& text, const std::string& imagePath,
+                                Callback callback) {
     m_lastShare = Share{text, imagePath, m_targetUrl, m_platforms};
     ++m_shareCount;
     logShare(m_lastShare);
     if (!callback) return;
     answerLater([callback] { callback(kPlatformNone, kShareStart, ""); });
-    answerLater([callback, platform = chosenPlatform(), code = m_outcomeCode, message = m_outcomeMessage] {
-        callback(platform, code, message);
-    });
+    answerLater([callback, platform = chosenPlatform(), code = m_outcomeCode,
+                 message = m_outcomeMessage] { callback(platform, code, message); });
 }
 
 void DesktopShareKit::logShare(const Share& share) const {
-    Log::info("share kit: board opened with text '%s', image %s, link %s, platforms %s", share.text.c_str(),
-              share.imagePath.c_str(), share.targetUrl.c_str(), joined(share.platforms).c_str());
+    Log::info("share kit: board opened with text '%s', image %s, link %s, platforms %s",
+              share.text.c_str(), share.imagePath.c_str(), share.targetUrl.c_str(),
+              joined(share.platforms).c_str());
 }
 
 }  // namespace tv

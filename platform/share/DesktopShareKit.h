@@ -27,7 +27,8 @@ public:
     void setLogEnable(bool enabled) override;
     void setTargetUrl(const std::string& url) override;
     void setPlatforms(const std::vector<int>& platforms) override;
-    void openShare(const std::string& text, const std::string& imagePath, Callback callback) override;
+    void openShare(const std::string& text, const std::string& imagePath,
+                   Callback callback) override;
 
     // How the share ends; kShareSuccess with an empty message unless a test says otherwise.
     void setOutcome(int stCode, const std::string& errorMsg);

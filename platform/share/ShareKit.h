@@ -38,7 +38,8 @@ public:
     virtual void setLogEnable(bool enabled) = 0;
     virtual void setTargetUrl(const std::string& url) = 0;
     virtual void setPlatforms(const std::vector<int>& platforms) = 0;
-    virtual void openShare(const std::string& text, const std::string& imagePath, Callback callback) = 0;
+    virtual void openShare(const std::string& text, const std::string& imagePath,
+                           Callback callback) = 0;
 };
 
 }  // namespace tv

@@ -181,7 +181,8 @@ void CairoCanvas::drawTexture(const AffineTransform& world, const Texture& textu
         const Size size = texture.levelSize(level);
         w = int(size.width);
         h = int(size.height);
-        setTransform(world, localMatrix(dest.size.width / w, -dest.size.height / h, dest.minX(), dest.maxY()));
+        setTransform(world, localMatrix(dest.size.width / w, -dest.size.height / h, dest.minX(),
+                                        dest.maxY()));
     }
     // A part of a texture is cut out as a sub-surface so that neighbouring pixels stay out;
     // padded edges keep stretched pictures opaque to their borders.
@@ -192,7 +193,8 @@ void CairoCanvas::drawTexture(const AffineTransform& world, const Texture& textu
     // Levels leave at most a halving to bilinear sampling; a part shrunk further needs the
     // slower filter.
     const bool strongShrink = level == 0 && scale < 0.75 && !whole;
-    cairo_pattern_set_filter(pattern.get(), strongShrink ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(pattern.get(),
+                             strongShrink ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
     cairo_set_source(m_cairo, pattern.get());
     cairo_rectangle(m_cairo, 0, 0, w, h);
     if (opacity >= 1) {
@@ -249,8 +251,8 @@ void CairoCanvas::pushClip(const AffineTransform& world, const Rect& rect) {
     if (!isValid()) return;
     cairo_save(m_cairo);
     ++m_clipDepth;
-    const bool usable = rect.size.width > 0 && rect.size.height > 0 &&
-                        setTransform(world, localMatrix(1, 1, 0, 0));
+    const bool usable =
+        rect.size.width > 0 && rect.size.height > 0 && setTransform(world, localMatrix(1, 1, 0, 0));
     if (usable) {
         cairo_rectangle(m_cairo, rect.minX(), rect.minY(), rect.size.width, rect.size.height);
     } else {
@@ -293,7 +295,8 @@ std::vector<uint8_t> CairoCanvas::readRgba() const {
 
 Color4B CairoCanvas::pixel(int x, int row) const {
     if (!isValid() || x < 0 || row < 0 || x >= m_width || row >= m_height) return {0, 0, 0, 0};
-    const auto* line = reinterpret_cast<const uint32_t*>(argbData() + size_t(row) * size_t(stride()));
+    const auto* line =
+        reinterpret_cast<const uint32_t*>(argbData() + size_t(row) * size_t(stride()));
     return straightColor(line[x]);
 }
 

@@ -37,7 +37,8 @@ void CheckBox::onClick() {
     m_selected = !m_selected;
     RefPtr<CheckBox> keepAlive(this);
     const EventCallback callback = m_eventCallback;
-    if (callback) callback(this, m_selected ? CheckBoxEventType::Selected : CheckBoxEventType::Unselected);
+    if (callback)
+        callback(this, m_selected ? CheckBoxEventType::Selected : CheckBoxEventType::Unselected);
 }
 
 void CheckBox::draw(Canvas& canvas, const AffineTransform& world, float opacity) {

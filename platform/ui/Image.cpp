@@ -102,17 +102,19 @@ bool Image::loadData(const uint8_t* data, size_t size, const std::string& label)
 
 bool Image::initRgba(int width, int height, const uint8_t* pixels) {
     if (width <= 0 || height <= 0 || !ImageLimits::accepts(uint64_t(width), uint64_t(height))) {
-        return refuse("raw picture", "bad size " + std::to_string(width) + " x " + std::to_string(height));
+        return refuse("raw picture",
+                      "bad size " + std::to_string(width) + " x " + std::to_string(height));
     }
     const size_t bytes = size_t(width) * size_t(height) * 4;
-    std::vector<uint8_t> buffer = pixels ? std::vector<uint8_t>(pixels, pixels + bytes)
-                                         : std::vector<uint8_t>(bytes, 0);
+    std::vector<uint8_t> buffer =
+        pixels ? std::vector<uint8_t>(pixels, pixels + bytes) : std::vector<uint8_t>(bytes, 0);
     return initPixels(width, height, PixelFormat::Rgba, std::move(buffer));
 }
 
 bool Image::initPixels(int width, int height, PixelFormat format, std::vector<uint8_t> pixels) {
     if (width <= 0 || height <= 0 || !ImageLimits::accepts(uint64_t(width), uint64_t(height))) {
-        return refuse("raw picture", "bad size " + std::to_string(width) + " x " + std::to_string(height));
+        return refuse("raw picture",
+                      "bad size " + std::to_string(width) + " x " + std::to_string(height));
     }
     if (pixels.size() != size_t(width) * size_t(height) * tv::bytesPerPixel(format)) {
         return refuse("raw picture", "pixel data does not match the size");

@@ -32,7 +32,9 @@ public:
     PixelFormat format() const { return m_format; }
     int bytesPerPixel() const { return tv::bytesPerPixel(m_format); }
     int bitsPerPixel() const { return bytesPerPixel() * 8; }
-    bool hasAlpha() const { return m_format == PixelFormat::GreyAlpha || m_format == PixelFormat::Rgba; }
+    bool hasAlpha() const {
+        return m_format == PixelFormat::GreyAlpha || m_format == PixelFormat::Rgba;
+    }
     ImageFileType fileType() const { return m_fileType; }
     // Bits per channel (or per palette index) in the file; 8 for pictures built in memory.
     int sourceBitDepth() const { return m_sourceBitDepth; }

@@ -32,8 +32,9 @@ void readTextField(Widget& widget, const LayoutProperties& p) {
 
 void readScrollView(Widget& widget, const LayoutProperties& p) {
     auto& view = static_cast<ScrollView&>(widget);
-    view.setDirection(static_cast<ScrollDirection>(p.getChoice(
-        "direction", {"none", "vertical", "horizontal", "both"}, static_cast<int>(view.direction()))));
+    view.setDirection(static_cast<ScrollDirection>(
+        p.getChoice("direction", {"none", "vertical", "horizontal", "both"},
+                    static_cast<int>(view.direction()))));
     view.setBounceEnabled(p.getBool("bounce", view.isBounceEnabled()));
     if (p.has("innerSize")) view.setInnerContainerSize(p.getSize("innerSize"));
 }
@@ -45,8 +46,8 @@ void InputWidgetTypes::registerTypes() {
         "TextField", [] { return static_cast<Widget*>(TextField::create()); }, readTextField);
     LayoutReader::registerType(
         "ScrollView", [] { return static_cast<Widget*>(ScrollView::create()); }, readScrollView);
-    LayoutReader::registerType(
-        "PageView", [] { return static_cast<Widget*>(PageView::create()); }, {});
+    LayoutReader::registerType("PageView", [] { return static_cast<Widget*>(PageView::create()); },
+                               {});
 }
 
 }  // namespace tv

@@ -1,14 +1,14 @@
 #include "platform/ui/JpegCodec.h"
 
+#include <jerror.h>
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <jpeglib.h>
-#include <jerror.h>
 
 #include "platform/ui/ImageLimits.h"
 

@@ -66,16 +66,26 @@ Vec2 alignInParent(RelativeAlign align, const Box& box, const Margin& m, float w
     const float centerY = (h - box.height) / 2;
     const float bottom = m.bottom;
     switch (align) {
-        case RelativeAlign::ParentTopLeft: return {left, top};
-        case RelativeAlign::ParentTopCenter: return {centerX, top};
-        case RelativeAlign::ParentTopRight: return {right, top};
-        case RelativeAlign::ParentCenterLeft: return {left, centerY};
-        case RelativeAlign::ParentCenter: return {centerX, centerY};
-        case RelativeAlign::ParentCenterRight: return {right, centerY};
-        case RelativeAlign::ParentBottomLeft: return {left, bottom};
-        case RelativeAlign::ParentBottomCenter: return {centerX, bottom};
-        case RelativeAlign::ParentBottomRight: return {right, bottom};
-        default: return {box.left, box.bottom};
+        case RelativeAlign::ParentTopLeft:
+            return {left, top};
+        case RelativeAlign::ParentTopCenter:
+            return {centerX, top};
+        case RelativeAlign::ParentTopRight:
+            return {right, top};
+        case RelativeAlign::ParentCenterLeft:
+            return {left, centerY};
+        case RelativeAlign::ParentCenter:
+            return {centerX, centerY};
+        case RelativeAlign::ParentCenterRight:
+            return {right, centerY};
+        case RelativeAlign::ParentBottomLeft:
+            return {left, bottom};
+        case RelativeAlign::ParentBottomCenter:
+            return {centerX, bottom};
+        case RelativeAlign::ParentBottomRight:
+            return {right, bottom};
+        default:
+            return {box.left, box.bottom};
     }
 }
 
@@ -92,19 +102,32 @@ Vec2 alignToSibling(RelativeAlign align, const Box& box, const Margin& m, const 
     const float alignCenterY = s.centerY() - box.height / 2;
     const float alignBottom = s.bottom + m.bottom;
     switch (align) {
-        case RelativeAlign::AboveLeft: return {alignLeft, above};
-        case RelativeAlign::AboveCenter: return {alignCenterX, above};
-        case RelativeAlign::AboveRight: return {alignRight, above};
-        case RelativeAlign::LeftOfTop: return {leftOf, alignTop};
-        case RelativeAlign::LeftOfCenter: return {leftOf, alignCenterY};
-        case RelativeAlign::LeftOfBottom: return {leftOf, alignBottom};
-        case RelativeAlign::RightOfTop: return {rightOf, alignTop};
-        case RelativeAlign::RightOfCenter: return {rightOf, alignCenterY};
-        case RelativeAlign::RightOfBottom: return {rightOf, alignBottom};
-        case RelativeAlign::BelowLeft: return {alignLeft, below};
-        case RelativeAlign::BelowCenter: return {alignCenterX, below};
-        case RelativeAlign::BelowRight: return {alignRight, below};
-        default: return {box.left, box.bottom};
+        case RelativeAlign::AboveLeft:
+            return {alignLeft, above};
+        case RelativeAlign::AboveCenter:
+            return {alignCenterX, above};
+        case RelativeAlign::AboveRight:
+            return {alignRight, above};
+        case RelativeAlign::LeftOfTop:
+            return {leftOf, alignTop};
+        case RelativeAlign::LeftOfCenter:
+            return {leftOf, alignCenterY};
+        case RelativeAlign::LeftOfBottom:
+            return {leftOf, alignBottom};
+        case RelativeAlign::RightOfTop:
+            return {rightOf, alignTop};
+        case RelativeAlign::RightOfCenter:
+            return {rightOf, alignCenterY};
+        case RelativeAlign::RightOfBottom:
+            return {rightOf, alignBottom};
+        case RelativeAlign::BelowLeft:
+            return {alignLeft, below};
+        case RelativeAlign::BelowCenter:
+            return {alignCenterX, below};
+        case RelativeAlign::BelowRight:
+            return {alignRight, below};
+        default:
+            return {box.left, box.bottom};
     }
 }
 
@@ -143,7 +166,8 @@ private:
         if (isSiblingAlign(parameter->align())) {
             Widget* sibling = siblingOf(*parameter, child);
             if (sibling) place(sibling);
-            origin = sibling ? alignToSibling(parameter->align(), box, parameter->margin(), boxOf(*sibling))
+            origin = sibling ? alignToSibling(parameter->align(), box, parameter->margin(),
+                                              boxOf(*sibling))
                              : Vec2(box.left, box.bottom);
         } else {
             origin = alignInParent(parameter->align(), box, parameter->margin(), m_panel.width,
@@ -216,10 +240,17 @@ void Layout::doLayout() {
     if (m_layingOut || m_layoutType == LayoutType::Absolute) return;
     m_layingOut = true;
     switch (m_layoutType) {
-        case LayoutType::Relative: RelativePlacer(children(), contentSize()).placeAll(); break;
-        case LayoutType::Vertical: layoutLinear(true); break;
-        case LayoutType::Horizontal: layoutLinear(false); break;
-        case LayoutType::Absolute: break;
+        case LayoutType::Relative:
+            RelativePlacer(children(), contentSize()).placeAll();
+            break;
+        case LayoutType::Vertical:
+            layoutLinear(true);
+            break;
+        case LayoutType::Horizontal:
+            layoutLinear(false);
+            break;
+        case LayoutType::Absolute:
+            break;
     }
     m_layingOut = false;
 }

@@ -1,8 +1,8 @@
 #include "platform/ui/LayoutProperties.h"
 
-#include <cmath>
-
 #include <rapidjson/document.h>
+
+#include <cmath>
 
 namespace tv {
 
@@ -89,13 +89,15 @@ bool LayoutProperties::getBool(const char* key, bool fallback) const {
 bool LayoutProperties::numbers(const char* key, float* out, int count) const {
     const rapidjson::Value* value = member(key);
     if (!value) return false;
-    const bool shaped = value->IsArray() && value->Size() == static_cast<rapidjson::SizeType>(count);
+    const bool shaped =
+        value->IsArray() && value->Size() == static_cast<rapidjson::SizeType>(count);
     bool numeric = shaped;
     for (int i = 0; shaped && i < count; ++i) {
         numeric = numeric && (*value)[i].IsNumber() && std::isfinite((*value)[i].GetDouble());
     }
     if (!numeric) {
-        fail(std::string("\"") + key + "\" must be an array of " + std::to_string(count) + " numbers");
+        fail(std::string("\"") + key + "\" must be an array of " + std::to_string(count) +
+             " numbers");
         return false;
     }
     for (int i = 0; i < count; ++i) out[i] = (*value)[i].GetFloat();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <rapidjson/fwd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <rapidjson/fwd.h>
 
 #include "platform/engine/Geometry.h"
 

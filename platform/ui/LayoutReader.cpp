@@ -1,7 +1,5 @@
 #include "platform/ui/LayoutReader.h"
 
-#include "platform/ui/InputWidgetTypes.h"
-
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
@@ -11,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/InputWidgetTypes.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutProperties.h"
 #include "platform/ui/LinearLayoutParameter.h"
@@ -47,7 +46,8 @@ std::map<std::string, TypeEntry>& registry() {
     static std::map<std::string, TypeEntry> types = {
         {"Widget", {[] { return Widget::create(); }, {}, {}}},
         {"Layout", {[] { return static_cast<Widget*>(Layout::create()); }, {}, {}}},
-        {"ImageView", {[] { return static_cast<Widget*>(ImageView::create()); }, readImageView, {}}},
+        {"ImageView",
+         {[] { return static_cast<Widget*>(ImageView::create()); }, readImageView, {}}},
         {"Button", {[] { return static_cast<Widget*>(Button::create()); }, readButton, {}}},
         {"Text", {[] { return static_cast<Widget*>(Text::create()); }, readText, {}}},
         {"CheckBox", {[] { return static_cast<Widget*>(CheckBox::create()); }, readCheckBox, {}}},
@@ -57,15 +57,32 @@ std::map<std::string, TypeEntry>& registry() {
 }
 
 // Names in the order of their enums.
-const std::vector<std::string> kAlignNames = {
-    "None", "ParentTopLeft", "ParentTopCenter", "ParentTopRight", "ParentCenterLeft",
-    "ParentCenter", "ParentCenterRight", "ParentBottomLeft", "ParentBottomCenter",
-    "ParentBottomRight", "AboveLeft", "AboveCenter", "AboveRight", "LeftOfTop", "LeftOfCenter",
-    "LeftOfBottom", "RightOfTop", "RightOfCenter", "RightOfBottom", "BelowLeft", "BelowCenter",
-    "BelowRight"};
-const std::vector<std::string> kGravityNames = {"None", "Left", "Top", "Right", "Bottom",
-                                                "CenterVertical", "CenterHorizontal"};
-const std::vector<std::string> kLayoutTypeNames = {"absolute", "relative", "vertical", "horizontal"};
+const std::vector<std::string> kAlignNames = {"None",
+                                              "ParentTopLeft",
+                                              "ParentTopCenter",
+                                              "ParentTopRight",
+                                              "ParentCenterLeft",
+                                              "ParentCenter",
+                                              "ParentCenterRight",
+                                              "ParentBottomLeft",
+                                              "ParentBottomCenter",
+                                              "ParentBottomRight",
+                                              "AboveLeft",
+                                              "AboveCenter",
+                                              "AboveRight",
+                                              "LeftOfTop",
+                                              "LeftOfCenter",
+                                              "LeftOfBottom",
+                                              "RightOfTop",
+                                              "RightOfCenter",
+                                              "RightOfBottom",
+                                              "BelowLeft",
+                                              "BelowCenter",
+                                              "BelowRight"};
+const std::vector<std::string> kGravityNames = {
+    "None", "Left", "Top", "Right", "Bottom", "CenterVertical", "CenterHorizontal"};
+const std::vector<std::string> kLayoutTypeNames = {"absolute", "relative", "vertical",
+                                                   "horizontal"};
 const std::vector<std::string> kHAlignNames = {"left", "center", "right"};
 const std::vector<std::string> kVAlignNames = {"top", "center", "bottom"};
 
@@ -136,14 +153,14 @@ void readPanel(Widget& widget, const LayoutProperties& p) {
     auto* layout = dynamic_cast<Layout*>(&widget);
     if (!layout) return;
     layout->setLayoutType(static_cast<LayoutType>(
-        p.getChoice("layoutType", kLayoutTypeNames,
-                    static_cast<int>(layout->layoutType()))));
+        p.getChoice("layoutType", kLayoutTypeNames, static_cast<int>(layout->layoutType()))));
     layout->setClippingEnabled(p.getBool("clipping", layout->isClippingEnabled()));
     if (p.has("backgroundColor")) {
         layout->setBackgroundColorEnabled(true);
         layout->setBackgroundColor(p.getColor("backgroundColor"));
     }
-    layout->setBackgroundColorOpacity(readByte(p, "backgroundOpacity", layout->backgroundColorOpacity()));
+    layout->setBackgroundColorOpacity(
+        readByte(p, "backgroundOpacity", layout->backgroundColorOpacity()));
     layout->setBackgroundImageScale9Enabled(p.getBool("backgroundScale9", false));
     layout->setBackgroundImageCapInsets(p.getRect("backgroundCapInsets"));
     if (p.has("backgroundImage")) layout->setBackgroundImage(p.getString("backgroundImage"));
@@ -174,10 +191,10 @@ void readText(Widget& widget, const LayoutProperties& p) {
     text.setFontSize(p.getFloat("fontSize", text.fontSize()));
     text.setTextColor(p.getColor("textColor", text.textColor()));
     text.setTextAreaSize(p.getSize("areaSize", text.textAreaSize()));
-    text.setTextHorizontalAlignment(static_cast<TextHAlign>(p.getChoice(
-        "hAlign", kHAlignNames, static_cast<int>(text.textHorizontalAlignment()))));
-    text.setTextVerticalAlignment(static_cast<TextVAlign>(p.getChoice(
-        "vAlign", kVAlignNames, static_cast<int>(text.textVerticalAlignment()))));
+    text.setTextHorizontalAlignment(static_cast<TextHAlign>(
+        p.getChoice("hAlign", kHAlignNames, static_cast<int>(text.textHorizontalAlignment()))));
+    text.setTextVerticalAlignment(static_cast<TextVAlign>(
+        p.getChoice("vAlign", kVAlignNames, static_cast<int>(text.textVerticalAlignment()))));
     const float outline = p.getFloat("outlineSize", 0);
     if (outline > 0) text.enableOutline(p.getColor("outlineColor", Color3B{0, 0, 0}), outline);
     text.setString(p.getString("text"));
@@ -244,7 +261,8 @@ Widget* LayoutReader::widgetFromFile(const std::string& file) {
     document->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     if (document->HasParseError()) {
         Log::warning("LayoutReader: layout %s is not JSON (at byte %zu: %s)", file.c_str(),
-                     document->GetErrorOffset(), rapidjson::GetParseError_En(document->GetParseError()));
+                     document->GetErrorOffset(),
+                     rapidjson::GetParseError_En(document->GetParseError()));
         return nullptr;
     }
     Widget* tree = build(*document, file);
@@ -257,7 +275,8 @@ Widget* LayoutReader::widgetFromString(const std::string& text, const std::strin
     document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     if (document.HasParseError()) {
         Log::warning("LayoutReader: layout %s is not JSON (at byte %zu: %s)", source.c_str(),
-                     document.GetErrorOffset(), rapidjson::GetParseError_En(document.GetParseError()));
+                     document.GetErrorOffset(),
+                     rapidjson::GetParseError_En(document.GetParseError()));
         return nullptr;
     }
     return build(document, source);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <rapidjson/fwd.h>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <rapidjson/fwd.h>
 
 namespace tv {
 

@@ -113,16 +113,17 @@ void PageView::layoutPages() {
     for (const RefPtr<Layout>& page : m_pages) page->setContentSize(view);
     for (size_t i = 0; i < m_pages.size(); ++i) {
         const Vec2& anchor = m_pages[i]->anchorPoint();
-        m_pages[i]->setPosition(Vec2((static_cast<float>(i) + anchor.x) * view.width,
-                                     anchor.y * view.height));
+        m_pages[i]->setPosition(
+            Vec2((static_cast<float>(i) + anchor.x) * view.width, anchor.y * view.height));
     }
-    setInnerContainerSize(Size(view.width * static_cast<float>(std::max<size_t>(1, m_pages.size())),
-                               view.height));
+    setInnerContainerSize(
+        Size(view.width * static_cast<float>(std::max<size_t>(1, m_pages.size())), view.height));
     showCurrentPage();
 }
 
 void PageView::showCurrentPage() {
-    const float x = m_currentPage > 0 ? -static_cast<float>(m_currentPage) * contentSize().width : 0;
+    const float x =
+        m_currentPage > 0 ? -static_cast<float>(m_currentPage) * contentSize().width : 0;
     setInnerContainerPosition(Vec2(x, 0));
 }
 

@@ -115,7 +115,8 @@ bool readHeader(const PngReadHolder& holder, PngHeader* header) {
     if (header->colorType == PNG_COLOR_TYPE_GRAY && header->bitDepth < 8) {
         png_set_expand_gray_1_2_4_to_8(holder.png());
     }
-    if (png_get_valid(holder.png(), holder.info(), PNG_INFO_tRNS)) png_set_tRNS_to_alpha(holder.png());
+    if (png_get_valid(holder.png(), holder.info(), PNG_INFO_tRNS))
+        png_set_tRNS_to_alpha(holder.png());
     if (header->bitDepth == 16) png_set_scale_16(holder.png());
     png_set_interlace_handling(holder.png());
     png_read_update_info(holder.png(), holder.info());
@@ -150,10 +151,14 @@ bool writeImage(const PngWriteHolder& holder, const PngWriteJob* job) {
 
 int colorTypeFor(PixelFormat format) {
     switch (format) {
-        case PixelFormat::Grey: return PNG_COLOR_TYPE_GRAY;
-        case PixelFormat::GreyAlpha: return PNG_COLOR_TYPE_GRAY_ALPHA;
-        case PixelFormat::Rgb: return PNG_COLOR_TYPE_RGB;
-        case PixelFormat::Rgba: return PNG_COLOR_TYPE_RGBA;
+        case PixelFormat::Grey:
+            return PNG_COLOR_TYPE_GRAY;
+        case PixelFormat::GreyAlpha:
+            return PNG_COLOR_TYPE_GRAY_ALPHA;
+        case PixelFormat::Rgb:
+            return PNG_COLOR_TYPE_RGB;
+        case PixelFormat::Rgba:
+            return PNG_COLOR_TYPE_RGBA;
     }
     return PNG_COLOR_TYPE_RGBA;
 }
@@ -229,7 +234,8 @@ bool PngCodec::encode(const uint8_t* pixels, int width, int height, PixelFormat 
     png_set_write_fn(holder.png(), &out, writeToVector, flushNothing);
     const size_t rowBytes = size_t(width) * bytesPerPixel(format);
     std::vector<png_bytep> rows = rowPointers(pixels, rowBytes, size_t(height));
-    const PngWriteJob job{png_uint_32(width), png_uint_32(height), colorTypeFor(format), rows.data()};
+    const PngWriteJob job{png_uint_32(width), png_uint_32(height), colorTypeFor(format),
+                          rows.data()};
     if (!writeImage(holder, &job)) {
         out.clear();
         error = state.message;

@@ -61,7 +61,8 @@ std::vector<uint8_t> SceneRenderer::rgba() const {
 
 Image SceneRenderer::image() const {
     Image picture;
-    if (m_canvas) picture.initPixels(m_canvas->width(), m_canvas->height(), PixelFormat::Rgba, rgba());
+    if (m_canvas)
+        picture.initPixels(m_canvas->width(), m_canvas->height(), PixelFormat::Rgba, rgba());
     return picture;
 }
 

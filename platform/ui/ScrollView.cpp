@@ -92,13 +92,17 @@ void ScrollView::onSizeChanged() {
 
 // --- placements by code
 
-void ScrollView::jumpToTop() { setInnerContainerPosition(Vec2(m_inner->position().x, minPosition().y)); }
+void ScrollView::jumpToTop() {
+    setInnerContainerPosition(Vec2(m_inner->position().x, minPosition().y));
+}
 
 void ScrollView::jumpToBottom() { setInnerContainerPosition(Vec2(m_inner->position().x, 0)); }
 
 void ScrollView::jumpToLeft() { setInnerContainerPosition(Vec2(0, m_inner->position().y)); }
 
-void ScrollView::jumpToRight() { setInnerContainerPosition(Vec2(minPosition().x, m_inner->position().y)); }
+void ScrollView::jumpToRight() {
+    setInnerContainerPosition(Vec2(minPosition().x, m_inner->position().y));
+}
 
 void ScrollView::jumpToPercentVertical(float percent) {
     const float y = minPosition().y * (1 - clampPercent(percent) / 100);
@@ -112,8 +116,8 @@ void ScrollView::jumpToPercentHorizontal(float percent) {
 
 void ScrollView::jumpToPercentBothDirection(const Vec2& percent) {
     const Vec2 low = minPosition();
-    setInnerContainerPosition(Vec2(low.x * clampPercent(percent.x) / 100,
-                                   low.y * (1 - clampPercent(percent.y) / 100)));
+    setInnerContainerPosition(
+        Vec2(low.x * clampPercent(percent.x) / 100, low.y * (1 - clampPercent(percent.y) / 100)));
 }
 
 void ScrollView::scrollToTop(float time, bool attenuated) {
@@ -144,9 +148,9 @@ void ScrollView::scrollToPercentHorizontal(float percent, float time, bool atten
 
 void ScrollView::scrollToPercentBothDirection(const Vec2& percent, float time, bool attenuated) {
     const Vec2 low = minPosition();
-    startAutoScroll(Vec2(low.x * clampPercent(percent.x) / 100,
-                         low.y * (1 - clampPercent(percent.y) / 100)),
-                    time, attenuated);
+    startAutoScroll(
+        Vec2(low.x * clampPercent(percent.x) / 100, low.y * (1 - clampPercent(percent.y) / 100)),
+        time, attenuated);
 }
 
 // --- animated scrolls
@@ -207,10 +211,14 @@ void ScrollView::reportArrival(const Vec2& from, const Vec2& to, bool bounceBack
         if (horizontal && from.x > 0) events.push_back(ScrollEventType::BounceLeft);
         if (horizontal && from.x < low.x) events.push_back(ScrollEventType::BounceRight);
     } else {
-        if (vertical && to.y > from.y && to.y >= 0) events.push_back(ScrollEventType::ScrollToBottom);
-        if (vertical && to.y < from.y && to.y <= low.y) events.push_back(ScrollEventType::ScrollToTop);
-        if (horizontal && to.x < from.x && to.x <= low.x) events.push_back(ScrollEventType::ScrollToRight);
-        if (horizontal && to.x > from.x && to.x >= 0) events.push_back(ScrollEventType::ScrollToLeft);
+        if (vertical && to.y > from.y && to.y >= 0)
+            events.push_back(ScrollEventType::ScrollToBottom);
+        if (vertical && to.y < from.y && to.y <= low.y)
+            events.push_back(ScrollEventType::ScrollToTop);
+        if (horizontal && to.x < from.x && to.x <= low.x)
+            events.push_back(ScrollEventType::ScrollToRight);
+        if (horizontal && to.x > from.x && to.x >= 0)
+            events.push_back(ScrollEventType::ScrollToLeft);
     }
     for (ScrollEventType type : events) dispatchEvent(type);
 }
@@ -227,10 +235,14 @@ bool ScrollView::isDragStart(const Vec2& moved) const {
     const float dx = std::fabs(moved.x);
     const float dy = std::fabs(moved.y);
     switch (m_direction) {
-        case ScrollDirection::Vertical: return dy >= kDragThreshold && dy >= dx;
-        case ScrollDirection::Horizontal: return dx >= kDragThreshold && dx >= dy;
-        case ScrollDirection::Both: return moved.length() >= kDragThreshold;
-        case ScrollDirection::None: return false;
+        case ScrollDirection::Vertical:
+            return dy >= kDragThreshold && dy >= dx;
+        case ScrollDirection::Horizontal:
+            return dx >= kDragThreshold && dx >= dy;
+        case ScrollDirection::Both:
+            return moved.length() >= kDragThreshold;
+        case ScrollDirection::None:
+            return false;
     }
     return false;
 }
@@ -271,7 +283,8 @@ void ScrollView::endDrag(Touch* touch) {
 
 void ScrollView::onDragEnded(bool) { startBounceBack(); }
 
-float ScrollView::dragAxis(float position, float delta, float low, float high, float overshoot) const {
+float ScrollView::dragAxis(float position, float delta, float low, float high,
+                           float overshoot) const {
     if (!m_bounceEnabled) return std::clamp(position + delta, low, high);
     const bool outward = (delta > 0 && position >= high) || (delta < 0 && position <= low);
     return std::clamp(position + (outward ? delta / 2 : delta), low - overshoot, high + overshoot);
@@ -339,10 +352,16 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
         return;
     }
     switch (type) {
-        case TouchEventType::Began: beginDrag(touch); break;
-        case TouchEventType::Moved: moveDrag(touch, sender); break;
+        case TouchEventType::Began:
+            beginDrag(touch);
+            break;
+        case TouchEventType::Moved:
+            moveDrag(touch, sender);
+            break;
         case TouchEventType::Ended:
-        case TouchEventType::Cancelled: endDrag(touch); break;
+        case TouchEventType::Cancelled:
+            endDrag(touch);
+            break;
     }
     // A drag this view scrolls is its own; anything else may still interest enclosing views.
     if (type == TouchEventType::Moved && m_dragging && touch == m_dragTouch) return;
@@ -381,7 +400,9 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
 
 void ScrollView::removeAllChildren(bool cleanup) { m_inner->removeAllChildren(cleanup); }
 
-Node* ScrollView::getChildByName(const std::string& name) const { return m_inner->getChildByName(name); }
+Node* ScrollView::getChildByName(const std::string& name) const {
+    return m_inner->getChildByName(name);
+}
 
 Node* ScrollView::getChildByTag(int tag) const { return m_inner->getChildByTag(tag); }
 
@@ -412,7 +433,8 @@ void ScrollView::copyClonedChildren(const Widget& model) {
         return;
     }
     for (Node* child : view->m_inner->children()) {
-        if (auto* widget = dynamic_cast<Widget*>(child)) addChild(widget->clone(), widget->localZOrder());
+        if (auto* widget = dynamic_cast<Widget*>(child))
+            addChild(widget->clone(), widget->localZOrder());
     }
 }
 

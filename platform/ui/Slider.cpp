@@ -90,7 +90,8 @@ void Slider::draw(Canvas& canvas, const AffineTransform& world, float opacity) {
         // The progress picture is cut, not squeezed, so its left end keeps its look.
         WidgetPicture cut = m_progress;
         const Size full = m_progress.naturalSize();
-        cut.setTextureRect(Rect(0, 0, full.width * static_cast<float>(m_percent) / 100, full.height));
+        cut.setTextureRect(
+            Rect(0, 0, full.width * static_cast<float>(m_percent) / 100, full.height));
         cut.draw(canvas, world, Rect(0, 0, filled, size.height), color(), opacity);
     } else {
         m_progress.draw(canvas, world, Rect(0, 0, filled, size.height), color(), opacity);

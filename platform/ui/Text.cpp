@@ -81,8 +81,8 @@ Size Text::contentNaturalSize() const {
 
 void Text::draw(Canvas& canvas, const AffineTransform& world, float opacity) {
     if (m_text.empty()) return;
-    canvas.drawText(world, m_text, drawnStyle(), Rect(0, 0, contentSize().width, contentSize().height),
-                    opacity);
+    canvas.drawText(world, m_text, drawnStyle(),
+                    Rect(0, 0, contentSize().width, contentSize().height), opacity);
 }
 
 Widget* Text::createCloneInstance() const { return Text::create(); }

@@ -33,16 +33,20 @@ PangoContext* sharedContext() {
 // A file name in the font field (layouts may carry one) cannot be a family; the CJK font
 // stays the fallback either way.
 std::string familiesFor(const std::string& fontName) {
-    const bool isFile = fontName.find('.') != std::string::npos || fontName.find('/') != std::string::npos;
+    const bool isFile =
+        fontName.find('.') != std::string::npos || fontName.find('/') != std::string::npos;
     if (fontName.empty() || isFile) return TextLayout::kDefaultFamily;
     return fontName + "," + TextLayout::kDefaultFamily;
 }
 
 PangoAlignment alignmentFor(TextHAlign align) {
     switch (align) {
-        case TextHAlign::Left: return PANGO_ALIGN_LEFT;
-        case TextHAlign::Center: return PANGO_ALIGN_CENTER;
-        case TextHAlign::Right: return PANGO_ALIGN_RIGHT;
+        case TextHAlign::Left:
+            return PANGO_ALIGN_LEFT;
+        case TextHAlign::Center:
+            return PANGO_ALIGN_CENTER;
+        case TextHAlign::Right:
+            return PANGO_ALIGN_RIGHT;
     }
     return PANGO_ALIGN_LEFT;
 }
@@ -101,7 +105,8 @@ Vec2 TextLayout::originIn(const Size& box) const {
     const float x = m_style.area.width > 0
                         ? (box.width - m_style.area.width) * h
                         : (box.width - m_size.width) * h + inset - m_logicalOrigin.x;
-    const float y = (box.height - m_size.height) * vFactor(m_style.vAlign) + inset - m_logicalOrigin.y;
+    const float y =
+        (box.height - m_size.height) * vFactor(m_style.vAlign) + inset - m_logicalOrigin.y;
     return {x, y};
 }
 

@@ -49,7 +49,8 @@ cairo_surface_t* Texture::surface(Color3B tint, int level) const {
 }
 
 Size Texture::levelSize(int level) const {
-    return {float(TextureSurfaces::levelSide(m_width, level)), float(TextureSurfaces::levelSide(m_height, level))};
+    return {float(TextureSurfaces::levelSide(m_width, level)),
+            float(TextureSurfaces::levelSide(m_height, level))};
 }
 
 }  // namespace tv

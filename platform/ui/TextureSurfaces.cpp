@@ -30,7 +30,8 @@ int TextureSurfaces::levelSide(int side, int level) { return std::max(1, side >>
 cairo_surface_t* TextureSurfaces::find(Color3B tint, int level) {
     for (size_t index = 0; index < m_entries.size(); ++index) {
         if (!(m_entries[index].tint == tint) || m_entries[index].level != level) continue;
-        std::rotate(m_entries.begin(), m_entries.begin() + long(index), m_entries.begin() + long(index) + 1);
+        std::rotate(m_entries.begin(), m_entries.begin() + long(index),
+                    m_entries.begin() + long(index) + 1);
         return m_entries.front().surface.get();
     }
     return nullptr;
@@ -48,12 +49,14 @@ cairo_surface_t* TextureSurfaces::get(const std::vector<uint8_t>& rgba, int widt
     level = std::clamp(level, 0, kMaxLevel);
     if (cairo_surface_t* cached = find(tint, level)) return cached;
     if (rgba.empty()) return nullptr;
-    if (level == 0) return remember(tint, 0, CairoSurface::fromRgba(rgba.data(), width, height, tint));
+    if (level == 0)
+        return remember(tint, 0, CairoSurface::fromRgba(rgba.data(), width, height, tint));
     cairo_surface_t* above = get(rgba, width, height, tint, level - 1);
     if (!above) return nullptr;
     // Held while the next level is made, so no eviction can free it.
     CairoSurface source(cairo_surface_reference(above));
-    return remember(tint, level, halved(source.get(), levelSide(width, level), levelSide(height, level)));
+    return remember(tint, level,
+                    halved(source.get(), levelSide(width, level), levelSide(height, level)));
 }
 
 }  // namespace tv

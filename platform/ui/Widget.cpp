@@ -161,8 +161,12 @@ void Widget::registerTouchListener() {
     m_touchListener->onTouchBegan = [this](Touch* touch, Event* event) {
         return onTouchBegan(touch, event);
     };
-    m_touchListener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    m_touchListener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
+    m_touchListener->onTouchMoved = [this](Touch* touch, Event* event) {
+        onTouchMoved(touch, event);
+    };
+    m_touchListener->onTouchEnded = [this](Touch* touch, Event* event) {
+        onTouchEnded(touch, event);
+    };
     m_touchListener->onTouchCancelled = [this](Touch* touch, Event* event) {
         onTouchCancelled(touch, event);
     };
@@ -307,7 +311,8 @@ void Widget::copySpecialProperties(const Widget& model) {
 
 void Widget::copyClonedChildren(const Widget& model) {
     for (Node* child : model.children()) {
-        if (auto* widget = dynamic_cast<Widget*>(child)) addChild(widget->clone(), widget->localZOrder());
+        if (auto* widget = dynamic_cast<Widget*>(child))
+            addChild(widget->clone(), widget->localZOrder());
     }
 }
 

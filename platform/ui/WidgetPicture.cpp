@@ -23,7 +23,8 @@ void WidgetPicture::clear() { load(""); }
 Rect WidgetPicture::sourceRect() const {
     if (!m_texture) return {};
     if (m_textureRect.size.width > 0 && m_textureRect.size.height > 0) return m_textureRect;
-    return Rect(0, 0, static_cast<float>(m_texture->width()), static_cast<float>(m_texture->height()));
+    return Rect(0, 0, static_cast<float>(m_texture->width()),
+                static_cast<float>(m_texture->height()));
 }
 
 Size WidgetPicture::naturalSize() const { return sourceRect().size; }

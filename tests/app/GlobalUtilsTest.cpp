@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <rapidjson/document.h>
 
 #include "app/GlobalUtils.h"
 #include "platform/engine/Clock.h"
@@ -26,14 +25,31 @@ TEST(GlobalUtilsUtf8, CountsCharactersAndStaysInsideTruncatedOrInvalidText) {
         {"empty", "", 0},
         {"ascii", "ab", 2},
         {"three CJK", kChinese, 3},
-        {"mixed", "a\xe4\xbd\xa0" "b", 3},
+        {"mixed",
+         "a\xe4\xbd\xa0"
+         "b",
+         3},
         {"four-byte emoji", "\xf0\x9f\x98\x80x", 2},
-        {"stray continuation bytes", "\x80\xbf" "a", 3},
+        {"stray continuation bytes",
+         "\x80\xbf"
+         "a",
+         3},
         {"truncated lead at end", "a\xe4\xbd", 2},
         {"lone lead at end", "\xf0", 1},
-        {"lead swallows following bytes", "\xe4" "ab" "c", 2},
-        {"0xff lead past the end", "\xff" "a", 1},
-        {"0xfe lead, exactly 7 bytes", std::string("\xfe" "123456") + "z", 2},
+        {"lead swallows following bytes",
+         "\xe4"
+         "ab"
+         "c",
+         2},
+        {"0xff lead past the end",
+         "\xff"
+         "a",
+         1},
+        {"0xfe lead, exactly 7 bytes",
+         std::string("\xfe"
+                     "123456") +
+             "z",
+         2},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(getUtf8Len(row.text), row.length) << row.label;
@@ -56,8 +72,18 @@ TEST(GlobalUtilsUtf8, PrefixCutsAtCharacterBoundariesAndNeverPastTheEnd) {
         {"negative", "abc", -3, ""},
         {"empty text", "", 4, ""},
         {"truncated sequence kept whole", "a\xe4\xbd", 2, "a\xe4\xbd"},
-        {"0xff lead clamped to the end", "x\xff" "ab", 2, "x\xff" "ab"},
-        {"stray continuation is one step", "\x80" "ab", 2, "\x80" "a"},
+        {"0xff lead clamped to the end",
+         "x\xff"
+         "ab",
+         2,
+         "x\xff"
+         "ab"},
+        {"stray continuation is one step",
+         "\x80"
+         "ab",
+         2,
+         "\x80"
+         "a"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(getUtf8(row.text, row.n), row.prefix) << row.label;
@@ -91,7 +117,8 @@ TEST(GlobalUtilsText, SplitKeepsEmptyPiecesAndTheRest) {
         {"a.b", "", {"a.b"}},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(splitStr(row.text, row.separator), row.pieces) << "'" << row.text << "' / '" << row.separator << "'";
+        EXPECT_EQ(splitStr(row.text, row.separator), row.pieces)
+            << "'" << row.text << "' / '" << row.separator << "'";
     }
 }
 
@@ -128,10 +155,23 @@ protected:
 
 TEST_F(GlobalUtilsJson, IntReader) {
     const std::vector<std::pair<const char*, int>> rows = {
-        {"int", 7}, {"neg", std::numeric_limits<int>::min()}, {"max", std::numeric_limits<int>::max()},
-        {"big", -1}, {"huge", -1}, {"frac", -1}, {"zeroFrac", -1}, {"exp", -1}, {"whole", 12},
-        {"t", 1}, {"f", 0}, {"digits", -1}, {"empty", -1}, {"null", -1}, {"arr", -1},
-        {"obj", -1}, {"missing", -1},
+        {"int", 7},
+        {"neg", std::numeric_limits<int>::min()},
+        {"max", std::numeric_limits<int>::max()},
+        {"big", -1},
+        {"huge", -1},
+        {"frac", -1},
+        {"zeroFrac", -1},
+        {"exp", -1},
+        {"whole", 12},
+        {"t", 1},
+        {"f", 0},
+        {"digits", -1},
+        {"empty", -1},
+        {"null", -1},
+        {"arr", -1},
+        {"obj", -1},
+        {"missing", -1},
     };
     for (const auto& [name, expected] : rows) {
         EXPECT_EQ(getJson(m_doc, name, -1), expected) << name;
@@ -140,9 +180,16 @@ TEST_F(GlobalUtilsJson, IntReader) {
 
 TEST_F(GlobalUtilsJson, TextReader) {
     const std::vector<std::pair<const char*, std::string>> rows = {
-        {"text", "\xe4\xbd\xa0\xe5\xa5\xbd"}, {"digits", "7"}, {"nul", std::string("a\0b", 3)},
-        {"empty", "dflt"}, {"int", "dflt"}, {"frac", "dflt"}, {"t", "dflt"}, {"null", "dflt"},
-        {"arr", "dflt"}, {"missing", "dflt"},
+        {"text", "\xe4\xbd\xa0\xe5\xa5\xbd"},
+        {"digits", "7"},
+        {"nul", std::string("a\0b", 3)},
+        {"empty", "dflt"},
+        {"int", "dflt"},
+        {"frac", "dflt"},
+        {"t", "dflt"},
+        {"null", "dflt"},
+        {"arr", "dflt"},
+        {"missing", "dflt"},
     };
     for (const auto& [name, expected] : rows) {
         EXPECT_EQ(getJson(m_doc, name, "dflt"), expected) << name;
@@ -152,11 +199,23 @@ TEST_F(GlobalUtilsJson, TextReader) {
 
 TEST_F(GlobalUtilsJson, FloatReaderTakesEveryNumberInRange) {
     const std::vector<std::pair<const char*, float>> rows = {
-        {"frac", 12.5f}, {"whole", 12.0f}, {"exp", 100.0f}, {"zeroFrac", 5.0f}, {"int", 7.0f},
-        {"neg", -2147483648.0f}, {"big", 2147483648.0f}, {"ufloat", 18446744073709551615.0f},
-        {"huge", 1.2345679e29f}, {"tiny", 0.0f},
-        {"over", -3.0f}, {"digits", -3.0f}, {"t", -3.0f}, {"null", -3.0f}, {"arr", -3.0f},
-        {"obj", -3.0f}, {"missing", -3.0f},
+        {"frac", 12.5f},
+        {"whole", 12.0f},
+        {"exp", 100.0f},
+        {"zeroFrac", 5.0f},
+        {"int", 7.0f},
+        {"neg", -2147483648.0f},
+        {"big", 2147483648.0f},
+        {"ufloat", 18446744073709551615.0f},
+        {"huge", 1.2345679e29f},
+        {"tiny", 0.0f},
+        {"over", -3.0f},
+        {"digits", -3.0f},
+        {"t", -3.0f},
+        {"null", -3.0f},
+        {"arr", -3.0f},
+        {"obj", -3.0f},
+        {"missing", -3.0f},
     };
     for (const auto& [name, expected] : rows) {
         EXPECT_FLOAT_EQ(getJson(m_doc, name, -3.0f), expected) << name;

@@ -60,7 +60,8 @@ TEST_F(DesktopAppTest, BootsOnTheDemoServerShowsTheSplashAndShutsDown) {
     {
         DesktopApp app(m_settings, subsystemViews());
         ASSERT_TRUE(app.boot()) << app.error();
-        EXPECT_EQ(app.addresses().serverFace.rfind("http://127.0.0.1:", 0), 0u) << app.addresses().serverFace;
+        EXPECT_EQ(app.addresses().serverFace.rfind("http://127.0.0.1:", 0), 0u)
+            << app.addresses().serverFace;
         EXPECT_EQ(SERVER_FACE, app.addresses().serverFace);
         EXPECT_EQ(SERVER_FACE_NEW, app.addresses().serverFaceNew);
         EXPECT_EQ(PAY_FACE, app.addresses().payFace);
@@ -72,8 +73,9 @@ TEST_F(DesktopAppTest, BootsOnTheDemoServerShowsTheSplashAndShutsDown) {
         player.setRoots(&DesktopApp::widgetRoots);
         player.setBeforeFrame(&DesktopApp::settleNetwork);
         const TourResult result = player.play(
-            TourParser::parse("expect Panel_shanping/Label_name\nwait 0.1\nscreenshot splash.png\nwait 2.4\n"
-                              "expect-not Panel_shanping\nexpect Panel_bottom\n")
+            TourParser::parse(
+                "expect Panel_shanping/Label_name\nwait 0.1\nscreenshot splash.png\nwait 2.4\n"
+                "expect-not Panel_shanping\nexpect Panel_bottom\n")
                 .commands);
         EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
         // The version check went to the demo server and came back through the host's dialog.
@@ -133,8 +135,9 @@ TEST_F(DesktopAppTest, TheProgramPlaysATourHeadlessAndTellsHowItWent) {
         {"wait 0\n", {"--edition", "vip"}, DesktopProgram::kExitUsage},
     };
     for (const ProgramCase& entry : cases) {
-        std::vector<std::string> arguments = {"--headless", "--tour", writeTour(entry.tour), "--out",
-                                              m_settings.outputDir, "--writable", m_settings.writableDir};
+        std::vector<std::string> arguments = {
+            "--headless",         "--tour",     writeTour(entry.tour), "--out",
+            m_settings.outputDir, "--writable", m_settings.writableDir};
         arguments.insert(arguments.end(), entry.extra.begin(), entry.extra.end());
         DesktopProgram program;
         EXPECT_EQ(program.run(arguments), entry.exitCode) << entry.tour;

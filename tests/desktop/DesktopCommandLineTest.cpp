@@ -38,35 +38,56 @@ struct GoodCase {
 
 TEST(DesktopCommandLine, ReadsEveryOption) {
     const std::vector<GoodCase> cases = {
-        {{"--headless"}, [](const DesktopSettings& s) { return s.mode == RunMode::Headless; }, "headless"},
-        {{"--window"}, [](const DesktopSettings& s) { return s.mode == RunMode::Window; }, "window"},
+        {{"--headless"},
+         [](const DesktopSettings& s) { return s.mode == RunMode::Headless; },
+         "headless"},
+        {{"--window"},
+         [](const DesktopSettings& s) { return s.mode == RunMode::Window; },
+         "window"},
         {{"--scale", "0.6"}, [](const DesktopSettings& s) { return s.scale == 0.6f; }, "scale"},
         {{"--scale=1.5"}, [](const DesktopSettings& s) { return s.scale == 1.5f; }, "scale with ="},
-        {{"--edition", "celebrity"}, [](const DesktopSettings& s) { return s.edition == Edition::Celebrity; }, "edition"},
+        {{"--edition", "celebrity"},
+         [](const DesktopSettings& s) { return s.edition == Edition::Celebrity; },
+         "edition"},
         {{"--tour", "a.tour", "--out", "shots"},
-         [](const DesktopSettings& s) { return s.tourFile == "a.tour" && s.outputDir == "shots"; }, "tour and out"},
+         [](const DesktopSettings& s) { return s.tourFile == "a.tour" && s.outputDir == "shots"; },
+         "tour and out"},
         {{"--resources", "/r", "--writable", "/w"},
-         [](const DesktopSettings& s) { return s.resourceDir == "/r" && s.writableDir == "/w"; }, "folders"},
+         [](const DesktopSettings& s) { return s.resourceDir == "/r" && s.writableDir == "/w"; },
+         "folders"},
         {{"--server", "https://example.test:8443/"},
-         [](const DesktopSettings& s) { return s.usesOutsideServer() && s.serverBase == "https://example.test:8443/"; },
+         [](const DesktopSettings& s) {
+             return s.usesOutsideServer() && s.serverBase == "https://example.test:8443/";
+         },
          "server"},
         {{"--server-face", "http://a/app/reqApp/result/"},
-         [](const DesktopSettings& s) { return s.usesOutsideServer() && s.serverFace == "http://a/app/reqApp/result/"; },
+         [](const DesktopSettings& s) {
+             return s.usesOutsideServer() && s.serverFace == "http://a/app/reqApp/result/";
+         },
          "one address is an outside server too"},
         {{"--pictures", "/p", "--pay-result", "-1"},
-         [](const DesktopSettings& s) { return s.host.pictureFolder == "/p" && s.host.payResult == -1; }, "host"},
+         [](const DesktopSettings& s) {
+             return s.host.pictureFolder == "/p" && s.host.payResult == -1;
+         },
+         "host"},
         {{"--update-answer", "cancel"},
-         [](const DesktopSettings& s) { return s.host.updateAnswer == tv::UpdateAnswer::Cancel; }, "update cancel"},
+         [](const DesktopSettings& s) { return s.host.updateAnswer == tv::UpdateAnswer::Cancel; },
+         "update cancel"},
         {{"--update-answer=update"},
-         [](const DesktopSettings& s) { return s.host.updateAnswer == tv::UpdateAnswer::Update; }, "update update"},
+         [](const DesktopSettings& s) { return s.host.updateAnswer == tv::UpdateAnswer::Update; },
+         "update update"},
         {{"--login-user", "57"},
-         [](const DesktopSettings& s) { return s.host.profile && s.host.profile->userId == 57; }, "login user"},
+         [](const DesktopSettings& s) { return s.host.profile && s.host.profile->userId == 57; },
+         "login user"},
         {{"--quiet"}, [](const DesktopSettings& s) { return s.quiet; }, "quiet"},
-        {{"--headless", "--window"}, [](const DesktopSettings& s) { return s.mode == RunMode::Window; }, "last wins"},
+        {{"--headless", "--window"},
+         [](const DesktopSettings& s) { return s.mode == RunMode::Window; },
+         "last wins"},
     };
     for (const GoodCase& entry : cases) {
         DesktopCommandLine commandLine;
-        ASSERT_TRUE(commandLine.parse(entry.arguments)) << entry.what << ": " << commandLine.error();
+        ASSERT_TRUE(commandLine.parse(entry.arguments))
+            << entry.what << ": " << commandLine.error();
         EXPECT_TRUE(entry.check(commandLine.settings())) << entry.what;
     }
     DesktopCommandLine help;
@@ -112,7 +133,10 @@ TEST(DesktopCommandLine, ReadsALoginProfileFile) {
     const std::string path = dir.path() + "profile.txt";
     FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
-    std::fputs("# the demo user\nuserId = 57\nisSetPayPwd=1\nnickName = 小雅\nmobile = 13800000057\nmoney =\n", file);
+    std::fputs(
+        "# the demo user\nuserId = 57\nisSetPayPwd=1\nnickName = 小雅\nmobile = 13800000057\nmoney "
+        "=\n",
+        file);
     std::fclose(file);
     DesktopCommandLine commandLine;
     ASSERT_TRUE(commandLine.parse({"--login-profile", path})) << commandLine.error();
@@ -136,7 +160,8 @@ TEST(LoginProfileReader, RefusesBadProfiles) {
     for (const auto& [text, fragment] : cases) {
         LoginProfileReader reader;
         EXPECT_FALSE(reader.parse(text)) << text;
-        EXPECT_NE(reader.error().find(fragment), std::string::npos) << text << " -> " << reader.error();
+        EXPECT_NE(reader.error().find(fragment), std::string::npos)
+            << text << " -> " << reader.error();
     }
 }
 
@@ -145,8 +170,10 @@ TEST(ServerAddresses, DeriveEveryAddressFromTheBase) {
     EXPECT_EQ(addresses.serverFace, "https://example.test:8443/app/reqApp/result/");
     EXPECT_EQ(addresses.serverFaceNew, "https://example.test:8443/");
     EXPECT_EQ(addresses.payFace, "https://example.test:8443/api/transaction/baofu/pay");
-    EXPECT_EQ(addresses.orderReturnUrl, "https://example.test:8443/qx/app/reqApp/payment/dpcallback");
-    EXPECT_EQ(addresses.systemReturnUrl, "https://example.test:8443/qx/app/reqApp/payment/syscallback");
+    EXPECT_EQ(addresses.orderReturnUrl,
+              "https://example.test:8443/qx/app/reqApp/payment/dpcallback");
+    EXPECT_EQ(addresses.systemReturnUrl,
+              "https://example.test:8443/qx/app/reqApp/payment/syscallback");
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ TEST(TourParser, ReadsEveryCommand) {
 }
 
 TEST(TourParser, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
-    const TourScript script = TourParser::parse("# start\n\n   \n  # indented comment\nwait 1\r\n\ntap Btn_ok\n");
+    const TourScript script =
+        TourParser::parse("# start\n\n   \n  # indented comment\nwait 1\r\n\ntap Btn_ok\n");
     ASSERT_TRUE(script.ok()) << script.errorText();
     ASSERT_EQ(script.commands.size(), 2u);
     EXPECT_EQ(script.commands[0].line, 5);
@@ -138,7 +139,9 @@ TEST(TourParser, CollectsAllErrorsAndKeepsTheGoodLines) {
     EXPECT_EQ(script.errors[0].line, 2);
     EXPECT_EQ(script.errors[1].line, 3);
     EXPECT_EQ(script.commands.size(), 2u);
-    EXPECT_EQ(script.errorText(), "line 2: unknown command 'fly'\nline 3: wait needs seconds from 0 to 3600, got 'x'\n");
+    EXPECT_EQ(
+        script.errorText(),
+        "line 2: unknown command 'fly'\nline 3: wait needs seconds from 0 to 3600, got 'x'\n");
 }
 
 TEST(TourParser, ReadsFilesAndReportsAMissingOne) {
@@ -162,7 +165,8 @@ TEST(TourParser, ReadsFilesAndReportsAMissingOne) {
 }
 
 TEST(TourParser, ShippedToursParse) {
-    const TourScript script = TourParser::parseFile(std::string(TREV_SOURCE_DIR) + "/desktop/tours/startup.tour");
+    const TourScript script =
+        TourParser::parseFile(std::string(TREV_SOURCE_DIR) + "/desktop/tours/startup.tour");
     EXPECT_TRUE(script.ok()) << script.errorText();
     EXPECT_FALSE(script.commands.empty());
 }

@@ -49,7 +49,8 @@ struct FailingTour {
 
 TEST_F(TourPlayerTest, FailsAtTheFirstBadCommandWithAClearMessage) {
     const std::vector<FailingTour> cases = {
-        {"wait 0.1\nexpect Panel_main/Btn_missing\ntap Btn_ok\n", 2, "expect: no widget 'Panel_main/Btn_missing'"},
+        {"wait 0.1\nexpect Panel_main/Btn_missing\ntap Btn_ok\n", 2,
+         "expect: no widget 'Panel_main/Btn_missing'"},
         {"expect-not Btn_ok\ntap Btn_ok\n", 1, "expect-not: widget 'Btn_ok' is on the screen"},
         {"tap Btn_gone\n", 1, "tap: no widget 'Btn_gone'"},
         {"tap Panel_hidden/Btn_hidden\n", 1, "tap: widget 'Panel_hidden/Btn_hidden' is hidden"},
@@ -62,7 +63,8 @@ TEST_F(TourPlayerTest, FailsAtTheFirstBadCommandWithAClearMessage) {
         const TourResult result = play(entry.text);
         EXPECT_FALSE(result.ok) << entry.text;
         EXPECT_EQ(result.line, entry.line) << entry.text;
-        EXPECT_NE(result.message.find(entry.fragment), std::string::npos) << entry.text << " -> " << result.message;
+        EXPECT_NE(result.message.find(entry.fragment), std::string::npos)
+            << entry.text << " -> " << result.message;
         EXPECT_EQ(m_clicks, 0) << "nothing after the failure runs: " << entry.text;
     }
 }

@@ -81,8 +81,12 @@ protected:
             m_touches.push_back("began " + where(touch));
             return true;
         };
-        touches->onTouchMoved = [this](tv::Touch* touch, tv::Event*) { m_touches.push_back("moved " + where(touch)); };
-        touches->onTouchEnded = [this](tv::Touch* touch, tv::Event*) { m_touches.push_back("ended " + where(touch)); };
+        touches->onTouchMoved = [this](tv::Touch* touch, tv::Event*) {
+            m_touches.push_back("moved " + where(touch));
+        };
+        touches->onTouchEnded = [this](tv::Touch* touch, tv::Event*) {
+            m_touches.push_back("ended " + where(touch));
+        };
         touches->onTouchCancelled = [this](tv::Touch* touch, tv::Event*) {
             m_touches.push_back("cancelled " + where(touch));
         };
@@ -90,9 +94,12 @@ protected:
     }
 
     static std::string where(const tv::Touch* touch) {
-        return std::to_string(int(touch->location().x)) + "," + std::to_string(int(touch->location().y));
+        return std::to_string(int(touch->location().x)) + "," +
+               std::to_string(int(touch->location().y));
     }
-    static tv::EventDispatcher* dispatcher() { return tv::Director::getInstance()->eventDispatcher(); }
+    static tv::EventDispatcher* dispatcher() {
+        return tv::Director::getInstance()->eventDispatcher();
+    }
 
     WindowInput m_input{ScreenMapping(tv::Size(432, 768), kDesign)};
     std::vector<std::string> m_touches;
@@ -104,7 +111,8 @@ TEST_F(WindowInputTest, TheLeftButtonIsOneFingerInWorldCoordinates) {
     m_input.handle(mouseMotion(120, 30));
     m_input.handle(mouseButton(SDL_MOUSEBUTTONUP, 120, 738));
     m_input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 60, 30, SDL_BUTTON_RIGHT));  // ignored
-    EXPECT_EQ(m_touches, (std::vector<std::string>{"began 100,1230", "moved 200,1230", "ended 200,50"}));
+    EXPECT_EQ(m_touches,
+              (std::vector<std::string>{"began 100,1230", "moved 200,1230", "ended 200,50"}));
     EXPECT_FALSE(m_input.isFingerDown());
 }
 
@@ -121,7 +129,8 @@ TEST_F(WindowInputTest, LosingTheFocusCancelsTheFinger) {
 }
 
 TEST_F(WindowInputTest, AClickReachesAButton) {
-    // The button's box is 100,100 to 300,200 in the world: 60..180 across, 648..708 down in the window.
+    // The button's box is 100,100 to 300,200 in the world: 60..180 across, 648..708 down in the
+    // window.
     m_input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 120, 680));
     m_input.handle(mouseButton(SDL_MOUSEBUTTONUP, 120, 680));
     EXPECT_EQ(m_clicks, 1);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <clocale>
 #include <cmath>
@@ -6,8 +7,6 @@
 #include <locale>
 #include <string>
 #include <vector>
-
-#include <rapidjson/document.h>
 
 #include "protocol/JsonObject.h"
 #include "support/LogCapture.h"
@@ -53,18 +52,25 @@ TEST(JsonObjectFormat, NumberForms) {
     const std::vector<NumberRow> rows = {
         {"zero", with([](JsonObject& o) { o.putInt("n", 0); }), "{\"n\":0}"},
         {"negative int", with([](JsonObject& o) { o.putInt("n", -42); }), "{\"n\":-42}"},
-        {"int min", with([](JsonObject& o) { o.putInt("n", std::numeric_limits<int>::min()); }), "{\"n\":-2147483648}"},
-        {"int max", with([](JsonObject& o) { o.putInt("n", std::numeric_limits<int>::max()); }), "{\"n\":2147483647}"},
+        {"int min", with([](JsonObject& o) { o.putInt("n", std::numeric_limits<int>::min()); }),
+         "{\"n\":-2147483648}"},
+        {"int max", with([](JsonObject& o) { o.putInt("n", std::numeric_limits<int>::max()); }),
+         "{\"n\":2147483647}"},
         {"float 1.5", with([](JsonObject& o) { o.putFloat("n", 1.5f); }), "{\"n\":1.5000000}"},
         {"float -2", with([](JsonObject& o) { o.putFloat("n", -2.0f); }), "{\"n\":-2.0000000}"},
         {"float 0.1", with([](JsonObject& o) { o.putFloat("n", 0.1f); }), "{\"n\":0.1000000}"},
         {"float -0.5", with([](JsonObject& o) { o.putFloat("n", -0.5f); }), "{\"n\":-0.5000000}"},
         {"float 99.99", with([](JsonObject& o) { o.putFloat("n", 99.99f); }), "{\"n\":99.9899979}"},
-        {"float 1e10", with([](JsonObject& o) { o.putFloat("n", 1e10f); }), "{\"n\":10000000000.0000000}"},
-        {"float below resolution", with([](JsonObject& o) { o.putFloat("n", 1e-9f); }), "{\"n\":0.0000000}"},
-        {"double 0.1", with([](JsonObject& o) { o.putDouble("n", 0.1); }), "{\"n\":0.1000000000000000}"},
-        {"double third", with([](JsonObject& o) { o.putDouble("n", 1.0 / 3.0); }), "{\"n\":0.3333333333333333}"},
-        {"double -2.5", with([](JsonObject& o) { o.putDouble("n", -2.5); }), "{\"n\":-2.5000000000000000}"},
+        {"float 1e10", with([](JsonObject& o) { o.putFloat("n", 1e10f); }),
+         "{\"n\":10000000000.0000000}"},
+        {"float below resolution", with([](JsonObject& o) { o.putFloat("n", 1e-9f); }),
+         "{\"n\":0.0000000}"},
+        {"double 0.1", with([](JsonObject& o) { o.putDouble("n", 0.1); }),
+         "{\"n\":0.1000000000000000}"},
+        {"double third", with([](JsonObject& o) { o.putDouble("n", 1.0 / 3.0); }),
+         "{\"n\":0.3333333333333333}"},
+        {"double -2.5", with([](JsonObject& o) { o.putDouble("n", -2.5); }),
+         "{\"n\":-2.5000000000000000}"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.object.getFormatStr(), row.text) << row.label;
@@ -172,9 +178,19 @@ TEST(JsonObjectStrings, QuotedTextsRoundTrip) {
 
 TEST(JsonObjectStrings, EscapesFollowRfc8259) {
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {"\"", "\\\""}, {"\\", "\\\\"}, {"\b", "\\b"}, {"\f", "\\f"}, {"\n", "\\n"}, {"\r", "\\r"},
-        {"\t", "\\t"}, {std::string(1, '\0'), "\\u0000"}, {"\x01", "\\u0001"}, {"\x1f", "\\u001f"},
-        {"/", "/"}, {"\x7f", "\x7f"}, {"\xe4\xbd\xa0", "\xe4\xbd\xa0"},
+        {"\"", "\\\""},
+        {"\\", "\\\\"},
+        {"\b", "\\b"},
+        {"\f", "\\f"},
+        {"\n", "\\n"},
+        {"\r", "\\r"},
+        {"\t", "\\t"},
+        {std::string(1, '\0'), "\\u0000"},
+        {"\x01", "\\u0001"},
+        {"\x1f", "\\u001f"},
+        {"/", "/"},
+        {"\x7f", "\x7f"},
+        {"\xe4\xbd\xa0", "\xe4\xbd\xa0"},
     };
     for (const auto& [raw, escaped] : rows) {
         EXPECT_EQ(JsonObject::escape(raw), escaped);
@@ -184,8 +200,8 @@ TEST(JsonObjectStrings, EscapesFollowRfc8259) {
 
 TEST(JsonObjectStrings, CompleteArraysGoOutUnquoted) {
     const std::vector<std::string> rows = {
-        "[]", "[ ]", "[1,2]", "[\"a\",\"b\"]", "[[],[[]]]", "[{\"k\":\"v\"}]", "[1,\n2]",
-        "[\"\\u4f60\"]", "[\"]\"]", "[\"\xe4\xbd\xa0\"]",
+        "[]",      "[ ]",           "[1,2]",   "[\"a\",\"b\"]",      "[[],[[]]]", "[{\"k\":\"v\"}]",
+        "[1,\n2]", "[\"\\u4f60\"]", "[\"]\"]", "[\"\xe4\xbd\xa0\"]",
     };
     for (const auto& value : rows) {
         const std::string text = onlyMember("list", value);
@@ -219,7 +235,8 @@ protected:
     void SetUp() override {
         m_savedC = std::setlocale(LC_ALL, nullptr);
         // Any comma-decimal C locale that happens to be installed; otherwise the C++ facet alone.
-        for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE", "fr_FR", "C.UTF-8"}) {
+        for (const char* name :
+             {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE", "fr_FR", "C.UTF-8"}) {
             if (std::setlocale(LC_ALL, name)) break;
         }
         m_savedCpp = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
@@ -238,7 +255,8 @@ TEST_F(JsonObjectLocale, NumbersKeepTheDecimalPoint) {
     object.putDouble("d", -0.25);
     object.putInt("i", 1234567);
     const rapidjson::Document doc = parse(object.getFormatStr());
-    ASSERT_FALSE(doc.HasParseError()) << object.getFormatStr() << " under C locale " << std::setlocale(LC_ALL, nullptr);
+    ASSERT_FALSE(doc.HasParseError())
+        << object.getFormatStr() << " under C locale " << std::setlocale(LC_ALL, nullptr);
     EXPECT_EQ(doc["i"].GetInt(), 1234567);
     EXPECT_EQ(JsonObject::formatFloat(1234.5f), "1234.5000000");
     EXPECT_EQ(JsonObject::formatDouble(-0.25), "-0.2500000000000000");

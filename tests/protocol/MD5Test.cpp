@@ -22,7 +22,8 @@ const std::vector<DigestRow>& digestRows() {
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
         {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"},
@@ -32,7 +33,9 @@ const std::vector<DigestRow>& digestRows() {
         {std::string(65, 'a'), "c743a45e0d2e6a95cb859adae0248435"},
         {std::string(128, 'a'), "e510683b3f5ffe4093d021808bc6ff70"},
         {std::string(1000000, 'a'), "7707d6ae4e027c70eea2a935c2296f21"},
-        {"\xe5\xaf\x86\xe7\xa0\x81" "abc", "f47bf2fb76cf064228af8ae8b5568eae"},
+        {"\xe5\xaf\x86\xe7\xa0\x81"
+         "abc",
+         "f47bf2fb76cf064228af8ae8b5568eae"},
         {std::string("\x00\xff\x80", 3), "4fd64cb80c3f86e1e9d0f559af8b370f"},
     };
     return rows;
@@ -48,7 +51,8 @@ TEST(MD5Digest, KnownVectorsThroughEveryEntryPoint) {
         fed.update(row.input);
         EXPECT_EQ(fed.toString(), row.hex) << label(row.input);
         EXPECT_EQ(MD5(row.input).toString(), row.hex) << label(row.input);
-        EXPECT_EQ(MD5(row.input.data(), static_cast<unsigned>(row.input.size())).toString(), row.hex)
+        EXPECT_EQ(MD5(row.input.data(), static_cast<unsigned>(row.input.size())).toString(),
+                  row.hex)
             << label(row.input);
         std::istringstream stream(row.input);
         EXPECT_EQ(MD5(stream).toString(), row.hex) << label(row.input);
@@ -62,7 +66,8 @@ TEST(MD5Digest, PiecewiseFeedingMatchesOneShot) {
         MD5 md5;
         for (size_t offset = 0; offset < text.size(); offset += chunk) {
             const std::string piece = text.substr(offset, chunk);
-            md5.update(reinterpret_cast<const unsigned char*>(piece.data()), static_cast<unsigned>(piece.size()));
+            md5.update(reinterpret_cast<const unsigned char*>(piece.data()),
+                       static_cast<unsigned>(piece.size()));
         }
         EXPECT_EQ(md5.toString(), expected) << "chunk " << chunk;
     }

@@ -11,7 +11,11 @@ namespace {
 TEST_F(OrderDemoServerFixture, UserDataAnswersSendTheirFollowUpRequests) {
     const std::vector<Road> roads = {
         {"my page state", [](NetHttp& net) { net.queryMyZvInfo(57); }, {1020, 102}, "", {}},
-        {"public user info", [](NetHttp& net) { net.queryPublicUserInfo(57); }, {1249, 319}, "", {}},
+        {"public user info",
+         [](NetHttp& net) { net.queryPublicUserInfo(57); },
+         {1249, 319},
+         "",
+         {}},
         // Nothing in the client sends 1061; the transport sends it as the host would.
         {"registration code check",
          [](NetHttp& net) { net.send("mobile=13800000000&code=1234", 1061, ""); },

@@ -41,8 +41,7 @@ void SocialTestFixture::TearDown() {
 
 std::vector<int> SocialTestFixture::commands() const {
     std::vector<int> sentCommands;
-    for (size_t i = 0; i < sent().count(); ++i)
-        sentCommands.push_back(sent().request(i).mainCMD());
+    for (size_t i = 0; i < sent().count(); ++i) sentCommands.push_back(sent().request(i).mainCMD());
     return sentCommands;
 }
 

@@ -38,6 +38,8 @@ private:
 
 // Shorthands for tests.
 inline void expectLog(const std::string& fragment) { LogCapture::instance().expect(fragment); }
-inline bool logContains(const std::string& fragment) { return LogCapture::instance().contains(fragment); }
+inline bool logContains(const std::string& fragment) {
+    return LogCapture::instance().contains(fragment);
+}
 
 }  // namespace tvtest

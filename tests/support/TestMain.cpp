@@ -17,7 +17,8 @@ class LogGuard : public testing::EmptyTestEventListener {
         }
         if (info.result() && info.result()->Failed()) {
             for (const auto& line : capture.lines()) {
-                std::fprintf(stderr, "  log[%s] %s\n", tv::Log::levelName(line.level), line.text.c_str());
+                std::fprintf(stderr, "  log[%s] %s\n", tv::Log::levelName(line.level),
+                             line.text.c_str());
             }
         }
         capture.end();

@@ -2,8 +2,8 @@
 
 #include "tools/demo-server/AccountRoads.h"
 #include "tools/demo-server/HomeRoads.h"
-#include "tools/demo-server/SettingsRoads.h"
 #include "tools/demo-server/OrderRoads.h"
+#include "tools/demo-server/SettingsRoads.h"
 
 namespace tv::demo {
 namespace {

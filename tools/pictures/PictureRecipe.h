@@ -35,11 +35,23 @@ enum class Shape {
 
 enum class Direction { Left, Right, Up, Down };
 enum class Glyph {
-    None, Check, Cross, Plus, Star, Heart,
+    None,
+    Check,
+    Cross,
+    Plus,
+    Star,
+    Heart,
     // Tab bar and splash icons (TabGlyphs).
-    Home, Hanger, Camera, Person, Compass, Orders, Fans,
+    Home,
+    Hanger,
+    Camera,
+    Person,
+    Compass,
+    Orders,
+    Fans,
     // Home page icons (HomeGlyphs).
-    Flower, Search,
+    Flower,
+    Search,
 };
 
 // One picture: its file name under resources/, its pixel size and how to draw it.

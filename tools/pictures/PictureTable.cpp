@@ -14,8 +14,9 @@ constexpr PictureRecipe spinner(const char* name, int index) {
 
 // A 56 px tab icon: grey when its tab is not current, the accent when it is.
 constexpr PictureRecipe tabIcon(const char* name, Glyph glyph, bool current) {
-    return {name, 56, 56, Shape::Glyph, kNone, current ? kAccent : kTextGrey, 3.5, 8, Direction::Left,
-            glyph};
+    return {
+        name, 56, 56, Shape::Glyph, kNone, current ? kAccent : kTextGrey, 3.5, 8, Direction::Left,
+        glyph};
 }
 
 // Name, size, shape, fill, ink, line, size, and for some shapes a direction, glyph or index.

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -35,7 +34,9 @@ private:
     fs::path m_path;
 };
 
-void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -66,7 +67,9 @@ protected:
         tv::HostActivity::setCurrent(m_host.get());
         return *m_host;
     }
-    std::string writable(const std::string& name) const { return (m_writable.path() / name).string(); }
+    std::string writable(const std::string& name) const {
+        return (m_writable.path() / name).string();
+    }
 
     TempFolder m_pictures;
     TempFolder m_writable;
@@ -75,8 +78,19 @@ protected:
     std::unique_ptr<tv::DesktopHost> m_host;
 };
 
-const tv::HostProfile kProfile{812, 1, "Mei", "2", "27", "10001", "13800001111", "mei_wx", "mei_wb",
-                               "88.50", "http://img/p.png", "http://img/pp.png", "Lin Mei"};
+const tv::HostProfile kProfile{812,
+                               1,
+                               "Mei",
+                               "2",
+                               "27",
+                               "10001",
+                               "13800001111",
+                               "mei_wx",
+                               "mei_wb",
+                               "88.50",
+                               "http://img/p.png",
+                               "http://img/pp.png",
+                               "Lin Mei"};
 
 }  // namespace
 
@@ -125,9 +139,10 @@ TEST_F(DesktopHostTest, AlbumAndCameraTakeThePicturesOfTheFolderInNameOrderAndWr
     tv::java_liuCarema();
     step();
 
-    const std::vector<std::string> expected = {
-        "onSelectImgComplete " + writable("album_a.png"), "onSelectImgComplete " + writable("camera_b.JPG"),
-        "onSelectImgComplete " + writable("album_c.jpeg"), "onSelectImgComplete " + writable("album_a.png")};
+    const std::vector<std::string> expected = {"onSelectImgComplete " + writable("album_a.png"),
+                                               "onSelectImgComplete " + writable("camera_b.JPG"),
+                                               "onSelectImgComplete " + writable("album_c.jpeg"),
+                                               "onSelectImgComplete " + writable("album_a.png")};
     EXPECT_EQ(m_receiver.answers, expected);
     EXPECT_EQ(readFile(writable("album_a.png")), std::string("A\0png", 5));
     EXPECT_EQ(readFile(writable("camera_b.JPG")), "B-bytes");
@@ -190,7 +205,8 @@ TEST_F(DesktopHostTest, LoginNeverLogsTheProfile) {
     tv::java_doLogin();
     step();
     for (const auto& line : tvtest::LogCapture::instance().lines()) {
-        for (const std::string& secret : {kProfile.mobile, kProfile.name, kProfile.qq, kProfile.money}) {
+        for (const std::string& secret :
+             {kProfile.mobile, kProfile.name, kProfile.qq, kProfile.money}) {
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
         }
     }

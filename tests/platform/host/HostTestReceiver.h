@@ -16,11 +16,21 @@ public:
         profile = p;
         answers.push_back("onLoginOk " + std::to_string(p.userId));
     }
-    void onSelectImgComplete(const std::string& path) override { answers.push_back("onSelectImgComplete " + path); }
-    void onUploadSignComplete(const std::string& r) override { answers.push_back("onUploadSignComplete " + r); }
-    void onUploadClothesComplete(const std::string& r) override { answers.push_back("onUploadClothesComplete " + r); }
-    void onUploadImgComplete(const std::string& r) override { answers.push_back("onUploadImgComplete " + r); }
-    void onUploadRenZhenComplete(const std::string& r) override { answers.push_back("onUploadRenZhenComplete " + r); }
+    void onSelectImgComplete(const std::string& path) override {
+        answers.push_back("onSelectImgComplete " + path);
+    }
+    void onUploadSignComplete(const std::string& r) override {
+        answers.push_back("onUploadSignComplete " + r);
+    }
+    void onUploadClothesComplete(const std::string& r) override {
+        answers.push_back("onUploadClothesComplete " + r);
+    }
+    void onUploadImgComplete(const std::string& r) override {
+        answers.push_back("onUploadImgComplete " + r);
+    }
+    void onUploadRenZhenComplete(const std::string& r) override {
+        answers.push_back("onUploadRenZhenComplete " + r);
+    }
     void onUploadRealPhotoComplete(const std::string& r) override {
         answers.push_back("onUploadRealPhotoComplete " + r);
     }

@@ -16,17 +16,25 @@ struct EntryCase {
 };
 
 const EntryCase kEntries[] = {
-    {"onLoginOk", [] { tv::native::onLoginOk(7, 0, "n", "1", "20", "", "", "", "", "", "", "", ""); }, "onLoginOk 7"},
-    {"onSelectImgComplete", [] { tv::native::onSelectImgComplete("/w/a.png"); }, "onSelectImgComplete /w/a.png"},
-    {"onUploadSignComplete", [] { tv::native::onUploadSignComplete("s"); }, "onUploadSignComplete s"},
-    {"onUploadClothesComplete", [] { tv::native::onUploadClothesComplete("c"); }, "onUploadClothesComplete c"},
+    {"onLoginOk",
+     [] { tv::native::onLoginOk(7, 0, "n", "1", "20", "", "", "", "", "", "", "", ""); },
+     "onLoginOk 7"},
+    {"onSelectImgComplete", [] { tv::native::onSelectImgComplete("/w/a.png"); },
+     "onSelectImgComplete /w/a.png"},
+    {"onUploadSignComplete", [] { tv::native::onUploadSignComplete("s"); },
+     "onUploadSignComplete s"},
+    {"onUploadClothesComplete", [] { tv::native::onUploadClothesComplete("c"); },
+     "onUploadClothesComplete c"},
     {"onUploadImgComplete", [] { tv::native::onUploadImgComplete("i"); }, "onUploadImgComplete i"},
-    {"onUploadRenZhenComplete", [] { tv::native::onUploadRenZhenComplete("r"); }, "onUploadRenZhenComplete r"},
-    {"onUploadRealPhotoComplete", [] { tv::native::onUploadRealPhotoComplete("p"); }, "onUploadRealPhotoComplete p"},
+    {"onUploadRenZhenComplete", [] { tv::native::onUploadRenZhenComplete("r"); },
+     "onUploadRenZhenComplete r"},
+    {"onUploadRealPhotoComplete", [] { tv::native::onUploadRealPhotoComplete("p"); },
+     "onUploadRealPhotoComplete p"},
     {"NativeNoUpdate", [] { tv::native::NativeNoUpdate(); }, "NativeNoUpdate"},
     {"nativeCancelUpdate", [] { tv::native::nativeCancelUpdate(); }, "nativeCancelUpdate"},
     {"nativeClickUpdate", [] { tv::native::nativeClickUpdate(); }, "nativeClickUpdate"},
-    {"onGetMapComplete", [] { tv::native::onGetMapComplete(1.5f, -2.0f); }, "onGetMapComplete 1.500000 -2.000000"},
+    {"onGetMapComplete", [] { tv::native::onGetMapComplete(1.5f, -2.0f); },
+     "onGetMapComplete 1.500000 -2.000000"},
     {"payResult", [] { tv::native::payResult(-3); }, "payResult -3"},
 };
 
@@ -53,7 +61,8 @@ TEST_F(NativeEntryTest, WithoutReceiverEveryAnswerIsLoggedByNameAndDropped) {
     for (const EntryCase& entry : kEntries) {
         tvtest::LogCapture::instance().clear();
         entry.call();
-        EXPECT_TRUE(tvtest::logContains(std::string("host answer ") + entry.name + " dropped")) << entry.name;
+        EXPECT_TRUE(tvtest::logContains(std::string("host answer ") + entry.name + " dropped"))
+            << entry.name;
     }
 }
 
@@ -69,8 +78,10 @@ TEST_F(NativeEntryTest, DestroyedReceiverUnregistersItself) {
 TEST_F(NativeEntryTest, LoginPassesEveryFieldInOrderAndOnlyMissingAgeBecomesZero) {
     HostTestReceiver receiver;
     tv::HostReceiver::setCurrent(&receiver);
-    tv::native::onLoginOk(42, 1, "nick", "f", "", "qq1", "138", "wx", "wb", "12.5", "p.png", "pp.png", "Lin");
-    const tv::HostProfile expected{42, 1, "nick", "f", "0", "qq1", "138", "wx", "wb", "12.5", "p.png", "pp.png", "Lin"};
+    tv::native::onLoginOk(42, 1, "nick", "f", "", "qq1", "138", "wx", "wb", "12.5", "p.png",
+                          "pp.png", "Lin");
+    const tv::HostProfile expected{42,   1,    "nick", "f",     "0",      "qq1", "138",
+                                   "wx", "wb", "12.5", "p.png", "pp.png", "Lin"};
     EXPECT_EQ(receiver.profile, expected);
 
     tv::native::onLoginOk(42, 0, "", "", "31", "", "", "", "", "", "", "", "");
@@ -81,7 +92,8 @@ TEST_F(NativeEntryTest, LoginPassesEveryFieldInOrderAndOnlyMissingAgeBecomesZero
 
 TEST_F(NativeEntryTest, LoginAnswerNeverLogsTheProfile) {
     tvtest::expectLog("dropped");
-    tv::native::onLoginOk(42, 1, "nick", "f", "20", "qq1", "13800001111", "wx", "wb", "12.5", "p", "pp", "Lin");
+    tv::native::onLoginOk(42, 1, "nick", "f", "20", "qq1", "13800001111", "wx", "wb", "12.5", "p",
+                          "pp", "Lin");
     for (const auto& line : tvtest::LogCapture::instance().lines()) {
         EXPECT_EQ(line.text.find("13800001111"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("Lin"), std::string::npos) << line.text;

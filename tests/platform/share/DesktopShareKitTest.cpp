@@ -45,9 +45,10 @@ protected:
         kit->setLogEnable(true);
         kit->setTargetUrl("http://www.example.com/");
         kit->setPlatforms(kBoard);
-        kit->openShare("Trevolune", image, [this](int platform, int code, const std::string& message) {
-            m_answers.push_back({platform, code, message});
-        });
+        kit->openShare("Trevolune", image,
+                       [this](int platform, int code, const std::string& message) {
+                           m_answers.push_back({platform, code, message});
+                       });
         return dynamic_cast<tv::DesktopShareKit*>(kit);
     }
 
@@ -60,8 +61,9 @@ TEST_F(DesktopShareKitTest, CallbackGetsStartThenSuccessOnTheNextFrame) {
     share("http://img/outfit.png");
     EXPECT_TRUE(m_answers.empty());
     step();
-    const std::vector<Answer> expected = {{tv::ShareKit::kPlatformNone, tv::ShareKit::kShareStart, ""},
-                                          {kBoard.front(), tv::ShareKit::kShareSuccess, ""}};
+    const std::vector<Answer> expected = {
+        {tv::ShareKit::kPlatformNone, tv::ShareKit::kShareStart, ""},
+        {kBoard.front(), tv::ShareKit::kShareSuccess, ""}};
     EXPECT_EQ(m_answers, expected);
     step();
     EXPECT_EQ(m_answers.size(), 2u);
@@ -75,7 +77,8 @@ TEST_F(DesktopShareKitTest, LastShareHoldsWhatTheBoardWasOpenedWith) {
     EXPECT_EQ(kit->lastShare()->imagePath, "/w/CaptureScreen.png");
     EXPECT_EQ(kit->lastShare()->targetUrl, "http://www.example.com/");
     EXPECT_EQ(kit->lastShare()->platforms, kBoard);
-    EXPECT_TRUE(kit->hasAppKey() && kit->hasWeChatKeys() && kit->hasQQKeys() && kit->hasSinaWeiboKeys());
+    EXPECT_TRUE(kit->hasAppKey() && kit->hasWeChatKeys() && kit->hasQQKeys() &&
+                kit->hasSinaWeiboKeys());
     EXPECT_TRUE(kit->logEnabled());
 
     share("/w/second.png");
@@ -89,7 +92,8 @@ TEST_F(DesktopShareKitTest, LogShowsTheShareButNoKeyOrSecret) {
     EXPECT_TRUE(tvtest::logContains("http://img/outfit.png"));
     EXPECT_TRUE(tvtest::logContains("0,6,4,3,1,2,14,15"));
     for (const auto& line : tvtest::LogCapture::instance().lines()) {
-        for (const char* secret : {kAppKey, kWeChatSecret, kQQKey, kSinaSecret, kWeChatId, kSinaKey}) {
+        for (const char* secret :
+             {kAppKey, kWeChatSecret, kQQKey, kSinaSecret, kWeChatId, kSinaKey}) {
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
         }
     }

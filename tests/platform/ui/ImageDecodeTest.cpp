@@ -72,28 +72,86 @@ std::vector<uint8_t> interlacedRows() {
 
 const std::vector<PngCase>& pngCases() {
     static const std::vector<PngCase> cases = {
-        {"grey 8", {2, 1, PNG_COLOR_TYPE_GRAY, 8, false, {10, 200}, {}, {}, -1},
-         PixelFormat::Grey, 8, false, 1, 0, {200, 200, 200, 255}},
-        {"grey 1", {8, 1, PNG_COLOR_TYPE_GRAY, 1, false, {0b10100000}, {}, {}, -1},
-         PixelFormat::Grey, 1, false, 2, 0, {255, 255, 255, 255}},
-        {"grey 1 dark", {8, 1, PNG_COLOR_TYPE_GRAY, 1, false, {0b10100000}, {}, {}, -1},
-         PixelFormat::Grey, 1, false, 1, 0, {0, 0, 0, 255}},
-        {"grey with key", {2, 1, PNG_COLOR_TYPE_GRAY, 8, false, {10, 200}, {}, {}, 10},
-         PixelFormat::GreyAlpha, 8, false, 0, 0, {10, 10, 10, 0}},
-        {"grey alpha", {1, 2, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {50, 60, 70, 80}, {}, {}, -1},
-         PixelFormat::GreyAlpha, 8, false, 0, 1, {70, 70, 70, 80}},
-        {"palette with alpha", {2, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {1, 0},
-                                {9, 8, 7, 200, 100, 50}, {255, 128}, -1},
-         PixelFormat::Rgba, 8, true, 0, 0, {200, 100, 50, 128}},
-        {"palette 4 bit", {2, 1, PNG_COLOR_TYPE_PALETTE, 4, false, {0x10},
-                           {9, 8, 7, 200, 100, 50}, {}, -1},
-         PixelFormat::Rgb, 4, true, 1, 0, {9, 8, 7, 255}},
-        {"rgb 16", {2, 1, PNG_COLOR_TYPE_RGB, 16, false, rgb16Rows(), {}, {}, -1},
-         PixelFormat::Rgb, 16, false, 1, 0, {0xAB, 0xCD, 0xEF, 255}},
-        {"rgba 16", {1, 1, PNG_COLOR_TYPE_RGBA, 16, false, rgba16Rows(), {}, {}, -1},
-         PixelFormat::Rgba, 16, false, 0, 0, {0x10, 0x20, 0x30, 0x80}},
-        {"interlaced", {9, 9, PNG_COLOR_TYPE_RGB, 8, true, interlacedRows(), {}, {}, -1},
-         PixelFormat::Rgb, 8, false, 5, 3, {100, 60, 7, 255}},
+        {"grey 8",
+         {2, 1, PNG_COLOR_TYPE_GRAY, 8, false, {10, 200}, {}, {}, -1},
+         PixelFormat::Grey,
+         8,
+         false,
+         1,
+         0,
+         {200, 200, 200, 255}},
+        {"grey 1",
+         {8, 1, PNG_COLOR_TYPE_GRAY, 1, false, {0b10100000}, {}, {}, -1},
+         PixelFormat::Grey,
+         1,
+         false,
+         2,
+         0,
+         {255, 255, 255, 255}},
+        {"grey 1 dark",
+         {8, 1, PNG_COLOR_TYPE_GRAY, 1, false, {0b10100000}, {}, {}, -1},
+         PixelFormat::Grey,
+         1,
+         false,
+         1,
+         0,
+         {0, 0, 0, 255}},
+        {"grey with key",
+         {2, 1, PNG_COLOR_TYPE_GRAY, 8, false, {10, 200}, {}, {}, 10},
+         PixelFormat::GreyAlpha,
+         8,
+         false,
+         0,
+         0,
+         {10, 10, 10, 0}},
+        {"grey alpha",
+         {1, 2, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {50, 60, 70, 80}, {}, {}, -1},
+         PixelFormat::GreyAlpha,
+         8,
+         false,
+         0,
+         1,
+         {70, 70, 70, 80}},
+        {"palette with alpha",
+         {2, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {1, 0}, {9, 8, 7, 200, 100, 50}, {255, 128}, -1},
+         PixelFormat::Rgba,
+         8,
+         true,
+         0,
+         0,
+         {200, 100, 50, 128}},
+        {"palette 4 bit",
+         {2, 1, PNG_COLOR_TYPE_PALETTE, 4, false, {0x10}, {9, 8, 7, 200, 100, 50}, {}, -1},
+         PixelFormat::Rgb,
+         4,
+         true,
+         1,
+         0,
+         {9, 8, 7, 255}},
+        {"rgb 16",
+         {2, 1, PNG_COLOR_TYPE_RGB, 16, false, rgb16Rows(), {}, {}, -1},
+         PixelFormat::Rgb,
+         16,
+         false,
+         1,
+         0,
+         {0xAB, 0xCD, 0xEF, 255}},
+        {"rgba 16",
+         {1, 1, PNG_COLOR_TYPE_RGBA, 16, false, rgba16Rows(), {}, {}, -1},
+         PixelFormat::Rgba,
+         16,
+         false,
+         0,
+         0,
+         {0x10, 0x20, 0x30, 0x80}},
+        {"interlaced",
+         {9, 9, PNG_COLOR_TYPE_RGB, 8, true, interlacedRows(), {}, {}, -1},
+         PixelFormat::Rgb,
+         8,
+         false,
+         5,
+         3,
+         {100, 60, 7, 255}},
     };
     return cases;
 }
@@ -110,7 +168,8 @@ TEST(ImageDecodeTest, PngColourTypesAndDepthsAreReportedAndConverted) {
         EXPECT_EQ(image.height(), row.spec.height);
         EXPECT_EQ(image.format(), row.format);
         EXPECT_EQ(image.bytesPerPixel(), int(row.format));
-        EXPECT_EQ(image.pixels().size(), size_t(row.spec.width * row.spec.height * int(row.format)));
+        EXPECT_EQ(image.pixels().size(),
+                  size_t(row.spec.width * row.spec.height * int(row.format)));
         EXPECT_EQ(image.sourceBitDepth(), row.sourceDepth);
         EXPECT_EQ(image.fromPalette(), row.palette);
         expectColor(rgbaAt(image, row.x, row.y), row.pixel);
@@ -129,12 +188,15 @@ TEST(ImageDecodeTest, JpegGreyRgbAndCmykDecode) {
         {"rgb", 3, imagetest::solidRgb(16, 16, 200, 40, 90), PixelFormat::Rgb, {200, 40, 90, 255}},
         {"grey", 1, std::vector<uint8_t>(256, 120), PixelFormat::Grey, {120, 120, 120, 255}},
         // Inverted CMYK of pure red: no cyan, full magenta and yellow, no black.
-        {"cmyk", 4, [] {
+        {"cmyk",
+         4,
+         [] {
              std::vector<uint8_t> pixels;
              for (int i = 0; i < 256; ++i) pixels.insert(pixels.end(), {255, 0, 0, 255});
              return pixels;
          }(),
-         PixelFormat::Rgb, {255, 0, 0, 255}},
+         PixelFormat::Rgb,
+         {255, 0, 0, 255}},
     };
     for (const JpegCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -155,11 +217,14 @@ TEST(ImageDecodeTest, OversizedPicturesAreRefusedBeforeDecoding) {
         const char* name;
         std::vector<uint8_t> file;
     };
-    imagetest::PngSpec wide{tv::ImageLimits::kMaxSide + 1, 1, PNG_COLOR_TYPE_GRAY, 1, false, {}, {}, {}, -1};
-    std::vector<uint8_t> manyPixels = imagetest::writePng({1, 1, PNG_COLOR_TYPE_RGBA, 8, false, {1, 2, 3, 4}, {}, {}, -1});
+    imagetest::PngSpec wide{
+        tv::ImageLimits::kMaxSide + 1, 1, PNG_COLOR_TYPE_GRAY, 1, false, {}, {}, {}, -1};
+    std::vector<uint8_t> manyPixels =
+        imagetest::writePng({1, 1, PNG_COLOR_TYPE_RGBA, 8, false, {1, 2, 3, 4}, {}, {}, -1});
     imagetest::patchPngSize(manyPixels, 9000, 9000);  // 324 MB as RGBA
-    std::vector<uint8_t> tallJpeg = imagetest::writeJpeg(8, tv::ImageLimits::kMaxSide + 1, 1,
-                                                      std::vector<uint8_t>(8 * (tv::ImageLimits::kMaxSide + 1), 9));
+    std::vector<uint8_t> tallJpeg =
+        imagetest::writeJpeg(8, tv::ImageLimits::kMaxSide + 1, 1,
+                             std::vector<uint8_t>(8 * (tv::ImageLimits::kMaxSide + 1), 9));
     std::vector<uint8_t> bigJpeg = imagetest::writeJpeg(16, 16, 3, imagetest::noiseRgb(16, 16));
     imagetest::patchJpegSize(bigJpeg, 9000, 9000);
     const std::vector<SizeCase> cases = {
@@ -180,8 +245,8 @@ TEST(ImageDecodeTest, OversizedPicturesAreRefusedBeforeDecoding) {
 }
 
 TEST(ImageDecodeTest, TruncatedAndCorruptFilesAreRefused) {
-    const std::vector<uint8_t> png = imagetest::writePng({64, 64, PNG_COLOR_TYPE_RGB, 8, false,
-                                                       imagetest::noiseRgb(64, 64), {}, {}, -1});
+    const std::vector<uint8_t> png = imagetest::writePng(
+        {64, 64, PNG_COLOR_TYPE_RGB, 8, false, imagetest::noiseRgb(64, 64), {}, {}, -1});
     const std::vector<uint8_t> jpeg = imagetest::writeJpeg(64, 64, 3, imagetest::noiseRgb(64, 64));
     std::vector<uint8_t> badCrc = png;
     badCrc[png.size() / 2] ^= 0x5A;

@@ -1,5 +1,6 @@
 #include "ImageTestFiles.h"
 
+#include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -9,8 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-#include <jpeglib.h>
 
 namespace imagetest {
 namespace {
@@ -80,8 +79,8 @@ std::vector<uint8_t> writePng(const PngSpec& spec) {
     return out;
 }
 
-std::vector<uint8_t> writeJpeg(int width, int height, int components, const std::vector<uint8_t>& pixels,
-                               int quality) {
+std::vector<uint8_t> writeJpeg(int width, int height, int components,
+                               const std::vector<uint8_t>& pixels, int quality) {
     jpeg_compress_struct info{};
     jpeg_error_mgr error{};
     info.err = jpeg_std_error(&error);
@@ -97,7 +96,8 @@ std::vector<uint8_t> writeJpeg(int width, int height, int components, const std:
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(&pixels[size_t(info.next_scanline) * size_t(width) * components]);
+        JSAMPROW row =
+            const_cast<JSAMPROW>(&pixels[size_t(info.next_scanline) * size_t(width) * components]);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -153,7 +153,8 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> readFile(const std::string& path) {
     std::ifstream stream(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(stream),
+                                std::istreambuf_iterator<char>());
 }
 
 }  // namespace imagetest

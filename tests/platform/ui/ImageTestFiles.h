@@ -29,16 +29,16 @@ struct PngSpec {
     int colorType = 0;  // PNG_COLOR_TYPE_*
     int bitDepth = 8;
     bool interlaced = false;
-    std::vector<uint8_t> rows;  // packed rows as PNG stores them (16-bit samples big-endian)
+    std::vector<uint8_t> rows;     // packed rows as PNG stores them (16-bit samples big-endian)
     std::vector<uint8_t> palette;  // RGB triples
     std::vector<uint8_t> paletteAlpha;  // tRNS for palettes
-    int greyTransparent = -1;  // tRNS for grey
+    int greyTransparent = -1;           // tRNS for grey
 };
 
 std::vector<uint8_t> writePng(const PngSpec& spec);
 // components 1 (grey), 3 (RGB) or 4 (CMYK stored inverted, as Adobe does).
-std::vector<uint8_t> writeJpeg(int width, int height, int components, const std::vector<uint8_t>& pixels,
-                               int quality = 95);
+std::vector<uint8_t> writeJpeg(int width, int height, int components,
+                               const std::vector<uint8_t>& pixels, int quality = 95);
 std::vector<uint8_t> solidRgb(int width, int height, uint8_t r, uint8_t g, uint8_t b);
 // Pseudo-random RGB so that compressed files are large enough to cut.
 std::vector<uint8_t> noiseRgb(int width, int height);

@@ -12,8 +12,8 @@ using tv::PixelFormat;
 TEST(ImageWriteTest, RawRgbaRoundTripsThroughPngWithAlpha) {
     // Fully transparent pixels keep their colour bytes too: PNG stores straight alpha.
     const std::vector<uint8_t> pixels = {
-        255, 0, 0, 255,   0, 255, 0, 128,   0, 0, 255, 0,
-        10, 20, 30, 1,    200, 100, 50, 254, 255, 255, 255, 255,
+        255, 0,  0,  255, 0,   255, 0,  128, 0,   0,   255, 0,
+        10,  20, 30, 1,   200, 100, 50, 254, 255, 255, 255, 255,
     };
     Image image;
     ASSERT_TRUE(image.initRgba(3, 2, pixels.data()));

@@ -14,10 +14,14 @@ using Events = std::vector<std::string>;
 
 const char* eventName(TextFieldEventType type) {
     switch (type) {
-        case TextFieldEventType::AttachWithIme: return "attach";
-        case TextFieldEventType::DetachWithIme: return "detach";
-        case TextFieldEventType::InsertText: return "insert";
-        case TextFieldEventType::DeleteBackward: return "delete";
+        case TextFieldEventType::AttachWithIme:
+            return "attach";
+        case TextFieldEventType::DetachWithIme:
+            return "detach";
+        case TextFieldEventType::InsertText:
+            return "insert";
+        case TextFieldEventType::DeleteBackward:
+            return "delete";
     }
     return "?";
 }
@@ -101,7 +105,9 @@ TEST_F(InputTextFieldTest, TypedTextIsCleanedAndReturnEndsTheInput) {
     TextField* f = field("f");
     f->attachWithIme();
     m_events.clear();
-    EXPECT_TRUE(ime().insertText("1\xFF" "2"));
+    EXPECT_TRUE(
+        ime().insertText("1\xFF"
+                         "2"));
     EXPECT_FALSE(ime().insertText("\xC0\xAF"));
     EXPECT_TRUE(ime().insertText("3\n4"));
     EXPECT_EQ(f->getString(), "123");

@@ -20,7 +20,10 @@ TEST(InputUtf8Test, LengthAndPrefixWalkLeadBytes) {
         {"three Chinese characters, first two", "中文字", 3, 2, "中文"},
         {"three Chinese characters, more than there are", "中文字", 3, 5, "中文字"},
         {"emoji are one character each", "😀a😀", 3, 2, "😀a"},
-        {"stray continuation byte counts as one", "\x80" "a", 2, 1, "\x80"},
+        {"stray continuation byte counts as one",
+         "\x80"
+         "a",
+         2, 1, "\x80"},
         {"lead byte cut short by the end", "a\xE4\xB8", 2, 2, "a\xE4\xB8"},
     };
     for (const Case& c : cases) {
@@ -40,12 +43,16 @@ TEST(InputUtf8Test, LastCharacterStart) {
 TEST(InputUtf8Test, SanitizeKeepsOnlyWellFormedCharacters) {
     const std::pair<std::string, std::string> cases[] = {
         {"a中😀", "a中😀"},
-        {"a\xFF" "b", "ab"},
-        {"\xC0\xAF", ""},                  // overlong '/'
-        {"\xED\xA0\x80x", "x"},            // surrogate
-        {"\xF5\x80\x80\x80", ""},          // beyond U+10FFFF
-        {"ok\xE4\xB8", "ok"},              // cut short
-        {"\xE4" "a\xB8", "a"},             // lead without its continuation
+        {"a\xFF"
+         "b",
+         "ab"},
+        {"\xC0\xAF", ""},          // overlong '/'
+        {"\xED\xA0\x80x", "x"},    // surrogate
+        {"\xF5\x80\x80\x80", ""},  // beyond U+10FFFF
+        {"ok\xE4\xB8", "ok"},      // cut short
+        {"\xE4"
+         "a\xB8",
+         "a"},  // lead without its continuation
     };
     for (const auto& [input, expected] : cases) EXPECT_EQ(Utf8::sanitize(input), expected) << input;
 }

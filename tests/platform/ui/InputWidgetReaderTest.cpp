@@ -74,7 +74,8 @@ TEST_F(InputWidgetReaderTest, ScrollViewKeysAndChildren) {
     EXPECT_EQ(cell->parent(), view->getInnerContainer());
     EXPECT_EQ(cell->position(), Vec2(10, 2000 - 20 - 204));  // placed from the top-left corner
 
-    auto* other = dynamic_cast<tv::ScrollView*>(read(R"({"type": "ScrollView", "direction": "both"})"));
+    auto* other =
+        dynamic_cast<tv::ScrollView*>(read(R"({"type": "ScrollView", "direction": "both"})"));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->direction(), tv::ScrollDirection::Both);
     EXPECT_FALSE(other->isBounceEnabled());

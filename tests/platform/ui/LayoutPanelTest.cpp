@@ -45,8 +45,8 @@ protected:
     }
 };
 
-RelativeLayoutParameter relative(RelativeAlign align, Margin margin = {}, const std::string& name = "",
-                                 const std::string& to = "") {
+RelativeLayoutParameter relative(RelativeAlign align, Margin margin = {},
+                                 const std::string& name = "", const std::string& to = "") {
     RelativeLayoutParameter parameter(align);
     parameter.setMargin(margin);
     parameter.setRelativeName(name);
@@ -60,10 +60,14 @@ TEST_F(LayoutPanelTest, RelativeAlignmentAgainstThePanel) {
         RelativeAlign align;
         Vec2 corner;
     } cases[] = {
-        {RelativeAlign::ParentTopLeft, {1, 278}},      {RelativeAlign::ParentTopCenter, {180, 278}},
-        {RelativeAlign::ParentTopRight, {357, 278}},   {RelativeAlign::ParentCenterLeft, {1, 140}},
-        {RelativeAlign::ParentCenter, {180, 140}},     {RelativeAlign::ParentCenterRight, {357, 140}},
-        {RelativeAlign::ParentBottomLeft, {1, 4}},     {RelativeAlign::ParentBottomCenter, {180, 4}},
+        {RelativeAlign::ParentTopLeft, {1, 278}},
+        {RelativeAlign::ParentTopCenter, {180, 278}},
+        {RelativeAlign::ParentTopRight, {357, 278}},
+        {RelativeAlign::ParentCenterLeft, {1, 140}},
+        {RelativeAlign::ParentCenter, {180, 140}},
+        {RelativeAlign::ParentCenterRight, {357, 140}},
+        {RelativeAlign::ParentBottomLeft, {1, 4}},
+        {RelativeAlign::ParentBottomCenter, {180, 4}},
         {RelativeAlign::ParentBottomRight, {357, 4}},
     };
     Layout* layout = panel(LayoutType::Relative);
@@ -79,11 +83,11 @@ TEST_F(LayoutPanelTest, RelativeAlignmentNextToASibling) {
         RelativeAlign align;
         Vec2 corner;
     } cases[] = {
-        {RelativeAlign::AboveLeft, {151, 204}},   {RelativeAlign::AboveCenter, {180, 204}},
-        {RelativeAlign::AboveRight, {207, 204}},  {RelativeAlign::BelowLeft, {151, 78}},
-        {RelativeAlign::BelowCenter, {180, 78}},  {RelativeAlign::BelowRight, {207, 78}},
-        {RelativeAlign::LeftOfTop, {107, 178}},   {RelativeAlign::LeftOfCenter, {107, 140}},
-        {RelativeAlign::LeftOfBottom, {107, 104}}, {RelativeAlign::RightOfTop, {251, 178}},
+        {RelativeAlign::AboveLeft, {151, 204}},     {RelativeAlign::AboveCenter, {180, 204}},
+        {RelativeAlign::AboveRight, {207, 204}},    {RelativeAlign::BelowLeft, {151, 78}},
+        {RelativeAlign::BelowCenter, {180, 78}},    {RelativeAlign::BelowRight, {207, 78}},
+        {RelativeAlign::LeftOfTop, {107, 178}},     {RelativeAlign::LeftOfCenter, {107, 140}},
+        {RelativeAlign::LeftOfBottom, {107, 104}},  {RelativeAlign::RightOfTop, {251, 178}},
         {RelativeAlign::RightOfCenter, {251, 140}}, {RelativeAlign::RightOfBottom, {251, 104}},
     };
     for (const auto& c : cases) {

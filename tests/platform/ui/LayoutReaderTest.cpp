@@ -76,7 +76,8 @@ TEST_F(LayoutReaderTest, FixtureReadsBackEveryProperty) {
     EXPECT_FALSE(back->isAdaptSizeToContent());
     EXPECT_EQ(back->contentSize(), Size(120, 80));
     EXPECT_TRUE(back->isTouchEnabled());
-    const auto* backParameter = dynamic_cast<const RelativeLayoutParameter*>(back->getLayoutParameter());
+    const auto* backParameter =
+        dynamic_cast<const RelativeLayoutParameter*>(back->getLayoutParameter());
     ASSERT_NE(backParameter, nullptr);
     EXPECT_EQ(backParameter->align(), RelativeAlign::ParentTopLeft);
     EXPECT_EQ(backParameter->relativeName(), "back");
@@ -97,7 +98,8 @@ TEST_F(LayoutReaderTest, FixtureReadsBackEveryProperty) {
     EXPECT_FALSE(head->isVisible());
     EXPECT_TRUE(head->isTouchEnabled());
     EXPECT_EQ(head->anchorPoint(), Vec2(0, 1));
-    const auto* headParameter = dynamic_cast<const RelativeLayoutParameter*>(head->getLayoutParameter());
+    const auto* headParameter =
+        dynamic_cast<const RelativeLayoutParameter*>(head->getLayoutParameter());
     ASSERT_NE(headParameter, nullptr);
     EXPECT_EQ(headParameter->align(), RelativeAlign::BelowLeft);
     EXPECT_EQ(headParameter->relativeToName(), "back");
@@ -136,7 +138,8 @@ TEST_F(LayoutReaderTest, FixtureReadsBackEveryProperty) {
     EXPECT_EQ(agree->crossPicture().name(), "pictures/check_on.png");
     EXPECT_EQ(agree->backgroundDisabledPicture().name(), "pictures/check.png");
     EXPECT_EQ(agree->crossDisabledPicture().name(), "pictures/check.png");
-    const auto* agreeParameter = dynamic_cast<const LinearLayoutParameter*>(agree->getLayoutParameter());
+    const auto* agreeParameter =
+        dynamic_cast<const LinearLayoutParameter*>(agree->getLayoutParameter());
     ASSERT_NE(agreeParameter, nullptr);
     EXPECT_EQ(agreeParameter->gravity(), LinearGravity::Left);
     EXPECT_EQ(agreeParameter->margin(), Margin(24, 16, 0, 0));
@@ -173,7 +176,8 @@ TEST_F(LayoutReaderTest, MalformedLayoutsGiveAWarningAndNoTree) {
         {"{\"format\": ", "is not JSON"},
         {"[]", "the top level must be an object"},
         {R"({"format": "other", "version": 1, "root": {"type": "Widget"}})", "\"format\" must be"},
-        {R"({"format": "trevolune-layout", "version": 2, "root": {"type": "Widget"}})", "unsupported \"version\""},
+        {R"({"format": "trevolune-layout", "version": 2, "root": {"type": "Widget"}})",
+         "unsupported \"version\""},
         {R"({"format": "trevolune-layout", "version": 1})", "needs a \"root\""},
         {layout("5"), "\"root\" must be an object"},
         {layout("{}"), "root: needs a \"type\""},
@@ -182,29 +186,37 @@ TEST_F(LayoutReaderTest, MalformedLayoutsGiveAWarningAndNoTree) {
         {layout(R"({"type": "Widget", "name": 5})"), "\"name\" must be a text"},
         {layout(R"({"type": "Widget", "tag": 1.5})"), "\"tag\" must be a whole number"},
         {layout(R"({"type": "Widget", "visible": "yes"})"), "\"visible\" must be true or false"},
-        {layout(R"({"type": "Widget", "position": [1]})"), "\"position\" must be an array of 2 numbers"},
+        {layout(R"({"type": "Widget", "position": [1]})"),
+         "\"position\" must be an array of 2 numbers"},
         {layout(R"({"type": "Widget", "size": [-1, 4]})"), "\"size\" must not be negative"},
         {layout(R"({"type": "Widget", "opacity": 300})"), "\"opacity\" must be within 0..255"},
         {layout(R"({"type": "Widget", "color": "#12"})"), "\"color\" must be a colour"},
-        {layout(R"({"type": "Widget", "scale": "big"})"), "\"scale\" must be an array of 2 numbers"},
-        {layout(R"({"type": "Layout", "layoutType": "diagonal"})"), "unknown layoutType \"diagonal\""},
-        {layout(R"({"type": "Widget", "layoutParameter": {"align": "ParentCenter"}})"), "needs a \"kind\""},
-        {layout(R"({"type": "Widget", "layoutParameter": {"kind": "relative", "align": "Nowhere"}})"),
+        {layout(R"({"type": "Widget", "scale": "big"})"),
+         "\"scale\" must be an array of 2 numbers"},
+        {layout(R"({"type": "Layout", "layoutType": "diagonal"})"),
+         "unknown layoutType \"diagonal\""},
+        {layout(R"({"type": "Widget", "layoutParameter": {"align": "ParentCenter"}})"),
+         "needs a \"kind\""},
+        {layout(
+             R"({"type": "Widget", "layoutParameter": {"kind": "relative", "align": "Nowhere"}})"),
          "root/layoutParameter: unknown align \"Nowhere\""},
         {layout(R"({"type": "Widget", "layoutParameter": {"kind": "linear", "margin": [1, 2]}})"),
          "\"margin\" must be an array of 4 numbers"},
         {layout(R"({"type": "Slider", "percent": 101})"), "\"percent\" must be within 0..100"},
         {layout(R"({"type": "Text", "hAlign": "middle"})"), "unknown hAlign \"middle\""},
         {layout(R"({"type": "Layout", "children": {}})"), "\"children\" must be an array"},
-        {layout(R"({"type": "Layout", "children": [{"type": "Widget", "name": "ok"}, 7]})"), "root/1: a widget must be an object"},
-        {layout(R"({"type": "Layout", "children": [{"type": "Button", "name": "Btn", "title": false}]})"),
+        {layout(R"({"type": "Layout", "children": [{"type": "Widget", "name": "ok"}, 7]})"),
+         "root/1: a widget must be an object"},
+        {layout(
+             R"({"type": "Layout", "children": [{"type": "Button", "name": "Btn", "title": false}]})"),
          "root/0(Btn): \"title\" must be a text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         tvtest::LogCapture::instance().clear();
         tvtest::expectLog(c.fragment);
-        EXPECT_EQ(LayoutReader::getInstance()->widgetFromString(c.text, "case.ExportJson"), nullptr);
+        EXPECT_EQ(LayoutReader::getInstance()->widgetFromString(c.text, "case.ExportJson"),
+                  nullptr);
         EXPECT_TRUE(tvtest::logContains(c.fragment));
         EXPECT_TRUE(tvtest::logContains("case.ExportJson"));
     }
@@ -223,7 +235,8 @@ TEST_F(LayoutReaderTest, HostileNestingIsRefusedWithoutCrashing) {
     tvtest::expectLog("\"root\" must be an object");
     EXPECT_EQ(LayoutReader::getInstance()->widgetFromString(layout(arrays), "arrays"), nullptr);
     tvtest::expectLog("arrays2 is not JSON");
-    EXPECT_EQ(LayoutReader::getInstance()->widgetFromString(std::string(200000, '['), "arrays2"), nullptr);
+    EXPECT_EQ(LayoutReader::getInstance()->widgetFromString(std::string(200000, '['), "arrays2"),
+              nullptr);
 }
 
 TEST_F(LayoutReaderTest, MissingAndMalformedFilesAreReportedAndNotCached) {
@@ -238,7 +251,8 @@ TEST_F(LayoutReaderTest, MissingAndMalformedFilesAreReportedAndNotCached) {
 TEST_F(LayoutReaderTest, MissingPictureKeepsTheSizeAndDrawsAPlaceholder) {
     tvtest::expectLog("missing.png not found");
     RefPtr<Widget> tree(LayoutReader::getInstance()->widgetFromString(
-        layout(R"({"type": "ImageView", "name": "img", "texture": "missing.png", "size": [50, 40]})"),
+        layout(
+            R"({"type": "ImageView", "name": "img", "texture": "missing.png", "size": [50, 40]})"),
         "missing"));
     auto* image = dynamic_cast<ImageView*>(tree.get());
     ASSERT_NE(image, nullptr);
@@ -291,7 +305,9 @@ TEST_F(LayoutReaderTest, RegisteredTypesReadTheirOwnPropertiesAndPlaceTheirChild
         [](Widget& widget, const LayoutProperties& properties) {
             static_cast<Holder&>(widget).inner()->setContentSize(properties.getSize("innerSize"));
         },
-        [](Widget& parent, Widget& child, int z) { static_cast<Holder&>(parent).inner()->addChild(&child, z); });
+        [](Widget& parent, Widget& child, int z) {
+            static_cast<Holder&>(parent).inner()->addChild(&child, z);
+        });
     EXPECT_TRUE(LayoutReader::isTypeRegistered("Holder"));
 
     RefPtr<Widget> tree(LayoutReader::getInstance()->widgetFromString(

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <filesystem>
 #include <set>
-
-#include <rapidjson/document.h>
 
 #include "WidgetTestSupport.h"
 #include "platform/engine/RefPtr.h"
@@ -16,9 +15,21 @@ const std::string kFixtures = std::string(TREV_SOURCE_DIR) + "/tests/platform/ui
 
 // Keys of the layout format whose values name pictures.
 const std::set<std::string> kPictureKeys = {
-    "backgroundImage", "texture", "normal", "pressed", "disabled", "background",
-    "backgroundSelected", "cross", "backgroundDisabled", "crossDisabled", "bar", "progressBar",
-    "ball", "ballPressed", "ballDisabled",
+    "backgroundImage",
+    "texture",
+    "normal",
+    "pressed",
+    "disabled",
+    "background",
+    "backgroundSelected",
+    "cross",
+    "backgroundDisabled",
+    "crossDisabled",
+    "bar",
+    "progressBar",
+    "ball",
+    "ballPressed",
+    "ballDisabled",
 };
 
 std::vector<std::string> layoutFiles(const std::string& folder) {
@@ -41,7 +52,8 @@ void collectPictures(const rapidjson::Value& value, std::vector<std::string>& pi
     if (!value.IsObject()) return;
     for (const auto& member : value.GetObject()) {
         const std::string key = member.name.GetString();
-        if (kPictureKeys.count(key) && member.value.IsString() && member.value.GetStringLength() > 0) {
+        if (kPictureKeys.count(key) && member.value.IsString() &&
+            member.value.GetStringLength() > 0) {
             pictures.push_back(member.value.GetString());
         }
         collectPictures(member.value, pictures);

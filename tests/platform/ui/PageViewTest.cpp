@@ -91,7 +91,7 @@ TEST_F(PageViewTest, TurningIsReportedOnceThePagesSettleOnANewPage) {
     stepFrames(10);
     EXPECT_EQ(m_turns, (std::vector<int>{1}));
 
-    swipe(-20);  // snaps back: no turn
+    swipe(-20);                      // snaps back: no turn
     m_view->setCurrentPageIndex(2);  // a jump: no turn
     stepFrames(2);
     EXPECT_EQ(m_turns, (std::vector<int>{1}));

@@ -83,8 +83,10 @@ TEST_F(RenderCanvasTest, ShrunkPicturesAverageTheirPixels) {
     }
     tv::Texture* board = tv::Texture::createWithRgba(64, 64, rgba.data());
     CairoCanvas canvas(40, 20);
-    canvas.drawTexture(AffineTransform(), *board, Rect(0, 0, 64, 64), Rect(0, 0, 20, 20), kNoTint, 1);
-    canvas.drawTexture(translation(25, 0), *board, Rect(0, 0, 32, 64), Rect(0, 0, 10, 20), kNoTint, 1);
+    canvas.drawTexture(AffineTransform(), *board, Rect(0, 0, 64, 64), Rect(0, 0, 20, 20), kNoTint,
+                       1);
+    canvas.drawTexture(translation(25, 0), *board, Rect(0, 0, 32, 64), Rect(0, 0, 10, 20), kNoTint,
+                       1);
     for (int y = 1; y < 19; ++y) {
         for (int x : {1, 4, 7, 10, 13, 16, 18, 26, 29, 33}) {
             EXPECT_TRUE(pixelNear(at(canvas, x, y), {128, 128, 128, 255}, 12)) << x << ", " << y;
@@ -103,17 +105,19 @@ TEST_F(RenderCanvasTest, RotatedQuadTurnsClockwiseAroundItsCentre) {
         }
     }
     tv::Texture* texture = tv::Texture::createWithRgba(20, 20, rgba.data());
-    const AffineTransform world = translation(20, 20).concat(rotation(90)).concat(translation(-10, -10));
+    const AffineTransform world =
+        translation(20, 20).concat(rotation(90)).concat(translation(-10, -10));
     canvas.drawTexture(world, *texture, Rect(0, 0, 20, 20), Rect(0, 0, 20, 20), kNoTint, 1);
     EXPECT_TRUE(pixelNear(at(canvas, 20, 25), kRed));  // the left half went to the top
     EXPECT_TRUE(pixelNear(at(canvas, 20, 14), kGreen));
     EXPECT_TRUE(pixelNear(at(canvas, 5, 20), kClear));
 
     CairoCanvas turned(40, 40);
-    const AffineTransform diamond = translation(20, 20).concat(rotation(45)).concat(translation(-10, -10));
+    const AffineTransform diamond =
+        translation(20, 20).concat(rotation(45)).concat(translation(-10, -10));
     turned.fillRect(diamond, Rect(0, 0, 20, 20), kBlue, 1);
     EXPECT_TRUE(pixelNear(at(turned, 20, 20), kBlue));
-    EXPECT_TRUE(pixelNear(at(turned, 20, 31), kBlue));  // a corner now points up
+    EXPECT_TRUE(pixelNear(at(turned, 20, 31), kBlue));   // a corner now points up
     EXPECT_TRUE(pixelNear(at(turned, 11, 11), kClear));  // the old corners are empty
     EXPECT_TRUE(pixelNear(at(turned, 28, 28), kClear));
 }
@@ -122,8 +126,8 @@ TEST_F(RenderCanvasTest, TintMultipliesEveryColour) {
     CairoCanvas canvas(4, 2);
     canvas.drawTexture(AffineTransform(), *solidTexture(2, 2, kWhite), Rect(0, 0, 2, 2),
                        Rect(0, 0, 2, 2), Color3B{255, 128, 0}, 1);
-    canvas.drawTexture(translation(2, 0), *solidTexture(2, 2, {100, 200, 50, 128}), Rect(0, 0, 2, 2),
-                       Rect(0, 0, 2, 2), Color3B{128, 128, 255}, 1);
+    canvas.drawTexture(translation(2, 0), *solidTexture(2, 2, {100, 200, 50, 128}),
+                       Rect(0, 0, 2, 2), Rect(0, 0, 2, 2), Color3B{128, 128, 255}, 1);
     EXPECT_TRUE(pixelNear(at(canvas, 0, 0), {255, 128, 0, 255}));
     EXPECT_TRUE(pixelNear(at(canvas, 3, 1), {50, 100, 50, 128}, 2));
 
@@ -132,7 +136,8 @@ TEST_F(RenderCanvasTest, TintMultipliesEveryColour) {
     const Color3B tints[] = {kNoTint, {255, 0, 0}, {0, 0, 255}, kNoTint, {255, 0, 0}};
     CairoCanvas row(5, 1);
     for (int i = 0; i < 5; ++i) {
-        row.drawTexture(translation(float(i), 0), *white, Rect(0, 0, 1, 1), Rect(0, 0, 1, 1), tints[i], 1);
+        row.drawTexture(translation(float(i), 0), *white, Rect(0, 0, 1, 1), Rect(0, 0, 1, 1),
+                        tints[i], 1);
     }
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(pixelNear(at(row, i, 0), {tints[i].r, tints[i].g, tints[i].b, 255})) << i;
@@ -186,7 +191,8 @@ TEST_F(RenderCanvasTest, ClipsNestAndUnwind) {
 TEST_F(RenderCanvasTest, DegenerateTransformsDrawNothingAndBreakNothing) {
     CairoCanvas canvas(10, 10);
     canvas.fillRect(scaling(0, 1), Rect(0, 0, 10, 10), kRed, 1);
-    canvas.drawTexture(scaling(1, 0), *quadrantTexture(), Rect(0, 0, 2, 2), Rect(0, 0, 10, 10), kNoTint, 1);
+    canvas.drawTexture(scaling(1, 0), *quadrantTexture(), Rect(0, 0, 2, 2), Rect(0, 0, 10, 10),
+                       kNoTint, 1);
     canvas.drawText(scaling(0, 0), "hidden", TextStyle(), Rect(0, 0, 10, 10), 1);
     EXPECT_TRUE(inkBox(canvas, kClear).empty());
     // A clip under a zero scale hides what it holds; drawing works again once it is popped.
@@ -296,7 +302,8 @@ TEST_F(RenderCanvasTest, OutlineSurroundsTheTextAndGrowsItsSize) {
 
     CairoCanvas canvas(120, 80);
     canvas.clear({0, 0, 0, 255});
-    canvas.drawText(translation(10, 10), "Hi", style, Rect(0, 0, outlined.width, outlined.height), 1);
+    canvas.drawText(translation(10, 10), "Hi", style, Rect(0, 0, outlined.width, outlined.height),
+                    1);
     int white = 0, blue = 0;
     for (int y = 0; y < 80; ++y) {
         for (int x = 0; x < 120; ++x) {
@@ -316,7 +323,8 @@ TEST_F(RenderCanvasTest, ScaledTextScalesItsInk) {
     small.clear(kWhite);
     large.clear(kWhite);
     small.drawText(translation(10, 10), "Scale", style, Rect(0, 0, 150, 40), 1);
-    large.drawText(translation(10, 10).concat(scaling(2, 2)), "Scale", style, Rect(0, 0, 150, 40), 1);
+    large.drawText(translation(10, 10).concat(scaling(2, 2)), "Scale", style, Rect(0, 0, 150, 40),
+                   1);
     const InkBox one = inkBox(small, kWhite), two = inkBox(large, kWhite);
     EXPECT_NEAR(two.width(), one.width() * 2, 3);
     EXPECT_NEAR(two.height(), one.height() * 2, 3);

@@ -16,8 +16,8 @@ namespace {
 
 using namespace rendertest;
 using tv::AffineTransform;
-using tv::Canvas;
 using tv::CairoCanvas;
+using tv::Canvas;
 using tv::Color4B;
 using tv::Node;
 using tv::Rect;
@@ -34,7 +34,8 @@ public:
         return node;
     }
     void draw(Canvas& canvas, const AffineTransform& world, float opacity) override {
-        canvas.fillRect(world, Rect(0, 0, contentSize().width, contentSize().height), m_fill, opacity);
+        canvas.fillRect(world, Rect(0, 0, contentSize().width, contentSize().height), m_fill,
+                        opacity);
     }
 
 private:
@@ -51,8 +52,8 @@ public:
     }
     void draw(Canvas& canvas, const AffineTransform& world, float opacity) override {
         const Rect source(0, 0, m_texture->size().width, m_texture->size().height);
-        canvas.drawTexture(world, *m_texture, source, Rect(0, 0, contentSize().width, contentSize().height),
-                           color(), opacity);
+        canvas.drawTexture(world, *m_texture, source,
+                           Rect(0, 0, contentSize().width, contentSize().height), color(), opacity);
     }
 
 private:
@@ -283,8 +284,8 @@ TEST_F(RenderSceneTest, RenderTextureCapturesANodeWhereItStandsAndSavesIt) {
     // The model stands at world (30, 130): rows count from the top of the 800-pixel picture.
     auto pixel = [&](int x, int y) {
         const size_t offset = (size_t(799 - y) * 720 + size_t(x)) * 4;
-        return Color4B{saved.pixels()[offset], saved.pixels()[offset + 1], saved.pixels()[offset + 2],
-                       saved.pixels()[offset + 3]};
+        return Color4B{saved.pixels()[offset], saved.pixels()[offset + 1],
+                       saved.pixels()[offset + 2], saved.pixels()[offset + 3]};
     };
     EXPECT_TRUE(pixelNear(pixel(30, 130), {175, 100, 204, 255}));
     EXPECT_TRUE(pixelNear(pixel(79, 209), {175, 100, 204, 255}));

@@ -18,13 +18,16 @@ inline std::string describe(tv::Color4B c) {
            ", " + std::to_string(c.a) + ")";
 }
 
-inline testing::AssertionResult pixelNear(tv::Color4B actual, tv::Color4B expected, int tolerance = 0) {
-    const int channels[][2] = {{actual.r, expected.r}, {actual.g, expected.g}, {actual.b, expected.b},
+inline testing::AssertionResult pixelNear(tv::Color4B actual, tv::Color4B expected,
+                                          int tolerance = 0) {
+    const int channels[][2] = {{actual.r, expected.r},
+                               {actual.g, expected.g},
+                               {actual.b, expected.b},
                                {actual.a, expected.a}};
     for (const auto& channel : channels) {
         if (std::abs(channel[0] - channel[1]) > tolerance) {
-            return testing::AssertionFailure() << describe(actual) << " is not " << describe(expected)
-                                               << " within " << tolerance;
+            return testing::AssertionFailure() << describe(actual) << " is not "
+                                               << describe(expected) << " within " << tolerance;
         }
     }
     return testing::AssertionSuccess();
@@ -68,13 +71,15 @@ constexpr tv::Color4B kClear{0, 0, 0, 0};
 
 // Rows from the top: red, green / blue, white.
 inline tv::Texture* quadrantTexture() {
-    const std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    const std::vector<uint8_t> rgba = {255, 0, 0,   255, 0,   255, 0,   255,
+                                       0,   0, 255, 255, 255, 255, 255, 255};
     return tv::Texture::createWithRgba(2, 2, rgba.data());
 }
 
 inline tv::Texture* solidTexture(int width, int height, tv::Color4B color) {
     std::vector<uint8_t> rgba;
-    for (int i = 0; i < width * height; ++i) rgba.insert(rgba.end(), {color.r, color.g, color.b, color.a});
+    for (int i = 0; i < width * height; ++i)
+        rgba.insert(rgba.end(), {color.r, color.g, color.b, color.a});
     return tv::Texture::createWithRgba(width, height, rgba.data());
 }
 

@@ -14,15 +14,24 @@ using Events = std::vector<std::string>;
 
 const char* scrollName(ScrollEventType type) {
     switch (type) {
-        case ScrollEventType::ScrollToTop: return "top";
-        case ScrollEventType::ScrollToBottom: return "bottom";
-        case ScrollEventType::ScrollToLeft: return "left";
-        case ScrollEventType::ScrollToRight: return "right";
-        case ScrollEventType::Scrolling: return "scrolling";
-        case ScrollEventType::BounceTop: return "bounce-top";
-        case ScrollEventType::BounceBottom: return "bounce-bottom";
-        case ScrollEventType::BounceLeft: return "bounce-left";
-        case ScrollEventType::BounceRight: return "bounce-right";
+        case ScrollEventType::ScrollToTop:
+            return "top";
+        case ScrollEventType::ScrollToBottom:
+            return "bottom";
+        case ScrollEventType::ScrollToLeft:
+            return "left";
+        case ScrollEventType::ScrollToRight:
+            return "right";
+        case ScrollEventType::Scrolling:
+            return "scrolling";
+        case ScrollEventType::BounceTop:
+            return "bounce-top";
+        case ScrollEventType::BounceBottom:
+            return "bounce-bottom";
+        case ScrollEventType::BounceLeft:
+            return "bounce-left";
+        case ScrollEventType::BounceRight:
+            return "bounce-right";
     }
     return "?";
 }
@@ -35,9 +44,8 @@ protected:
         m_view = ScrollView::create();
         m_view->setContentSize(Size(200, 300));
         m_view->setInnerContainerSize(Size(200, 1000));
-        m_view->addEventListener([this](ScrollView*, ScrollEventType type) {
-            m_events.push_back(scrollName(type));
-        });
+        m_view->addEventListener(
+            [this](ScrollView*, ScrollEventType type) { m_events.push_back(scrollName(type)); });
         m_scene->addChild(m_view);
     }
 
@@ -94,7 +102,8 @@ TEST_F(ScrollViewTest, ContentShorterThanTheViewStillReportsItsEnds) {
 
 TEST_F(ScrollViewTest, ADragStartingOnAButtonScrollsAndCancelsTheButton) {
     Events touches;
-    auto* button = uitest::placeWidget(m_view, Rect(0, 800, 200, 100), true);  // on screen at 100..200
+    auto* button =
+        uitest::placeWidget(m_view, Rect(0, 800, 200, 100), true);  // on screen at 100..200
     button->setName("button");
     uitest::recordTouches(button, touches);
     int clicks = 0;
@@ -169,7 +178,7 @@ TEST_F(ScrollViewTest, AnimatedScrollEasesAndReportsItsArrival) {
     EXPECT_TRUE(m_events.empty());
     m_view->scrollToTop(0.2f, false);
     stepFrames(2);
-    EXPECT_EQ(y(), -350);  // linear
+    EXPECT_EQ(y(), -350);   // linear
     press(Vec2(100, 100));  // a touch stops the scroll where it is
     release(Vec2(100, 100));
     stepFrames(4);

@@ -16,8 +16,15 @@ using tv::Texture;
 using tv::TextureCache;
 
 std::vector<uint8_t> solidPng(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
-    return imagetest::writePng({width, height, PNG_COLOR_TYPE_RGB, 8, false,
-                                imagetest::solidRgb(width, height, r, g, b), {}, {}, -1});
+    return imagetest::writePng({width,
+                                height,
+                                PNG_COLOR_TYPE_RGB,
+                                8,
+                                false,
+                                imagetest::solidRgb(width, height, r, g, b),
+                                {},
+                                {},
+                                -1});
 }
 
 class TextureCacheTest : public testing::Test {
@@ -53,7 +60,7 @@ TEST_F(TextureCacheTest, OneTexturePerFileWhetherNamedOrByPath) {
     EXPECT_EQ(byName->width(), 2);
     EXPECT_EQ(byName->height(), 2);
     EXPECT_EQ(byName->rgba(), (std::vector<uint8_t>{255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255,
-                                                     255, 0, 0, 255}));
+                                                    255, 0, 0, 255}));
 }
 
 TEST_F(TextureCacheTest, MissingOrUndecodablePicturesGiveNull) {

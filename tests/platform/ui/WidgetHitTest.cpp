@@ -26,7 +26,7 @@ TEST_F(WidgetHitTest, RotatedBoxWithNonUniformScale) {
     widget->setRotation(90);
     m_scene->addChild(widget);
     const PointCase cases[] = {
-        {{300, 210}, true}, {{300, 390}, true}, {{309, 300}, true}, {{291, 395}, true},
+        {{300, 210}, true},  {{300, 390}, true},  {{309, 300}, true},  {{291, 395}, true},
         {{312, 300}, false}, {{350, 300}, false}, {{300, 405}, false}, {{300, 195}, false},
     };
     for (const PointCase& c : cases) {
@@ -40,7 +40,11 @@ TEST_F(WidgetHitTest, ScaledAncestorStretchesTheBox) {
     m_scene->addChild(holder);
     auto* widget = uitest::placeWidget(holder, Rect(10, 10, 20, 20), true);
     // World box: x 20..60, y 10..30.
-    const PointCase cases[] = {{{50, 20}, true}, {{21, 29}, true}, {{65, 20}, false}, {{50, 35}, false}, {{15, 20}, false}};
+    const PointCase cases[] = {{{50, 20}, true},
+                               {{21, 29}, true},
+                               {{65, 20}, false},
+                               {{50, 35}, false},
+                               {{15, 20}, false}};
     for (const PointCase& c : cases) {
         EXPECT_EQ(widget->hitTest(c.point), c.hit) << c.point.x << "," << c.point.y;
     }

@@ -115,9 +115,8 @@ TEST_F(WidgetLookTest, TextTakesItsSizeFromItsContentAndTintsItsColour) {
 TEST_F(WidgetLookTest, SliderFollowsTheFingerInWholePercents) {
     Slider* slider = uitest::placeWidget<Slider>(m_scene, Rect(100, 0, 200, 20), true);
     std::vector<int> reported;
-    slider->addEventListener([&reported](Slider* sender, SliderEventType) {
-        reported.push_back(sender->getPercent());
-    });
+    slider->addEventListener(
+        [&reported](Slider* sender, SliderEventType) { reported.push_back(sender->getPercent()); });
     dispatcher().dispatchTouchBegan(1, {151, 10});
     dispatcher().dispatchTouchMoved(1, {151.5f, 10});  // still 25: no report
     dispatcher().dispatchTouchMoved(1, {399, 10});     // past the end: 100
@@ -144,7 +143,7 @@ TEST_F(WidgetLookTest, CheckBoxTogglesOnATapThatEndsOnIt) {
     tap({25, 25});
     EXPECT_FALSE(box->isSelected());
     EXPECT_EQ(events, (std::vector<CheckBoxEventType>{CheckBoxEventType::Selected,
-                                                       CheckBoxEventType::Unselected}));
+                                                      CheckBoxEventType::Unselected}));
 }
 
 TEST_F(WidgetLookTest, WidgetLeavingTheSceneMidTouchClaimsAgainLater) {

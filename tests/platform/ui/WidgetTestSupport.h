@@ -59,7 +59,9 @@ protected:
         ASSERT_TRUE(tv::FileUtils::getInstance()->writeStringToFile(text, path));
     }
 
-    static tv::EventDispatcher& dispatcher() { return *tv::Director::getInstance()->eventDispatcher(); }
+    static tv::EventDispatcher& dispatcher() {
+        return *tv::Director::getInstance()->eventDispatcher();
+    }
     static void tap(const tv::Vec2& point, int id = 1) {
         dispatcher().dispatchTouchBegan(id, point);
         dispatcher().dispatchTouchEnded(id, point);
@@ -85,10 +87,14 @@ T* placeWidget(tv::Node* parent, const tv::Rect& frame, bool touchable) {
 
 inline const char* touchName(tv::TouchEventType type) {
     switch (type) {
-        case tv::TouchEventType::Began: return "began";
-        case tv::TouchEventType::Moved: return "moved";
-        case tv::TouchEventType::Ended: return "ended";
-        case tv::TouchEventType::Cancelled: return "cancelled";
+        case tv::TouchEventType::Began:
+            return "began";
+        case tv::TouchEventType::Moved:
+            return "moved";
+        case tv::TouchEventType::Ended:
+            return "ended";
+        case tv::TouchEventType::Cancelled:
+            return "cancelled";
     }
     return "?";
 }
@@ -113,12 +119,14 @@ public:
         tv::TextStyle style;
     };
 
-    void fillRect(const tv::AffineTransform&, const tv::Rect& rect, tv::Color4B color, float) override {
+    void fillRect(const tv::AffineTransform&, const tv::Rect& rect, tv::Color4B color,
+                  float) override {
         m_calls.push_back({"fill", rect, {}, color, nullptr, "", {}});
     }
     void drawTexture(const tv::AffineTransform&, const tv::Texture& texture, const tv::Rect& source,
                      const tv::Rect& dest, tv::Color3B tint, float) override {
-        m_calls.push_back({"texture", dest, source, {tint.r, tint.g, tint.b, 255}, &texture, "", {}});
+        m_calls.push_back(
+            {"texture", dest, source, {tint.r, tint.g, tint.b, 255}, &texture, "", {}});
     }
     void drawText(const tv::AffineTransform&, const std::string& text, const tv::TextStyle& style,
                   const tv::Rect& dest, float) override {
