@@ -11,6 +11,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EventCustom.h"
 #include "platform/engine/Log.h"
+#include "protocol/Cmd.h"
 #include "protocol/MessageVo.h"
 #include "protocol/MyMsgHandler.h"
 
@@ -46,7 +47,7 @@ void BM_MessageParser(benchmark::State& state) {
     MyMsgHandler handler;
     std::vector<char> body = pageBytes();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(handler.doRes(MyMsgHandler::kMessagePageCMD, -1, &body, ""));
+        benchmark::DoNotOptimize(handler.doRes(Cmd::kMessages, -1, &body, ""));
     }
     if (received != static_cast<size_t>(state.iterations()) * kMessages) {
         state.SkipWithError("the page did not reach its listener whole");

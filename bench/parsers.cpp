@@ -8,6 +8,7 @@
 #include "app/EventCenter.h"
 #include "platform/engine/EventCustom.h"
 #include "platform/engine/Log.h"
+#include "protocol/Cmd.h"
 #include "protocol/YiGuiRes.h"
 #include "protocol/YiguiHandler.h"
 
@@ -63,7 +64,7 @@ void BM_YiguiHandlerWardrobePage(benchmark::State& state) {
         });
     YiguiHandler handler;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(handler.doRes(139, -1, &body, ""));
+        benchmark::DoNotOptimize(handler.doRes(Cmd::kWardrobe, -1, &body, ""));
     }
     if (items != kGarments) state.SkipWithError("the page lost garments");
     EventCenter::release();

@@ -12,8 +12,6 @@ class DarenSingle;
 // A slice of the stylist list (301). The slice lives only during the dispatch.
 class DarenListHandler : public IHandler {
 public:
-    static constexpr int kDarenListCMD = 301;
-
     static constexpr const char* kDarenListSuccess = "DAREN_LIST_SUCCESS";  // DarenListRes*
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

@@ -12,8 +12,6 @@ class FensListRes;
 // A page of the public fan-show list (229). The page lives only during the dispatch.
 class FansListHandler : public IHandler {
 public:
-    static constexpr int kFansListCMD = 229;
-
     static constexpr const char* kFensListSuccess = "FENS_LIST_SUCCESS";  // FensListRes*
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

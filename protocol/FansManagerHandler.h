@@ -13,8 +13,6 @@ class FansSingle;
 // during the dispatch.
 class FansManagerHandler : public IHandler {
 public:
-    static constexpr int kFansManagerCMD = 236;
-
     static constexpr const char* kFansManagerBack = "FANS_MANAGER_BACK";  // FansManager*
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

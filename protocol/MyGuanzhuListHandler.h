@@ -13,8 +13,6 @@ class MyGuanzhuSingle;
 // dropped. The page lives only during the dispatch.
 class MyGuanzhuListHandler : public IHandler {
 public:
-    static constexpr int kGuanzhuListCMD = 126;
-
     static constexpr const char* kMyGuanzhuListSuccess =
         "MYGUANZHU_LIST_SUCCESS";  // MyGuanzhuListRes*
 

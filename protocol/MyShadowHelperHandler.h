@@ -11,8 +11,6 @@
 // during the dispatch.
 class MyShadowHelperHandler : public IHandler {
 public:
-    static constexpr int kMyShadowCMD = 901;
-
     static constexpr const char* kMyShadowHelperSuccess =
         "MY_SHADOWHELPER_SUCCESS";  // MyShadowHelperInfo*
 

@@ -8,6 +8,7 @@
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
 #include "platform/network/HttpResponse.h"
+#include "protocol/Cmd.h"
 #include "protocol/DataHandler.h"
 #include "protocol/HttpClientSender.h"
 #include "protocol/NetHttpRequest.h"
@@ -78,7 +79,7 @@ void NetHttpBase::send(const std::string& url, const char* data, int mainCMD, in
     request->setSubCMD(subCMD);
     request->setTag(tag);
 
-    const bool image = mainCMD == NetHttpRequest::kImageCMD;
+    const bool image = mainCMD == Cmd::kImage;
     start(std::move(request), image);
     if (!image) TipsManager::getInstance()->showWaiting();
 }
@@ -100,7 +101,7 @@ void NetHttpBase::start(std::shared_ptr<NetHttpRequest> request, bool queued) {
 void NetHttpBase::onComplete(const tv::HttpResponse& response) {
     const auto* request = dynamic_cast<const NetHttpRequest*>(response.request().get());
     if (!request) return;
-    if (request->mainCMD() == NetHttpRequest::kImageCMD) {
+    if (request->mainCMD() == Cmd::kImage) {
         completeImage(*request, response);
         return;
     }

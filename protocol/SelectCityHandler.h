@@ -13,8 +13,6 @@ class CitySingle;
 // its initial. The record lives only during the dispatch.
 class SelectCityHandler : public IHandler {
 public:
-    static constexpr int kCityListCMD = 907;
-
     static constexpr const char* kCityListBack = "CITY_LIST_BACK";  // CityInfo*
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

@@ -13,7 +13,6 @@ class ShadowInfo;
 // sub-command 17). What it announces lives only during the dispatch.
 class ShadowInfoHandler : public IHandler {
 public:
-    static constexpr int kShadowInfoCMD = 904;
     static constexpr int kFromProfileSubCMD = 17;
 
     static constexpr const char* kShadowInfoSuccess = "SHADOWINFO_SUCCESS";  // ShadowInfo*

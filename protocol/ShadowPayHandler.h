@@ -9,8 +9,6 @@
 // dispatch.
 class ShadowPayHandler : public IHandler {
 public:
-    static constexpr int kShadowPayCMD = 906;
-
     static constexpr const char* kShadowPriceBack = "SHADOW_PRICE_BACK";  // ShadowPriceRes*
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

@@ -13,8 +13,6 @@ class SonghuaSingle;
 // lives only during the dispatch.
 class SonghuaListHandler : public IHandler {
 public:
-    static constexpr int kSonghuaListCMD = 408;
-
     static constexpr const char* kSonghuaListSuccess = "SONGHUA_LIST_SUCCESS";  // SonghuaListRes*
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

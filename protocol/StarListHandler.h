@@ -13,8 +13,6 @@ class StarListVo;
 // The celebrity list (228). The list and its entries pass to the listening screen.
 class StarListHandler : public IHandler {
 public:
-    static constexpr int kStarListCMD = 228;
-
     using StarList = std::vector<std::unique_ptr<StarListVo>>;
 
     static constexpr const char* kStarListSuccess = "STAR_LIST_SUCCESS";  // StarList*, handed over

@@ -15,9 +15,6 @@ class MingxingShopInfo;
 // the two dispatches.
 class StarShopHandler : public IHandler {
 public:
-    static constexpr int kShopInfoCMD = 230;
-    static constexpr int kShopFansCMD = 231;
-
     using FansList = std::vector<MingxingFans::FansInfo>;
 
     static constexpr const char* kMingXingShopInfo = "MING_XING_SHOPINFO";  // MingxingShopInfo*

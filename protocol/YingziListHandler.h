@@ -13,8 +13,6 @@ class YingziSingle;
 // announces lives only during the dispatch.
 class YingziListHandler : public IHandler {
 public:
-    static constexpr int kYingziListCMD = 903;
-    static constexpr int kMakeFriendCMD = 905;
     static constexpr int kFromListSubCMD = 16;
 
     static constexpr const char* kYingziListSuccess = "YINGZI_LIST_SUCCESS";  // YingziListRes*

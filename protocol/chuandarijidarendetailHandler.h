@@ -10,8 +10,6 @@
 // An outfit diary seen from its stylist (116) and the deletion of a diary (117).
 class chuandarijidarendetailHandler : public IHandler {
 public:
-    static constexpr int kDarenDiaryCMD = 116;
-    static constexpr int kDeleteDiaryCMD = 117;
     static constexpr float kFailSeconds = 1.0f;
 
     static constexpr const char* kDarenDiaryDetail =

@@ -12,6 +12,7 @@
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Layer.h"
 #include "platform/ui/ImageView.h"
+#include "protocol/Cmd.h"
 #include "protocol/DataHandler.h"
 #include "protocol/LoadImageHandler.h"
 #include "protocol/NetHttp.h"
@@ -213,7 +214,7 @@ TEST_F(NetHttpImageTest, AnUploadAnswerGoesToTheParsersAndHidesTheWaitingIndicat
     std::vector<RecordingHandler::Offer> offers;
     DataHandler::getInstance()->registerHandler(
         1, std::make_unique<RecordingHandler>(1601, 1, &offers));
-    NetHttp::getInstance()->send("{}", 139, "");
+    NetHttp::getInstance()->send("{}", Cmd::kWardrobe, "");
     ASSERT_TRUE(waitingShown());
     const unsigned char byte = 7;
     NetHttp::getInstance()->queryHaveImage("http://app.test/up", "json", "{}", 1601, &byte, 1,

@@ -9,6 +9,7 @@
 #include "app/AppConfig.h"
 #include "app/TipsManager.h"
 #include "platform/engine/FileUtils.h"
+#include "protocol/Cmd.h"
 #include "protocol/CommitCloth.h"
 #include "protocol/NetHttp.h"
 #include "protocol/NetRoutes.h"
@@ -202,7 +203,8 @@ TEST_F(NetHttpRequestTableTest, AHeadPictureIsHandedToTheHostAtOnce) {
 }
 
 TEST_F(NetHttpRequestTableTest, UploadCommandByIdentityPhotoType) {
-    const std::pair<int, int> rows[] = {{1, 1605}, {3, 1606}, {0, 0}, {2, 0}, {-1, 0}};
+    const std::pair<int, int> rows[] = {
+        {1, Cmd::kUploadCardFront}, {3, Cmd::kUploadCardBack}, {0, 0}, {2, 0}, {-1, 0}};
     for (const auto& [typeId, command] : rows) {
         SCOPED_TRACE(typeId);
         EXPECT_EQ(NetHttp::shopCardCommand(typeId), command);

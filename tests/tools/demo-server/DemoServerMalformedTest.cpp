@@ -1,4 +1,5 @@
 #include "DemoServerHarness.h"
+#include "protocol/Cmd.h"
 
 namespace demotest {
 namespace {
@@ -106,15 +107,16 @@ TEST_F(DemoServerMalformed, HugeBodiesAreRefusedBeforeTheyAreRead) {
     tv::demo::DemoServerOptions options;
     options.maxBodyBytes = 64 * 1024;
     startWith(options);
-    const auto result = postBf(164, R"({"userId":")" + std::string(1024 * 1024, 'x') + "\"}");
+    const auto result =
+        postBf(Cmd::kAccountCheck, R"({"userId":")" + std::string(1024 * 1024, 'x') + "\"}");
     ASSERT_TRUE(result);
     EXPECT_EQ(413, result->status);
     const rapidjson::Document answer = answerOf(result);
     EXPECT_EQ(0, responseCode(answer));
     const ReceivedRequest entry = lastEntry(1);
-    EXPECT_EQ(164, entry.command);
+    EXPECT_EQ(Cmd::kAccountCheck, entry.command);
     EXPECT_NE(std::string::npos, entry.error.find("larger than 65536 bytes"));
-    EXPECT_EQ(1, responseCode(answerOf(postBf(164, R"({"userId":57})"))));
+    EXPECT_EQ(1, responseCode(answerOf(postBf(Cmd::kAccountCheck, R"({"userId":57})"))));
 }
 
 TEST_F(DemoServerMalformed, BrokenHttpIsAnsweredAndTheServerKeepsServing) {
@@ -132,10 +134,10 @@ TEST_F(DemoServerMalformed, BrokenHttpIsAnsweredAndTheServerKeepsServing) {
                     "Content-Length: 5\r\n\r\nBF={}");
     EXPECT_EQ(0u, exact.rfind("HTTP/1.1 200", 0)) << exact;
 
-    EXPECT_EQ(1, responseCode(answerOf(postBf(602, "{}"))));
+    EXPECT_EQ(1, responseCode(answerOf(postBf(Cmd::kVersion, "{}"))));
     EXPECT_TRUE(server().isRunning());
     for (const ReceivedRequest& entry : server().journal().entries()) {
-        if (entry.command == 164) {
+        if (entry.command == Cmd::kAccountCheck) {
             EXPECT_FALSE(entry.error.empty());
         }
     }
