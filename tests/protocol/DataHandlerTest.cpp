@@ -75,6 +75,24 @@ TEST_F(DataHandlerTest, BodiesAsTextAndDocuments) {
     EXPECT_TRUE(doc.IsObject());
 }
 
+// Whatever bytes an answer holds, the texts read from it are valid UTF-8.
+TEST_F(DataHandlerTest, TextsOfADocumentAreValidUtf8) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> rows[] = {
+        {R"({"n":"a\udc00b"})", "a" + fffd + "b"},
+        {R"({"n":"\ud800"})", fffd},
+        {"{\"n\":\"\xff\xfe\"}", fffd + fffd},
+        {R"({"n":"\ud83d\ude00"})", "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& [body, text] : rows) {
+        SCOPED_TRACE(body);
+        const std::vector<char> bytes(body.begin(), body.end());
+        rapidjson::Document doc;
+        ASSERT_EQ(IHandler::dataToDoc(&bytes, doc), 1);
+        EXPECT_EQ(std::string(doc["n"].GetString(), doc["n"].GetStringLength()), text);
+    }
+}
+
 TEST_F(DataHandlerTest, RegistrationTableKeepsTheOfferingOrder) {
     const auto table = ResponseHandlers::table();
     ASSERT_EQ(table.size(), 43u);

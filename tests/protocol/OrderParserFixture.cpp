@@ -103,7 +103,6 @@ std::vector<std::string> OrderParserFixture::unreadableBodies() {
         "not json",
         "{\"responseCode\":1}x",
         std::string("{\"responseCode\":1,") + '\0' + "\"result\":1}",
-        "{\"responseCode\":1,\"result\":1,\"responseMsg\":\"\xff\xfe\"}",
         "{\"responseCode\":1e999}",
     };
 }

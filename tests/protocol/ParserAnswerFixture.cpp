@@ -52,8 +52,6 @@ const std::vector<std::string>& ParserAnswerFixture::unreadableBodies() {
         "{\"responseCode\":1}x",
         std::string("{\"responseCode\":1,\0\"a\":1}", 25),
         std::string("\0", 1),
-        "{\"responseCode\":1,\"responseMsg\":\"\xff\xfe\"}",
-        "{\"responseCode\":1,\"name\":\"\xc3\"}",
         "{\"responseCode\":1e999}",
         std::string(200000, '['),
         std::string(100000, '{'),

@@ -23,7 +23,6 @@ std::vector<std::string> UserDataParserFixture::badBodies() {
         "12",
         "{\"responseCode\":1,\"responseMsg\":\"a\0b\"}"s,
         "\0{\"responseCode\":1}"s,
-        "{\"responseCode\":1,\"responseMsg\":\"\xff\xfe\"}",
         "{\"responseCode\":1,\"price\":1e999}",
         std::string(200000, '[') + std::string(200000, ']'),
         "{\"a\":" + std::string(200000, '['),

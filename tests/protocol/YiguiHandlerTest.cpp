@@ -244,6 +244,23 @@ TEST_F(YiguiHandlerTest, TheWardrobePagePassesToItsListener) {
     EXPECT_EQ(logLineStartingWith("cmd_main_look_yigui:"), "cmd_main_look_yigui:139----->ok");
 }
 
+// A nickname saved in Latin-1 costs one character, not the page.
+TEST_F(YiguiHandlerTest, APageWithOneBadByteArrivesWhole) {
+    std::string page = kFullPage;
+    const size_t nick = page.find("小雅");
+    ASSERT_NE(nick, std::string::npos);
+    page.replace(nick, std::string("小雅").size(), "Ren\xe9" "e");
+    offer(m_handler, Cmd::kWardrobe, page, take<YiGuiRes>([](std::unique_ptr<YiGuiRes> got) {
+              EXPECT_EQ(got->nickName,
+                        "Ren\xEF\xBF\xBD"
+                        "e");
+              EXPECT_EQ(got->items.size(), 2u);
+              EXPECT_EQ(got->decorationUrls[0], "body");
+          }));
+    EXPECT_EQ(events(), Texts{YiguiHandler::kLookMyYiguiResult});
+    EXPECT_EQ(shownMessage(), "");
+}
+
 TEST_F(YiguiHandlerTest, AFailedWardrobeAnswerStillBringsAnEmptyPage) {
     offer(m_handler, Cmd::kWardrobe, R"({"responseCode":0,"responseMsg":"no wardrobe"})",
           take<YiGuiRes>([](std::unique_ptr<YiGuiRes> page) {
