@@ -20,6 +20,8 @@ namespace {
 HttpSender* g_sender = nullptr;
 
 constexpr const char* kBodyPrefix = "BF=";
+// "BF=" bodies and form bodies are form fields; uploads name their own multipart type.
+constexpr const char* kFormContentType = "Content-Type: application/x-www-form-urlencoded";
 constexpr const char* kEmptyObjectBody = "BF={}";
 
 bool hasImageScheme(const std::string& url) {
@@ -75,6 +77,7 @@ void NetHttpBase::send(const std::string& url, const char* data, int mainCMD, in
                       subCMD, url.c_str(), loggable(body, mainCMD));
     }
     if (mainCMD != -1) request->addHeader("CMD:" + std::to_string(mainCMD));
+    if (method == Method::Post) request->addHeader(kFormContentType);
     request->setMainCMD(mainCMD);
     request->setSubCMD(subCMD);
     request->setTag(tag);

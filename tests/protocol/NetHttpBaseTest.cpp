@@ -84,6 +84,8 @@ TEST_F(NetHttpBaseTest, SettingsChangedAtRunTimeApplyToTheNextRequest) {
     EXPECT_EQ(sent().request(1).url(), "https://other.test/r/");
 }
 
+constexpr const char* kFormType = "Content-Type: application/x-www-form-urlencoded";
+
 struct BodyRow {
     const char* edition;
     int mainCMD;
@@ -117,6 +119,9 @@ TEST_F(NetHttpBaseTest, BodyFormsByCommandAndEdition) {
         sent().clear();
         net().send(row.data, row.mainCMD, "");
         ASSERT_EQ(sent().count(), 1u);
+        // Every body form is form fields to a server, an absent body included.
+        EXPECT_EQ(sent().last().headers(),
+                  (std::vector<std::string>{"CMD:" + std::to_string(row.mainCMD), kFormType}));
         EXPECT_EQ(sent().last().hasBody(), row.body.has_value());
         if (row.body) {
             EXPECT_EQ(sent().body(0), *row.body);
@@ -127,7 +132,7 @@ TEST_F(NetHttpBaseTest, BodyFormsByCommandAndEdition) {
 TEST_F(NetHttpBaseTest, OneCommandHeaderAndTheTripleTravelWithTheRequest) {
     net().send("{}", Cmd::kWardrobe, 7, "page2");
     const NetHttpRequest& request = sent().last();
-    EXPECT_EQ(request.headers(), std::vector<std::string>{"CMD:139"});
+    EXPECT_EQ(request.headers(), (std::vector<std::string>{"CMD:139", kFormType}));
     EXPECT_EQ(request.url(), kApp);
     EXPECT_EQ(request.mainCMD(), Cmd::kWardrobe);
     EXPECT_EQ(request.subCMD(), 7);
@@ -139,7 +144,7 @@ TEST_F(NetHttpBaseTest, OneCommandHeaderAndTheTripleTravelWithTheRequest) {
     EXPECT_EQ(sent().last().subCMD(), 2);
 
     net().send(std::string("http://elsewhere.test/x"), "{}", -1, "");
-    EXPECT_TRUE(sent().last().headers().empty());
+    EXPECT_EQ(sent().last().headers(), std::vector<std::string>{kFormType}) << "no command";
     EXPECT_EQ(sent().last().url(), "http://elsewhere.test/x");
 }
 

@@ -278,7 +278,8 @@ TEST_F(NetHttpOperationsTest, EveryAccountAndPaymentOperation) {
         EXPECT_EQ(request.url(), row.url);
         EXPECT_EQ(request.method(), tv::HttpRequest::Method::Post);
         EXPECT_EQ(request.headers(),
-                  std::vector<std::string>{"CMD:" + std::to_string(row.mainCMD)});
+                  (std::vector<std::string>{"CMD:" + std::to_string(row.mainCMD),
+                                            "Content-Type: application/x-www-form-urlencoded"}));
         EXPECT_EQ(request.mainCMD(), row.mainCMD);
         EXPECT_EQ(request.subCMD(), row.subCMD);
         EXPECT_EQ(request.tag(), row.tag);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kApp = "http://app.test/app/reqApp/result/";
 constexpr const char* kMultipartType = "Content-Type: multipart/form-data; boundary=";
+constexpr const char* kFormType = "Content-Type: application/x-www-form-urlencoded";
 // Keys whose values never reach the log.
 constexpr const char* kSecretKeys[] = {"password",    "oldpassword", "newpassword",
                                        "paypassword", "identity",    "code"};
@@ -85,7 +86,7 @@ protected:
         const std::string command = "CMD:" + std::to_string(row.mainCMD);
         std::string body = sent().body(0);
         if (upload) {
-            ASSERT_EQ(request.headers().size(), 2u);
+            ASSERT_EQ(request.headers().size(), 2u) << "its own type, not the form type";
             EXPECT_EQ(request.headers()[0], command);
             ASSERT_TRUE(request.headers()[1].starts_with(kMultipartType));
             const Upload parts =
@@ -95,7 +96,7 @@ protected:
             EXPECT_EQ(parts.file, row.file);
             return;
         }
-        EXPECT_EQ(request.headers(), std::vector<std::string>{command});
+        EXPECT_EQ(request.headers(), (std::vector<std::string>{command, kFormType}));
         EXPECT_EQ(body.starts_with("BF="), row.wire == Wire::Bf) << body;
         if (row.wire == Wire::Bf) body = body.substr(3);
         EXPECT_TRUE(sameJson(body, row.members)) << body;
