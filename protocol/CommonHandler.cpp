@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <iterator>
 
@@ -28,6 +29,19 @@ constexpr int kCommands[] = {Cmd::kUploadShare,    Cmd::kGiveFlower,    Cmd::kFo
                              Cmd::kPayPageAddress};
 
 constexpr int kFollowSubCMD = 1;
+
+// "http://" or "https://" in any case, followed by a host.
+bool isWebAddress(const std::string& text) {
+    std::string scheme = text.substr(0, text.find("://"));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https") return false;
+    const size_t host = scheme.size() + 3;
+    if (host >= text.size() || text[host] == '/') return false;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) <= ' ') return false;
+    }
+    return true;
+}
 constexpr float kBoxSeconds = 1.0f;
 
 // The whole text must be a number that fits; anything else counts as 0.
@@ -52,7 +66,7 @@ int CommonHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body, const
     if (!isMine(mainCMD)) return 0;
     const std::string text = toString(body);
     if (mainCMD == Cmd::kPayPageAddress) {
-        ApiDelegate::getInstance()->payUrl(text);
+        onPayUrl(text);
         return 1;
     }
     rapidjson::Document doc;
@@ -99,6 +113,16 @@ int CommonHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body, const
             break;
     }
     return 1;
+}
+
+// The host opens what it is given: only web addresses reach it.
+void CommonHandler::onPayUrl(const std::string& text) {
+    if (!isWebAddress(text)) {
+        tv::Log::warning("cmd_main_pay_url:%d: not an http or https address, not opened",
+                         Cmd::kPayPageAddress);
+        return;
+    }
+    ApiDelegate::getInstance()->payUrl(text);
 }
 
 void CommonHandler::onUploadShareImg(const Json& root) {

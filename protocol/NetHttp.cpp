@@ -1,8 +1,8 @@
 #include "protocol/NetHttp.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "app/ApiDelegate.h"
@@ -23,6 +23,7 @@
 #include "protocol/NetRoutes.h"
 #include "protocol/ProtocolConfig.h"
 #include "protocol/ResponseResult.h"
+#include "protocol/UploadBoundary.h"
 
 namespace {
 
@@ -99,7 +100,13 @@ void NetHttp::queryHaveImage(const char* url, std::string partName, std::string 
         tv::Log::warning("queryHaveImage: mainCMD %d has no address or no picture bytes", mainCMD);
         return;
     }
-    const std::string boundary = std::to_string(lrand48() % 100000);
+    const std::string_view picture(reinterpret_cast<const char*>(bytes),
+                                   static_cast<size_t>(length));
+    const std::string boundary = UploadBoundary::choose({partName, json, picture});
+    if (boundary.empty()) {
+        tv::Log::warning("queryHaveImage: mainCMD %d: every boundary occurs in the parts", mainCMD);
+        return;
+    }
     const std::string body = multipartBody(boundary, partName, json, bytes, length, type);
 
     auto request = std::make_shared<NetHttpRequest>(Method::Post, url);

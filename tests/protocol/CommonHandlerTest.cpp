@@ -273,10 +273,26 @@ TEST_F(CommonHandlerTest, AccountCheckLogsInOrOut) {
     EXPECT_TRUE(m_events.empty());
 }
 
-TEST_F(CommonHandlerTest, APaymentAddressGoesToTheHostUnchanged) {
-    EXPECT_EQ(offer(Cmd::kPayPageAddress, -1, "", "http://pay.test/page?x=1"), 1);
-    ASSERT_EQ(host().count("pay"), 1);
-    EXPECT_EQ(host().lastCall()->arguments.at(0), "http://pay.test/page?x=1");
+TEST_F(CommonHandlerTest, AWebPaymentAddressGoesToTheHostUnchanged) {
+    for (const char* address : {"http://pay.test/page?x=1", "HTTPS://pay.test/p"}) {
+        SCOPED_TRACE(address);
+        host().clear();
+        EXPECT_EQ(offer(Cmd::kPayPageAddress, -1, "", address), 1);
+        ASSERT_EQ(host().count("pay"), 1);
+        EXPECT_EQ(host().lastCall()->arguments.at(0), address);
+    }
+}
+
+TEST_F(CommonHandlerTest, AnythingButAWebAddressIsRefused) {
+    expectLog("not an http or https address");
+    for (const char* text : {"file:///data/data/app/shared_prefs.xml", "javascript:alert(1)",
+                             "intent://scan#Intent;end", "pay.test/page", "http:///path", "",
+                             "http://pay.test/a b", "ftp://pay.test/"}) {
+        SCOPED_TRACE(text);
+        host().clear();
+        EXPECT_EQ(offer(Cmd::kPayPageAddress, -1, "", text), 1);
+        EXPECT_EQ(host().count("pay"), 0);
+    }
 }
 
 TEST_F(CommonHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
