@@ -77,6 +77,9 @@ constexpr int kSecretCommands[] = {
     // resident ID numbers
     Cmd::kCelebrityApplication,
     Cmd::kCertification,
+    // bank card numbers (the stylist application 323 carries one too)
+    Cmd::kBankCard,
+    Cmd::kSaveBank,
 };
 
 template <size_t N>

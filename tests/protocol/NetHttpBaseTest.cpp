@@ -234,7 +234,7 @@ TEST_F(NetHttpBaseTest, RequestLogLines) {
 }
 
 TEST_F(NetHttpBaseTest, SecretBodiesStayOutOfTheLog) {
-    // Passwords and pay passwords, SMS codes, resident ID numbers.
+    // Passwords and pay passwords, SMS codes, resident ID numbers, bank card numbers.
     const int secretCommands[] = {Cmd::kLogin,
                                   Cmd::kRegister,
                                   Cmd::kResetPassword,
@@ -248,7 +248,9 @@ TEST_F(NetHttpBaseTest, SecretBodiesStayOutOfTheLog) {
                                   Cmd::kCheckPayPasswordCode,
                                   Cmd::kCheckCode,
                                   Cmd::kCelebrityApplication,
-                                  Cmd::kCertification};
+                                  Cmd::kCertification,
+                                  Cmd::kBankCard,
+                                  Cmd::kSaveBank};
     for (const char* edition : {kUserAppDef, kMingrenAppDef}) {
         APP_DEFINE = edition;
         for (const int mainCMD : secretCommands) {

@@ -23,8 +23,8 @@ constexpr const char* kApp = "http://app.test/app/reqApp/result/";
 constexpr const char* kMultipartType = "Content-Type: multipart/form-data; boundary=";
 constexpr const char* kFormType = "Content-Type: application/x-www-form-urlencoded";
 // Keys whose values never reach the log.
-constexpr const char* kSecretKeys[] = {"password",    "oldpassword", "newpassword",
-                                       "paypassword", "identity",    "code"};
+constexpr const char* kSecretKeys[] = {"password", "oldpassword", "newpassword", "paypassword",
+                                       "identity", "code",        "bankCard"};
 
 // The parts of an upload body as the transport lays it out.
 struct Upload {
@@ -103,7 +103,8 @@ protected:
         expectSecretsUnlogged(row, body);
     }
 
-    // A body carrying a password, code or ID number is a secret command and stays out of the log.
+    // A body carrying a password, code, ID number or card number is a secret command and stays
+    // out of the log.
     void expectSecretsUnlogged(const RequestRow& row, const std::string& body) const {
         rapidjson::Document members;
         members.Parse(row.members.c_str());
