@@ -12,7 +12,7 @@ constexpr std::string_view kBodySlot = "%s";
 
 }  // namespace
 
-std::string AnswerLog::line(const char* format, int mainCMD, const std::string& body) {
+std::string AnswerLog::line(const char* format, int mainCMD, std::string_view body) {
     std::string head(format);
     const bool bodyLast =
         head.size() >= kBodySlot.size() &&
@@ -22,10 +22,11 @@ std::string AnswerLog::line(const char* format, int mainCMD, const std::string& 
     const int length = std::snprintf(buffer, sizeof buffer, head.c_str(), mainCMD);
     std::string text = length > 0 ? std::string(buffer, std::min<size_t>(length, sizeof buffer - 1))
                                   : std::string();
-    if (bodyLast) text.append(body.c_str());
+    // As "%s" would print it: up to a first zero byte.
+    if (bodyLast) text.append(body.substr(0, body.find('\0')));
     return text;
 }
 
-void AnswerLog::write(const char* format, int mainCMD, const std::string& body) {
+void AnswerLog::write(const char* format, int mainCMD, std::string_view body) {
     tv::Log::write(tv::LogLevel::Info, line(format, mainCMD, body));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The log line of an answer: a printf format that ends in "%s" and holds one "%d", filled with
 // the command and the body (up to a first zero byte, as "%s" would). Answers can be large, so the
 // body is appended instead of going through printf.
 class AnswerLog {
 public:
-    static void write(const char* format, int mainCMD, const std::string& body);
+    static void write(const char* format, int mainCMD, std::string_view body);
     // The line write() logs.
-    static std::string line(const char* format, int mainCMD, const std::string& body);
+    static std::string line(const char* format, int mainCMD, std::string_view body);
 };

@@ -42,6 +42,7 @@ void MyMsgHandler::onMessagePage(const Json& root) {
     MessageList messages;
     const Json* info = ResponseJson::object(root, "sysInfoList");
     if (const Json* list = info ? ResponseJson::array(*info, "list") : nullptr) {
+        messages.reserve(list->Size());
         for (const Json& entry : list->GetArray()) {
             auto message = std::make_unique<MessageVo>();
             message->id = getJson(entry, "id", 0);

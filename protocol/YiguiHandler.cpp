@@ -129,9 +129,10 @@ void YiguiHandler::onLookYigui(const Answer& answer) {
 }
 
 void YiguiHandler::readItems(const Json& root, YiGuiRes& page) {
+    const Json* list = ResponseJson::array(root, "userWardrobeLlist");
+    if (list) page.items.reserve(list->Size());
     ResponseJson::forEachObject(
-        ResponseJson::array(root, "userWardrobeLlist"),
-        [&page](const Json& entry) { page.items.push_back(readItem(entry)); });
+        list, [&page](const Json& entry) { page.items.push_back(readItem(entry)); });
 }
 
 std::unique_ptr<YiGuiImg> YiguiHandler::readItem(const Json& entry) {
