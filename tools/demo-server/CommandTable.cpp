@@ -25,7 +25,7 @@ const std::vector<CommandRoute>& CommandTable::routes() {
         {Cmd::kFanShows, "220-fan-shows", &HomeRoads::fanShowPage},
         {Cmd::kGiveFlower, "222-flower", &HomeRoads::giveFlower, HomeRoads::kFanShowFixture},
         // login, registration, my page and settings
-        {Cmd::kLogin, "101-login"},
+        {Cmd::kLogin, "101-login", &AccountRoads::login},
         {Cmd::kRegisterCode, "105-register-code"},
         {Cmd::kRegisterCodeAgain, "107-register-code-again"},
         {Cmd::kRegister, "106-register"},

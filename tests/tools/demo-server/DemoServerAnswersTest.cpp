@@ -115,7 +115,7 @@ const std::vector<CommandCase>& commandCases() {
         {Cmd::kHeadShow, R"({"userId":57})", {{"/photo", Kind::Text}, {"/preview", Kind::Text}}},
         // login, my page and settings (the platform's answers carry "result" and "message")
         {Cmd::kLogin,
-         R"({"mobile":"13800000057"})",
+         R"({"account":"13800000001","pwd":"demo123"})",
          {{"/data/uId", Kind::Int}, {"/userId", Kind::Int}, {"/authority", Kind::Array}}},
         {Cmd::kRegisterCode, R"({"mobile":"13800000057"})", {}},
         {Cmd::kRegisterCodeAgain, R"({"mobile":"13800000057"})", {}},
@@ -655,6 +655,59 @@ TEST_F(DemoServerAnswers, FlowersNeedAKnownUserAndAnExistingFanShow) {
                   std::string(answer["responseMsg"].GetString()).find(row.reason))
             << row.json;
     }
+}
+
+TEST_F(DemoServerAnswers, TheLoginKnowsTheFixtureAccountsByMobileAndPassword) {
+    struct Row {
+        const char* label;
+        std::string body;
+        int responseCode;
+        int userId;
+        int isSelf;
+        int subId;
+        std::vector<int> authority;
+    };
+    const std::vector<int> all = {1, 2, 7, 8, 9, 99, 100};
+    const std::vector<Row> rows = {
+        {"the celebrity", R"({"account":"13800000001","pwd":"demo123"})", 1, 59, 1, 0, all},
+        {"the stylist's sub-account",
+         R"({"account":"13800000060","pwd":"demo123"})",
+         1,
+         58,
+         0,
+         60,
+         {1, 2}},
+        {"a wrong password", R"({"account":"13800000001","pwd":"demo124"})", 0, 0, 0, 0, {}},
+        {"an account without a password", R"({"account":"13800000057","pwd":""})", 0, 0, 0, 0, {}},
+        {"nobody", R"({"account":"13900000000","pwd":"demo123"})", 0, 0, 0, 0, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const rapidjson::Document answer = answerOf(postBf(Cmd::kLogin, row.body));
+        EXPECT_EQ(row.responseCode, responseCode(answer));
+        if (row.responseCode != 1) {
+            EXPECT_EQ("账号或密码错误", std::string(answer["responseMsg"].GetString()));
+            EXPECT_FALSE(answer.HasMember("userId"));
+            continue;
+        }
+        EXPECT_EQ(row.userId, answer["userId"].GetInt());
+        EXPECT_EQ(row.userId, answer["data"]["uId"].GetInt());
+        EXPECT_EQ(row.isSelf, answer["isSelf"].GetInt());
+        EXPECT_EQ(row.subId, answer["subId"].GetInt());
+        std::vector<int> rights;
+        for (const auto& right : answer["authority"].GetArray()) rights.push_back(right.GetInt());
+        EXPECT_EQ(row.authority, rights);
+    }
+    EXPECT_EQ(1, responseCode(answerOf(postBf(Cmd::kAccountCheck, R"({"userId":59})"))))
+        << "a logged-in account is known";
+}
+
+TEST_F(DemoServerAnswers, TheFixturesNameTheDemoUserForTheHostsLogin) {
+    const tv::demo::DemoAccount* demo = server().hostLoginAccount();
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(57, demo->userId);
+    EXPECT_FALSE(demo->nickName.empty());
+    EXPECT_FALSE(demo->isSubAccount());
 }
 
 TEST_F(DemoServerAnswers, ConcurrentFlowersAreAllCounted) {
