@@ -12,6 +12,8 @@ struct DemoServerOptions {
     std::string fixtureFolder = TREV_DEMO_FIXTURE_DIR;
     // Larger bodies are refused with 413 before they are read into memory.
     size_t maxBodyBytes = 16 * 1024 * 1024;
+    // The journal keeps the latest this many requests.
+    size_t journalLimit = 1000;
     // Told of every request once it is answered, on the server's threads.
     std::function<void(const ReceivedRequest&)> onRequest;
 };
