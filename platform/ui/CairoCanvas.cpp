@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/engine/Log.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/TextLayoutCache.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/Texture.h"
 
@@ -124,6 +126,12 @@ CairoCanvas::~CairoCanvas() {
     if (m_cairo) cairo_destroy(m_cairo);
 }
 
+bool CairoCanvas::isClippedOut(double x, double y, double width, double height) const {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(m_cairo, &left, &top, &right, &bottom);
+    return x >= right || y >= bottom || x + width <= left || y + height <= top;
+}
+
 bool CairoCanvas::setTransform(const AffineTransform& world, const cairo_matrix_t& local) {
     cairo_matrix_t flip;
     cairo_matrix_init(&flip, 1, 0, 0, -1, 0, m_height);
@@ -172,6 +180,8 @@ void CairoCanvas::drawTexture(const AffineTransform& world, const Texture& textu
                                          dest.maxY()))) {
         return;
     }
+    // Off-screen pictures are neither prepared nor drawn.
+    if (isClippedOut(0, 0, w, h)) return;
     const bool whole = x == 0 && y == 0 && w == texture.width() && h == texture.height();
     const double scale = pixelScale(m_cairo);
     const int level = whole ? detailLevel(scale, w, h) : 0;
@@ -209,12 +219,20 @@ void CairoCanvas::drawText(const AffineTransform& world, const std::string& text
                            const TextStyle& style, const Rect& dest, float opacity) {
     opacity = clampOpacity(opacity);
     if (!isValid() || opacity <= 0 || text.empty()) return;
-    const TextLayout layout(text, style);
+    const std::shared_ptr<const TextLayout> shared = TextLayoutCache::get(text, style);
+    const TextLayout& layout = *shared;
     SavedState saved(m_cairo);
     // A y-down space with its origin at the top-left of `dest`, as Pango lays text out.
     if (!setTransform(world, localMatrix(1, -1, dest.minX(), dest.maxY()))) return;
     const Vec2 origin = layout.originIn(dest.size);
     const bool outlined = style.outline && style.outlineSize > 0;
+    // Rows of a long list scrolled out of view cost no drawing.
+    const double margin = (outlined ? style.outlineSize : 0) + 2;
+    if (isClippedOut(origin.x - margin, origin.y - margin,
+                     std::max(layout.size().width, style.area.width) + 2 * margin,
+                     layout.size().height + 2 * margin)) {
+        return;
+    }
     if (!outlined) {
         cairo_set_source_rgba(m_cairo, unit(style.color.r), unit(style.color.g),
                               unit(style.color.b), opacity);
@@ -224,7 +242,6 @@ void CairoCanvas::drawText(const AffineTransform& world, const std::string& text
     }
     // The outline and the fill overlap, so they are composed first and faded together; the
     // group covers only the text's box.
-    const double margin = style.outlineSize + 2;
     const double boxWidth = std::max(layout.size().width, style.area.width);
     cairo_rectangle(m_cairo, origin.x - margin, origin.y - margin, boxWidth + 2 * margin,
                     layout.size().height + 2 * margin);
@@ -245,6 +262,13 @@ void CairoCanvas::drawText(const AffineTransform& world, const std::string& text
 
 Size CairoCanvas::measureText(const std::string& text, const TextStyle& style) {
     return TextMeasurer::measure(text, style);
+}
+
+bool CairoCanvas::isOutsideClip(const AffineTransform& world, const Rect& rect) {
+    if (!isValid()) return true;
+    SavedState saved(m_cairo);
+    if (!setTransform(world, localMatrix(1, 1, 0, 0))) return true;
+    return isClippedOut(rect.minX(), rect.minY(), rect.size.width, rect.size.height);
 }
 
 void CairoCanvas::pushClip(const AffineTransform& world, const Rect& rect) {
