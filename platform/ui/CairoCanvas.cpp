@@ -75,12 +75,19 @@ Color4B straightColor(uint32_t argb) {
             unpremultiply(argb & 0xff, alpha), static_cast<uint8_t>(alpha)};
 }
 
-// The part of the texture to draw, in whole pixels, inside the texture.
+// The part of the texture to draw, in whole pixels of what the texture holds (the source is in
+// its natural size, which a reduced texture holds fewer pixels of).
 bool sourcePixels(const Texture& texture, const Rect& source, int& x, int& y, int& w, int& h) {
-    const int left = std::clamp(int(std::lround(source.minX())), 0, texture.width());
-    const int top = std::clamp(int(std::lround(source.minY())), 0, texture.height());
-    const int right = std::clamp(int(std::lround(source.maxX())), 0, texture.width());
-    const int bottom = std::clamp(int(std::lround(source.maxY())), 0, texture.height());
+    if (texture.width() <= 0 || texture.height() <= 0) return false;
+    const double toPixelsX = double(texture.pixelWidth()) / texture.width();
+    const double toPixelsY = double(texture.pixelHeight()) / texture.height();
+    const auto pixel = [](double natural, double factor, int limit) {
+        return std::clamp(int(std::lround(natural * factor)), 0, limit);
+    };
+    const int left = pixel(source.minX(), toPixelsX, texture.pixelWidth());
+    const int top = pixel(source.minY(), toPixelsY, texture.pixelHeight());
+    const int right = pixel(source.maxX(), toPixelsX, texture.pixelWidth());
+    const int bottom = pixel(source.maxY(), toPixelsY, texture.pixelHeight());
     x = left;
     y = top;
     w = right - left;
@@ -182,7 +189,7 @@ void CairoCanvas::drawTexture(const AffineTransform& world, const Texture& textu
     }
     // Off-screen pictures are neither prepared nor drawn.
     if (isClippedOut(0, 0, w, h)) return;
-    const bool whole = x == 0 && y == 0 && w == texture.width() && h == texture.height();
+    const bool whole = x == 0 && y == 0 && w == texture.pixelWidth() && h == texture.pixelHeight();
     const double scale = pixelScale(m_cairo);
     const int level = whole ? detailLevel(scale, w, h) : 0;
     cairo_surface_t* pixels = texture.surface(tint, level);
