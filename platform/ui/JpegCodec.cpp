@@ -30,10 +30,13 @@ struct JpegErrorState {
     std::longjmp(state->jump, 1);
 }
 
-// libjpeg only warns about a file that ends early and fills the rest with grey; a cut-off
-// download must be refused instead. Other warnings leave a usable picture.
+// libjpeg only warns about a file that ends early, or whose data stops at a marker before the
+// last row (a header that claims more rows than the file holds), and fills the rest with grey;
+// such files are refused instead. Other warnings leave a usable picture.
 void onJpegMessage(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) onJpegError(info);
+    if (level >= 0) return;
+    const int code = info->err->msg_code;
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) onJpegError(info);
 }
 
 class JpegReadHolder {

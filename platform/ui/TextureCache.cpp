@@ -165,8 +165,11 @@ Texture* TextureCache::reload(const std::string& nameOrPath) {
     const std::string path = cached->path();
     m_store.forget(path);
     PictureStore::Picture picture;
-    if (!picturePixels(path, Size(float(cached->pixelWidth()), float(cached->pixelHeight())),
-                       picture) ||
+    // A texture decoded for a small widget stays that small; any other is bounded by the screen.
+    const Size shownAt = cached->isReduced()
+                             ? Size(float(cached->pixelWidth()), float(cached->pixelHeight()))
+                             : Size();
+    if (!picturePixels(path, shownAt, picture) ||
         !cached->replacePixels(picture.width, picture.height, picture.pixelWidth,
                                picture.pixelHeight, picture.pixels)) {
         removeKey(path);
