@@ -10,6 +10,15 @@ namespace {
 
 constexpr std::string_view kBodySlot = "%s";
 
+// The body as "%s" would print it, cut after kMaxBodyBytes on a character boundary.
+std::string loggedBody(const std::string& body) {
+    const std::string_view text(body.c_str());
+    if (text.size() <= AnswerLog::kMaxBodyBytes) return std::string(text);
+    size_t cut = AnswerLog::kMaxBodyBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...(" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace
 
 std::string AnswerLog::line(const char* format, int mainCMD, const std::string& body) {
@@ -22,7 +31,7 @@ std::string AnswerLog::line(const char* format, int mainCMD, const std::string& 
     const int length = std::snprintf(buffer, sizeof buffer, head.c_str(), mainCMD);
     std::string text = length > 0 ? std::string(buffer, std::min<size_t>(length, sizeof buffer - 1))
                                   : std::string();
-    if (bodyLast) text.append(body.c_str());
+    if (bodyLast) text.append(loggedBody(body));
     return text;
 }
 

@@ -26,6 +26,8 @@ const char* httpErrorName(HttpError error) {
             return "tls-failed";
         case HttpError::HttpStatus:
             return "http-status";
+        case HttpError::TooLarge:
+            return "too-large";
         case HttpError::Internal:
             return "internal";
     }

@@ -15,6 +15,7 @@ enum class HttpError {
     ProtocolError,   // the peer did not speak HTTP
     TlsFailed,       // handshake or certificate check failed
     HttpStatus,      // the transfer finished with a status outside 2xx
+    TooLarge,        // the answer's body went past the request's cap
     Internal,        // out of memory, a failed set-up, or anything else
 };
 
