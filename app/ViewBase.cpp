@@ -6,6 +6,7 @@
 #include "app/ApiDelegate.h"
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
+#include "app/ImageCachePath.h"
 #include "app/ImageDownloader.h"
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
@@ -132,9 +133,7 @@ void ViewBase::delTempChild(int tag) { m_tempChildren.erase(tag); }
 // --- pictures
 
 std::string ViewBase::imageCachePath(const std::string& url) {
-    std::string name = url;
-    Url2Filename(name);
-    return tv::FileUtils::getInstance()->writablePath() + name;
+    return ImageCachePath::pathFor(url);
 }
 
 void ViewBase::loadImage(tv::ImageView* widget, const std::string& url) {
@@ -142,8 +141,10 @@ void ViewBase::loadImage(tv::ImageView* widget, const std::string& url) {
     const std::string path = imageCachePath(url);
     tv::Log::info("%s", path.c_str());
     if (tv::FileUtils::getInstance()->isFileExist(path)) {
-        widget->loadTexture(path);
-        return;
+        if (widget->loadTexture(path)) return;
+        // A damaged cached picture is dropped and fetched again.
+        tv::Log::warning("view %d: cached picture %s no longer decodes", m_viewId, path.c_str());
+        tv::FileUtils::getInstance()->removeFile(path);
     }
     const auto pending = m_loadImages.find(url);
     if (pending != m_loadImages.end()) {

@@ -153,6 +153,14 @@ Texture* TextureCache::add(const std::string& key, const Image& image) {
     return adopt(key, makeTexture(image));
 }
 
+void TextureCache::rememberDecoded(const std::string& path, const Image& image) {
+    PictureStore::Stamp stamp;
+    if (image.isEmpty() || !PictureStore::stampOf(path, stamp)) return;
+    m_store.put(path, stamp,
+                PictureStore::Picture{Texture::rgbaOf(image), image.sourceWidth(),
+                                      image.sourceHeight(), image.width(), image.height()});
+}
+
 Texture* TextureCache::find(const std::string& nameOrPath) const {
     if (nameOrPath.empty()) return nullptr;
     const auto found = m_textures.find(keyFor(nameOrPath));
