@@ -171,21 +171,22 @@ void Image::convertToRgba() {
     m_format = PixelFormat::Rgba;
 }
 
-std::vector<uint8_t> Image::encodePng() const {
+std::vector<uint8_t> Image::encodePng(PngCompression compression) const {
     std::vector<uint8_t> encoded;
     std::string error;
     if (isEmpty()) {
         Log::warning("Image: cannot write an empty picture as PNG");
         return encoded;
     }
-    if (!PngCodec::encode(m_pixels.data(), m_width, m_height, m_format, encoded, error)) {
+    if (!PngCodec::encode(m_pixels.data(), m_width, m_height, m_format, encoded, error,
+                          compression)) {
         Log::warning("Image: PNG writing failed: %s", error.c_str());
     }
     return encoded;
 }
 
-bool Image::savePng(const std::string& path) const {
-    const std::vector<uint8_t> encoded = encodePng();
+bool Image::savePng(const std::string& path, PngCompression compression) const {
+    const std::vector<uint8_t> encoded = encodePng(compression);
     if (encoded.empty()) return false;
     if (FileUtils::getInstance()->writeBytes(reinterpret_cast<const char*>(encoded.data()),
                                              encoded.size(), path)) {

@@ -7,6 +7,7 @@
 
 #include "platform/ui/DecodeLimits.h"
 #include "platform/ui/PixelFormat.h"
+#include "platform/ui/PngCompression.h"
 
 namespace tv {
 
@@ -61,10 +62,11 @@ public:
     std::vector<uint8_t> toRgba() const;
     void convertToRgba();
 
-    // PNG in the image's own layout (RGBA keeps its alpha); empty on failure.
-    std::vector<uint8_t> encodePng() const;
+    // PNG in the image's own layout (RGBA keeps its alpha); empty on failure. Fast suits
+    // captures and screenshots; pictures to upload take Compact (see PngCompression).
+    std::vector<uint8_t> encodePng(PngCompression compression = PngCompression::Fast) const;
     // Written atomically, so a reader never sees half a picture.
-    bool savePng(const std::string& path) const;
+    bool savePng(const std::string& path, PngCompression compression = PngCompression::Fast) const;
 
 private:
     bool refuse(const std::string& label, const std::string& reason);

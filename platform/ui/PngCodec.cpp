@@ -213,12 +213,20 @@ struct PngWriteJob {
     png_uint_32 height = 0;
     int colorType = 0;
     png_bytep* rows = nullptr;
+    PngCompression compression = PngCompression::Fast;
 };
 
 bool writeImage(const PngWriteHolder& holder, const PngWriteJob* job) {
     if (setjmp(png_jmpbuf(holder.png()))) return false;
     png_set_IHDR(holder.png(), holder.info(), job->width, job->height, 8, job->colorType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (job->compression == PngCompression::Fast) {
+        png_set_compression_level(holder.png(), 1);
+        png_set_filter(holder.png(), PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    } else {
+        png_set_compression_level(holder.png(), 6);
+        png_set_filter(holder.png(), PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+    }
     png_write_info(holder.png(), holder.info());
     png_write_image(holder.png(), job->rows);
     png_write_end(holder.png(), nullptr);
@@ -330,7 +338,7 @@ bool PngCodec::decode(const uint8_t* data, size_t size, const DecodeLimits& limi
 }
 
 bool PngCodec::encode(const uint8_t* pixels, int width, int height, PixelFormat format,
-                      std::vector<uint8_t>& out, std::string& error) {
+                      std::vector<uint8_t>& out, std::string& error, PngCompression compression) {
     if (!pixels || !ImageLimits::accepts(width > 0 ? width : 0, height > 0 ? height : 0)) {
         error = "nothing to write";
         return false;
@@ -347,7 +355,7 @@ bool PngCodec::encode(const uint8_t* pixels, int width, int height, PixelFormat 
     const size_t rowBytes = size_t(width) * bytesPerPixel(format);
     std::vector<png_bytep> rows = rowPointers(pixels, rowBytes, size_t(height));
     const PngWriteJob job{png_uint_32(width), png_uint_32(height), colorTypeFor(format),
-                          rows.data()};
+                          rows.data(), compression};
     if (!writeImage(holder, &job)) {
         out.clear();
         error = state.message;

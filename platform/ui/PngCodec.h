@@ -7,6 +7,7 @@
 
 #include "platform/ui/DecodeLimits.h"
 #include "platform/ui/DecodedImage.h"
+#include "platform/ui/PngCompression.h"
 
 namespace tv {
 
@@ -20,7 +21,8 @@ public:
     static bool decode(const uint8_t* data, size_t size, const DecodeLimits& limits,
                        DecodedImage& out, std::string& error);
     static bool encode(const uint8_t* pixels, int width, int height, PixelFormat format,
-                       std::vector<uint8_t>& out, std::string& error);
+                       std::vector<uint8_t>& out, std::string& error,
+                       PngCompression compression = PngCompression::Fast);
 };
 
 }  // namespace tv
