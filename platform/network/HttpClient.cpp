@@ -20,9 +20,12 @@ void HttpClient::destroyInstance() {
 
 HttpClient::HttpClient()
     : m_immediate(0,
-                  [this](std::shared_ptr<HttpResponse> response) { deliver(std::move(response)); }),
-      m_queued(1,
-               [this](std::shared_ptr<HttpResponse> response) { deliver(std::move(response)); }) {
+                  [this](std::vector<std::shared_ptr<HttpResponse>> responses) {
+                      deliver(std::move(responses));
+                  }),
+      m_queued(1, [this](std::vector<std::shared_ptr<HttpResponse>> responses) {
+          deliver(std::move(responses));
+      }) {
     if (!m_curl.ok()) Log::error("HttpClient: libcurl failed to initialise");
     m_immediate.start();
     m_queued.start();
@@ -51,7 +54,8 @@ void HttpClient::dispatch(std::shared_ptr<HttpRequest> request, HttpWorker& work
     ++m_pending;
     auto transfer = std::make_unique<HttpTransfer>(std::move(request), m_limits);
     if (transfer->validate() != HttpError::None) {
-        deliver(transfer->fail(HttpError::InvalidRequest, "a header line is not \"Name: value\""));
+        deliver(
+            {transfer->fail(HttpError::InvalidRequest, "a header line is not \"Name: value\"")});
         return;
     }
     worker.add(std::move(transfer));
@@ -64,19 +68,25 @@ void HttpClient::bindCurrentScheduler() {
     if (m_scheduler.get() != current) m_scheduler.reset(current);
 }
 
-void HttpClient::deliver(std::shared_ptr<HttpResponse> response) {
+void HttpClient::deliver(std::vector<std::shared_ptr<HttpResponse>> responses) {
+    const size_t count = responses.size();
     {
         std::lock_guard<std::mutex> lock(m_schedulerMutex);
         if (m_scheduler) {
-            m_scheduler->performInMainThread([open = m_open, client = this, response] {
-                if (!open->load()) return;
-                // A copy, so a callback that replaces the request's callback keeps running.
-                const HttpRequest::Callback callback = response->request()->callback();
-                if (callback) callback(*client, *response);
-            });
+            // One task for the transfers that finished together: one hop to the main thread.
+            m_scheduler->performInMainThread(
+                [open = m_open, client = this, responses = std::move(responses)] {
+                    for (const auto& response : responses) {
+                        if (!open->load()) return;
+                        // A copy, so a callback that replaces the request's callback keeps
+                        // running.
+                        const HttpRequest::Callback callback = response->request()->callback();
+                        if (callback) callback(*client, *response);
+                    }
+                });
         }
     }
-    --m_pending;
+    m_pending -= count;
 }
 
 }  // namespace tv

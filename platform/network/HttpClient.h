@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/engine/RefPtr.h"
 #include "platform/engine/Scheduler.h"
@@ -58,7 +59,7 @@ private:
     void dispatch(std::shared_ptr<HttpRequest> request, HttpWorker& worker);
     void bindCurrentScheduler();
     // Any thread.
-    void deliver(std::shared_ptr<HttpResponse> response);
+    void deliver(std::vector<std::shared_ptr<HttpResponse>> responses);
 
     static HttpClient* s_instance;
 
