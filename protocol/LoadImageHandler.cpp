@@ -1,5 +1,7 @@
 #include "protocol/LoadImageHandler.h"
 
+#include <utility>
+
 #include "app/EventCenter.h"
 #include "app/ImageCachePath.h"
 #include "platform/engine/FileUtils.h"
@@ -31,7 +33,7 @@ int LoadImageHandler::doRes(const std::string& url, std::vector<char>* body) {
         events->exeImageLoaderr(EventCenter::kLoadImageFail, url);
         return 0;
     }
-    tv::TextureCache::getInstance()->rememberDecoded(path, picture);
+    tv::TextureCache::getInstance()->rememberDecoded(path, std::move(picture));
     events->exeImageLoaded(EventCenter::kLoadImageSuccess, url);
     return 1;
 }

@@ -165,6 +165,13 @@ std::vector<uint8_t> Image::toRgba() const {
     return rgba;
 }
 
+std::vector<uint8_t> Image::takeRgba() {
+    convertToRgba();
+    std::vector<uint8_t> pixels = std::move(m_pixels);
+    clear();
+    return pixels;
+}
+
 void Image::convertToRgba() {
     if (m_format == PixelFormat::Rgba) return;
     m_pixels = toRgba();

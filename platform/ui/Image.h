@@ -60,6 +60,9 @@ public:
     const uint8_t* data() const { return m_pixels.data(); }
 
     std::vector<uint8_t> toRgba() const;
+    // The pixels as RGBA, taken out of the image (converted first when needed); the image is
+    // left empty.
+    std::vector<uint8_t> takeRgba();
     void convertToRgba();
 
     // PNG in the image's own layout (RGBA keeps its alpha); empty on failure. Fast suits

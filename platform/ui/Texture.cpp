@@ -28,6 +28,10 @@ PixelBuffer Texture::rgbaOf(const Image& image) {
     return std::make_shared<const std::vector<uint8_t>>(image.toRgba());
 }
 
+PixelBuffer Texture::rgbaOf(Image&& image) {
+    return std::make_shared<const std::vector<uint8_t>>(image.takeRgba());
+}
+
 bool Texture::replace(const Image& image) {
     if (image.isEmpty()) return false;
     return replacePixels(image.sourceWidth(), image.sourceHeight(), image.width(), image.height(),

@@ -54,8 +54,10 @@ public:
     // Pixel size of a level.
     Size levelSize(int level) const;
 
-    // The RGBA pixels of an image, in a buffer of their own.
+    // The RGBA pixels of an image, in a buffer of their own; the second form takes them out of
+    // an image that is no longer needed, without a copy when it holds RGBA already.
     static PixelBuffer rgbaOf(const Image& image);
+    static PixelBuffer rgbaOf(Image&& image);
 
 private:
     int m_width = 0;

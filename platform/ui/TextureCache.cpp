@@ -105,8 +105,9 @@ bool TextureCache::picturePixels(const std::string& path, const Size& shownAt,
         m_store.forget(path);
         return false;
     }
-    out = PictureStore::Picture{Texture::rgbaOf(image), image.sourceWidth(), image.sourceHeight(),
-                                image.width(), image.height()};
+    out = PictureStore::Picture{nullptr, image.sourceWidth(), image.sourceHeight(), image.width(),
+                                image.height()};
+    out.pixels = Texture::rgbaOf(std::move(image));
     if (stamped) m_store.put(path, stamp, out);
     return true;
 }
@@ -153,12 +154,13 @@ Texture* TextureCache::add(const std::string& key, const Image& image) {
     return adopt(key, makeTexture(image));
 }
 
-void TextureCache::rememberDecoded(const std::string& path, const Image& image) {
+void TextureCache::rememberDecoded(const std::string& path, Image&& image) {
     PictureStore::Stamp stamp;
     if (image.isEmpty() || !PictureStore::stampOf(path, stamp)) return;
-    m_store.put(path, stamp,
-                PictureStore::Picture{Texture::rgbaOf(image), image.sourceWidth(),
-                                      image.sourceHeight(), image.width(), image.height()});
+    PictureStore::Picture picture{nullptr, image.sourceWidth(), image.sourceHeight(), image.width(),
+                                  image.height()};
+    picture.pixels = Texture::rgbaOf(std::move(image));
+    m_store.put(path, stamp, std::move(picture));
 }
 
 Texture* TextureCache::find(const std::string& nameOrPath) const {

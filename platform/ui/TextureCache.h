@@ -40,9 +40,9 @@ public:
     Texture* load(const std::string& nameOrPath, const Size& shownAt);
     // A picture made in memory under `key`; a texture already under that key is replaced.
     Texture* add(const std::string& key, const Image& image);
-    // Pixels just decoded from the file at `path` (by whoever wrote it), kept in the picture
+    // Pixels just decoded from the file at `path` (by whoever wrote it), taken into the picture
     // store so that its first showing decodes nothing.
-    void rememberDecoded(const std::string& path, const Image& image);
+    void rememberDecoded(const std::string& path, Image&& image);
     // Null when nothing is cached under the name.
     Texture* find(const std::string& nameOrPath) const;
     // Decodes the file again into its cached texture (so holders show the new picture), or loads
