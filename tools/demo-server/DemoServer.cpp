@@ -132,7 +132,7 @@ void DemoServer::installRoutes() {
     using httplib::Response;
     m_http->set_payload_max_length(m_options.maxBodyBytes);
     // Small answers go out at once instead of waiting for the client's delayed ACK.
-    m_http->set_tcp_nodelay(true);
+    m_http->set_tcp_nodelay(m_options.tcpNoDelay);
     m_http->set_pre_routing_handler([](const Request& request, Response&) {
         setContentTypeAside(request);
         return httplib::Server::HandlerResponse::Unhandled;
