@@ -10,11 +10,11 @@
 
 // One line per class; the view-id table says which ids build it.
 void registerAppViews(ViewManger& views) {
-    views.registerView<WelcomeView>("WelcomeView");
-    views.registerView<BottomNavView>("BottomNavView");
-    views.registerView<BottomNavMingrenView>("BottomNavMingrenView");
-    views.registerView<TxtInputView>("TxtInputView");
-    views.registerView<TestView>("TestView");
+    views.registerView<WelcomeView>();
+    views.registerView<BottomNavView>();
+    views.registerView<BottomNavMingrenView>();
+    views.registerView<TxtInputView>();
+    views.registerView<TestView>();
 }
 
 void installHostLogin(ViewManger& views) {

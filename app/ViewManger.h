@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ViewFactory.h"
+#include "app/ViewIds.h"
 #include "platform/engine/RefPtr.h"
 #include "platform/engine/Value.h"
 
@@ -24,8 +25,12 @@ public:
         return m_factory.registerCreator(className, std::move(creator));
     }
     template <class T>
-    bool registerView(const std::string& className) {
-        return m_factory.registerView<T>(className);
+    bool registerView() {
+        return m_factory.registerView<T>();
+    }
+    template <class T>
+    bool registerStandIn(int id) {
+        return m_factory.registerStandIn<T>(id);
     }
     ViewFactory& factory() { return m_factory; }
     // The new, autoreleased view of the id, or null (id 15, outside 1..113, or no creator yet).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <string>
@@ -7,11 +9,12 @@
 
 #include "protocol/IHandler.h"
 
+class BodyShowRes;
+
 // The real-person photo of an order.
 class BodyShowHandler : public IHandler {
 public:
-    static constexpr const char* kBodyShowInfoBack =
-        "BODYSHOW_INFO_BACK";  // BodyShowRes*, freed after the dispatch
+    static constexpr EventKey<BodyShowRes> kBodyShowInfoBack{"BODYSHOW_INFO_BACK"};  // freed after the dispatch
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <string>
@@ -7,11 +9,12 @@
 
 #include "protocol/IHandler.h"
 
+class YifuInfoRes;
+
 // The tags of one garment, as the texts the server shows.
 class ClothInfoHandler : public IHandler {
 public:
-    static constexpr const char* kYifuDataBack =
-        "YIFU_DATA_BACK";  // YifuInfoRes*, freed after the dispatch
+    static constexpr EventKey<YifuInfoRes> kYifuDataBack{"YIFU_DATA_BACK"};  // freed after the dispatch
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

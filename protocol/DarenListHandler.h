@@ -1,11 +1,15 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <string>
 #include <vector>
 
 #include "protocol/IHandler.h"
+
+class DarenListRes;
 
 class DarenSingle;
 
@@ -14,7 +18,7 @@ class DarenListHandler : public IHandler {
 public:
     static constexpr int kDarenListCMD = 301;
 
-    static constexpr const char* kDarenListSuccess = "DAREN_LIST_SUCCESS";  // DarenListRes*
+    static constexpr EventKey<DarenListRes> kDarenListSuccess{"DAREN_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

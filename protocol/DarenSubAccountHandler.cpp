@@ -232,5 +232,5 @@ void DarenSubAccountHandler::onChildAccountRegister(const Json& root) {
 void DarenSubAccountHandler::onPaySubAccountRes(const Json& root) {
     if (!AnswerReader::succeeded(root)) return;
     int subId = getJson(root, "subId", 0);
-    events().dispatchEvent(kQuerySubAccountRes, &subId);
+    events().dispatch(kQuerySubAccountRes, subId);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <string>
@@ -27,7 +29,7 @@ public:
     static constexpr const char* kAccountSubPaySuccess = "ACCOUNT_SUB_PAY_SUCCESS";
     // std::string*: the permission ids joined by ","
     static constexpr const char* kSubAccountInfoBack = "SUB_ACCOUNT_INFO_BACK";
-    static constexpr const char* kQuerySubAccountRes = "QUERY_SUB_ACCOUNT_RES";  // int* sub id
+    static constexpr EventKey<int> kQuerySubAccountRes{"QUERY_SUB_ACCOUNT_RES"};  // sub id
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

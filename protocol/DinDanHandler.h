@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <string>
@@ -7,17 +9,20 @@
 
 #include "protocol/IHandler.h"
 
+class DapeiTablePreview;
+class SubmitDapeiRes;
+
 // Answers of the styling-order and payment families: the submission and payment chains (each
 // answer sends the chain's next request), the requester's order answers and the stylist's order
 // management. Unless noted, the data of an event lives only during the dispatch.
 class DinDanHandler : public IHandler {
 public:
     // Event names and their data.
-    static constexpr const char* kSubmitDapeiResult = "SUBMIT_DAPEI_RESULT";  // SubmitDapeiRes*
-    static constexpr const char* kOrderPaySuccess = "ORDER_PAY_SUCCESS";  // std::string* order id
+    static constexpr EventKey<SubmitDapeiRes> kSubmitDapeiResult{"SUBMIT_DAPEI_RESULT"};
+    static constexpr EventKey<std::string> kOrderPaySuccess{"ORDER_PAY_SUCCESS"};  // order id
     // QueryDingdanNeiRong*
     static constexpr const char* kDingdaQueryNeirongRes = "DINGDA_QUERY_NEIRONG_RES";
-    static constexpr const char* kYulanDapeiTable = "YULAN_DAPEI_TABLE";  // DapeiTablePreview*
+    static constexpr EventKey<DapeiTablePreview> kYulanDapeiTable{"YULAN_DAPEI_TABLE"};
     // ChuanDaMingRenInfo*, handed to the listener
     static constexpr const char* kChuanDaMingRen = "CHUAN_DA_MING_REN";
     // OrderGMTabRes<WaitingOrderRes>*, <WaitingDaPeiRes>*, <CompleteOrderRes>*,

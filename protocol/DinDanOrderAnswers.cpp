@@ -113,7 +113,7 @@ void DinDanOrderAnswers::onDapeiTablePreview(const Answer& answer) {
     preview.name = getJson(first, "name", "");
     preview.price = static_cast<float>(getJson(first, "price", 0));
     preview.photo = getJson(first, "photo", "");
-    events().dispatchEvent(DinDanHandler::kYulanDapeiTable, &preview);
+    events().dispatch(DinDanHandler::kYulanDapeiTable, preview);
 }
 
 void DinDanOrderAnswers::onOrderInfo(const Answer& answer) {

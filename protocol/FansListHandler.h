@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <string>
@@ -14,7 +16,7 @@ class FansListHandler : public IHandler {
 public:
     static constexpr int kFansListCMD = 229;
 
-    static constexpr const char* kFensListSuccess = "FENS_LIST_SUCCESS";  // FensListRes*
+    static constexpr EventKey<FensListRes> kFensListSuccess{"FENS_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <string>
 #include <vector>
 
 #include "protocol/IHandler.h"
+
+class FansManager;
 
 class FansSingle;
 
@@ -15,7 +19,7 @@ class FansManagerHandler : public IHandler {
 public:
     static constexpr int kFansManagerCMD = 236;
 
-    static constexpr const char* kFansManagerBack = "FANS_MANAGER_BACK";  // FansManager*
+    static constexpr EventKey<FansManager> kFansManagerBack{"FANS_MANAGER_BACK"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

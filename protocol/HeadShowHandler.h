@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <string>
@@ -7,11 +9,12 @@
 
 #include "protocol/IHandler.h"
 
+class HeadShowRes;
+
 // A user's head-show pictures.
 class HeadShowHandler : public IHandler {
 public:
-    static constexpr const char* kHeadShowInfoBack =
-        "HEADSHOW_INFO_BACK";  // HeadShowRes*, freed after the dispatch
+    static constexpr EventKey<HeadShowRes> kHeadShowInfoBack{"HEADSHOW_INFO_BACK"};  // freed after the dispatch
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

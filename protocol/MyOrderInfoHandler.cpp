@@ -55,7 +55,7 @@ void onPaidPhotoOrder(const Json& info) {
     order.cost = AnswerMembers::truncated(info, "cost");
     order.cusphoto = getJson(info, "cusphoto", "");
     order.cusname = getJson(info, "cusname", "");
-    events().dispatchEvent(MyOrderInfoHandler::kYingziOrderInfo, &order);
+    events().dispatch(MyOrderInfoHandler::kYingziOrderInfo, order);
 }
 
 void readStylingOrder(const Json& info, MyOrderInfoBack& order) {
@@ -97,7 +97,7 @@ void onWardrobeOrder(const Json& info) {
     DataCenter* user = DataCenter::getInstance();
     user->setPayMoney(static_cast<float>(order.price));
     user->setPayProductName(order.packageType);
-    events().dispatchEvent(MyOrderInfoHandler::kYiGuiOrderInfoData, &order);
+    events().dispatch(MyOrderInfoHandler::kYiGuiOrderInfoData, order);
 }
 
 void dispatchDetail(const Json& root) {

@@ -131,5 +131,5 @@ void MyRenMoHandler::onBodyInfo(const Json& root) {
     g_quganimgmap[0] = getJson(pictures, "bodyUrl", "");
     g_quganimgmap[1] = getJson(pictures, "leftLegUrl", "");
     g_quganimgmap[2] = getJson(pictures, "rightLegUrl", "");
-    events().dispatchEvent(kRenMoBodyinfoSave);
+    events().dispatch(kRenMoBodyinfoSave);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <map>
@@ -26,10 +28,10 @@ public:
     // Event names and their data.
     // ReMoData* owned by the user state (never deleted by the listener), or null.
     static constexpr const char* kRenMoInitResult = "REN_MO_INIT_RESULT";
-    static constexpr const char* kRenMoSaveRes = "REN_MO_SAVE_RES";  // none
+    static constexpr EventKey<void> kRenMoSaveRes{"REN_MO_SAVE_RES"};
     // Templates*, freed after the dispatch.
     static constexpr const char* kGetTempleteYifuRes = "GET_TEMPLETE_YIFU_RES";
-    static constexpr const char* kRenMoBodyinfoSave = "REN_MO_BODYINFO_SAVE";  // none
+    static constexpr EventKey<void> kRenMoBodyinfoSave{"REN_MO_BODYINFO_SAVE"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

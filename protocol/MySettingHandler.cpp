@@ -73,7 +73,7 @@ int MySettingHandler::doRes(int mainCMD, int, std::vector<char>* body, const std
             break;
         case kMobile: {
             std::string mobile = getJson(doc, "mobile", "");
-            events->dispatchEvent(kGetMobileSuccess, &mobile);
+            events->dispatch(kGetMobileSuccess, mobile);
             break;
         }
         default:

@@ -435,7 +435,7 @@ void NetHttp::hasSetPayPass(int userId) {
         return;
     }
     ResponseResult result(1, "");
-    EventCenter::getInstance()->dispatchEvent(CommonHandler::kHasSetPayPass, &result);
+    EventCenter::getInstance()->dispatch(CommonHandler::kHasSetPayPass, result);
 }
 
 void NetHttp::getYanzhenChangePay(int userId, const std::string& mobile) {

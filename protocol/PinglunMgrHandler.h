@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <string>
@@ -16,7 +18,7 @@ public:
 
     using CommentList = std::vector<PinglunMgrInfo>;
 
-    static constexpr const char* kPingLunMgrList = "PING_LUN_MGRLIST";  // CommentList*
+    static constexpr EventKey<CommentList> kPingLunMgrList{"PING_LUN_MGRLIST"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <string>
@@ -16,7 +18,7 @@ public:
     static constexpr int kShadowInfoCMD = 904;
     static constexpr int kFromProfileSubCMD = 17;
 
-    static constexpr const char* kShadowInfoSuccess = "SHADOWINFO_SUCCESS";  // ShadowInfo*
+    static constexpr EventKey<ShadowInfo> kShadowInfoSuccess{"SHADOWINFO_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <string>
 #include <vector>
 
 #include "protocol/IHandler.h"
+
+class SonghuaListRes;
 
 class SonghuaSingle;
 
@@ -15,7 +19,7 @@ class SonghuaListHandler : public IHandler {
 public:
     static constexpr int kSonghuaListCMD = 408;
 
-    static constexpr const char* kSonghuaListSuccess = "SONGHUA_LIST_SUCCESS";  // SonghuaListRes*
+    static constexpr EventKey<SonghuaListRes> kSonghuaListSuccess{"SONGHUA_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

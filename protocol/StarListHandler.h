@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EventKey.h"
+
 #include <rapidjson/fwd.h>
 
 #include <memory>
@@ -17,7 +19,7 @@ public:
 
     using StarList = std::vector<std::unique_ptr<StarListVo>>;
 
-    static constexpr const char* kStarListSuccess = "STAR_LIST_SUCCESS";  // StarList*, handed over
+    static constexpr HandOverKey<StarList> kStarListSuccess{"STAR_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

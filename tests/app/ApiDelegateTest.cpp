@@ -286,7 +286,7 @@ protected:
     void SetUp() override {
         ApiDelegateTest::SetUp();
         apptest::journal().clear();
-        ViewManger::getInstance()->registerView<HostUserView>("MyInfoEditView");  // view 23
+        ViewManger::getInstance()->registerStandIn<HostUserView>(ViewId::MyInfoEditView);
         apptest::registerViews({3});
     }
 };

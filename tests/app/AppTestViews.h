@@ -66,10 +66,7 @@ private:
 // Registers T for the classes ids build in both editions.
 template <class T = ProbeView>
 void registerViews(std::initializer_list<int> ids) {
-    for (int id : ids) {
-        for (bool mingren : {false, true})
-            ViewManger::getInstance()->registerView<T>(ViewTable::className(id, mingren));
-    }
+    for (int id : ids) ViewManger::getInstance()->registerStandIn<T>(id);
 }
 
 }  // namespace apptest

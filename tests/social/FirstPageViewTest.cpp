@@ -228,8 +228,8 @@ TEST_F(FirstPageViewTest, LeavingDropsTheTimerTheListenersAndTheBar) {
     step();
     EXPECT_FALSE(isAlive(home));
     EventCenter* events = EventCenter::getInstance();
-    for (const char* name : {FirstPageHandler::kBroadcastSuccess,
-                             FirstPageHandler::kFirstPageImages, CommonHandler::kSongHuaResult})
+    for (const char* name : {FirstPageHandler::kBroadcastSuccess.name,
+                             FirstPageHandler::kFirstPageImages.name, CommonHandler::kSongHuaResult.name})
         EXPECT_FALSE(events->hasListener(name)) << name;
     EXPECT_EQ(ViewManger::getInstance()->getMenu(6), nullptr);
 }

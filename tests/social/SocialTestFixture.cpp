@@ -18,10 +18,10 @@
 namespace socialtest {
 namespace {
 
-// The classes of the screens the social screens open, in both editions.
-const char* const kProbeClasses[] = {"LoginMingrenView", "StarListView", "MingRenInfoView",
-                                     "DarenView",        "FenSiView",    "ChuanDaRijiView",
-                                     "SearchPageView"};
+// The screens the social screens open.
+constexpr int kProbed[] = {ViewId::LoginView, ViewId::StarListView,    ViewId::MingRenInfoView,
+                           ViewId::DarenView, ViewId::FenSiView,       ViewId::ChuanDaRijiView,
+                           ViewId::SearchPageView};
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void SocialTestFixture::SetUp() {
     ViewManger& views = *ViewManger::getInstance();
     registerAppViews(views);
     registerSocialViews(views);
-    for (const char* name : kProbeClasses) views.registerView<ProbeView>(name);
+    for (int id : kProbed) views.registerStandIn<ProbeView>(id);
 }
 
 void SocialTestFixture::TearDown() {
