@@ -7,6 +7,7 @@
 #include "app/TxtInputView.h"
 #include "app/ViewManger.h"
 #include "app/WelcomeView.h"
+#include "protocol/NetHttp.h"
 
 // One line per class; the view-id table says which ids build it.
 void registerAppViews(ViewManger& views) {
@@ -15,6 +16,11 @@ void registerAppViews(ViewManger& views) {
     views.registerView<BottomNavMingrenView>();
     views.registerView<TxtInputView>();
     views.registerView<TestView>();
+}
+
+void installTransportLogin() {
+    NetHttp::getInstance()->setLoginRequest(
+        [] { ViewManger::getInstance()->showView(ViewId::LoginView); });
 }
 
 void installHostLogin(ViewManger& views) {

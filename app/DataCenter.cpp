@@ -60,8 +60,12 @@ bool DataCenter::checkLogin() {
     return m_isLogin;
 }
 
+// The id that leaves is remembered as "oldUserId", so that the next user's login can tell
+// whether the per-user settings are theirs. Before the account check has set the current id
+// (it is still 0), the stored id is the one leaving; with no id at all the old one stays.
 void DataCenter::logout() {
-    store().setInteger(StoreKeys::kOldUserId, m_userId);
+    const int leaving = m_userId != 0 ? m_userId : store().getInteger(StoreKeys::kUserId, 0);
+    if (leaving != 0) store().setInteger(StoreKeys::kOldUserId, leaving);
     setUserID(0);
     store().setInteger(StoreKeys::kUserId, m_userId);
 }

@@ -51,7 +51,7 @@ bool MainScene::init() {
     ResponseHandlers::registerAll(*DataHandler::getInstance());
     DataCenter::getInstance()->checkLogin();
     checkStoredLogin();
-    ViewManger::getInstance()->showView(kSplashView);
+    ViewManger::getInstance()->showView(ViewId::WelcomeView);
     return true;
 }
 

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kDownloadStartedText = "已经开始下载最新版本";
     static constexpr float kDownloadTipDelay = 1.0f;
     static constexpr const char* kTipTimerKey = "delayShowTips";
-    static constexpr int kSplashView = 2;
 
     // A scene holding a new main scene layer, or null when the layer cannot be made.
     static tv::Scene* createScene();

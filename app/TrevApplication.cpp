@@ -46,6 +46,7 @@ bool TrevApplication::launch() {
         if (registrar) registrar(*views);
     }
     installHostLogin(*views);
+    installTransportLogin();
     tv::Scene* scene = MainScene::createScene();
     if (!scene) return false;
     director->runWithScene(scene);

@@ -85,9 +85,11 @@ private:
     ViewManger(const ViewManger&) = delete;
     ViewManger& operator=(const ViewManger&) = delete;
 
-    // Makes a built view current on "layer_main" (null leaves the layer empty).
+    // Makes a built view current on "layer_main". Null leaves no screen current, with only a
+    // blank stand-in on the layer that takes the back key, so the user can still go back.
     ViewBase* makeCurrent(int id, ViewBase* view);
     void removeCurrent();
+    void showBlank();
     ViewBase* showOnLayer(ViewMap& open, int id, const char* layer, const tv::Value* value);
     void hideFromLayer(ViewMap& open, int id, const char* layer);
     // The open view of the id; one taken off its layer behind our back counts as closed.
@@ -98,6 +100,7 @@ private:
     // Views belong to their layers; the references held here keep a pointer handed out from
     // dangling when someone else takes a view off its layer.
     tv::RefPtr<ViewBase> m_currView;
+    tv::RefPtr<ViewBase> m_blank;
     ViewMap m_menus;
     ViewMap m_panels;
     std::map<int, tv::Value> m_values;

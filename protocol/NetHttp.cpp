@@ -9,7 +9,6 @@
 #include "app/AppConfig.h"
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
-#include "app/ViewManger.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
 #include "protocol/CommonHandler.h"
@@ -27,7 +26,6 @@ namespace {
 
 NetHttp* g_netHttp = nullptr;
 
-constexpr int kLoginViewId = 1;
 constexpr const char* kCrlf = "\r\n";
 constexpr const char* kProjectCode = "QX";
 constexpr const char* kProjectId = "01";
@@ -484,7 +482,11 @@ void NetHttp::queryFirtPageImg(int userId, int pageNo, int pageSize) {
 
 void NetHttp::sendFlower(const std::string& orderId, int userId) {
     if (!dataCenter().checkLogin()) {
-        ViewManger::getInstance()->showView(kLoginViewId);
+        if (m_loginRequest) {
+            m_loginRequest();
+        } else {
+            tv::Log::warning("NetHttp: no login to ask for");
+        }
         return;
     }
     JsonObject json;

@@ -303,6 +303,23 @@ TEST_F(ViewBaseTest, BackKeyOnlyHidesTheWaitingIndicator) {
     EXPECT_EQ(ViewManger::getInstance()->getCurrViewId(), 3);
 }
 
+// With a panel over the screen, both take the back key; a press that hides the waiting indicator
+// reaches neither.
+TEST_F(ViewBaseTest, BackKeyThatHidesTheWaitingIndicatorReachesNoSecondView) {
+    ASSERT_NE(openNav(3), nullptr);
+    ASSERT_NE(openNav(35), nullptr);
+    auto* panel = dynamic_cast<apptest::ProbeView*>(ViewManger::getInstance()->showPanel(78));
+    ASSERT_NE(panel, nullptr);
+    panel->setPassBackKey(false);
+    TipsManager::getInstance()->showWaiting();
+    pressBack();
+    EXPECT_FALSE(TipsManager::getInstance()->hasWaiting());
+    EXPECT_TRUE(apptest::journal().empty());
+    EXPECT_EQ(ViewManger::getInstance()->getCurrViewId(), 35);
+    pressBack();
+    EXPECT_EQ(apptest::journal(), (std::vector<std::string>{"back 78", "back 35"}));
+}
+
 TEST_F(ViewBaseTest, BackButtonTapGoesBack) {
     ASSERT_NE(openNav(3), nullptr);
     apptest::NavView* view = openNav(35);

@@ -223,13 +223,22 @@ TEST_F(ViewMangerTest, CelebrityEditionBuildsItsLogin) {
     EXPECT_EQ(loginRequests(), 0);
 }
 
+// No screen is left for an id that builds nothing; a blank stand-in (view id 0) still takes the
+// back key, so the user is not stuck.
 TEST_F(ViewMangerTest, IdThatBuildsNothingEmptiesTheScreenAndBackReturns) {
     views()->showView(3);
     EXPECT_EQ(views()->showView(15), nullptr);
-    EXPECT_TRUE(idsOn(LayerManger::kMain).empty());
+    EXPECT_EQ(views()->getCurrView(), nullptr);
+    EXPECT_EQ(idsOn(LayerManger::kMain), std::vector<int>{0});
     EXPECT_EQ(views()->history(), std::vector<int>{3});
-    views()->popCurrView();
+    pressBack();
     EXPECT_EQ(views()->getCurrViewId(), 3);
+    EXPECT_EQ(idsOn(LayerManger::kMain), std::vector<int>{3});
+
+    views()->showView(15);
+    views()->showView(15);
+    EXPECT_EQ(idsOn(LayerManger::kMain), std::vector<int>{0}) << "one stand-in at most";
+    views()->popCurrView();
     EXPECT_EQ(idsOn(LayerManger::kMain), std::vector<int>{3});
 }
 

@@ -1,6 +1,7 @@
 #include "support/AppProtocolFixture.h"
 
 #include "app/ApiDelegate.h"
+#include "app/AppViews.h"
 #include "protocol/DataHandler.h"
 #include "protocol/NetHttp.h"
 #include "protocol/NetHttpBase.h"
@@ -13,6 +14,7 @@ void AppProtocolFixture::SetUp() {
     resetProtocolConfig();
     NetHttpBase::setHttpSender(&m_sender);
     tv::HostActivity::setCurrent(&m_host);
+    installTransportLogin();
 }
 
 void AppProtocolFixture::TearDown() {
