@@ -13,6 +13,7 @@
 #include "platform/host/HostCalls.h"
 #include "protocol/NetHttp.h"
 #include "protocol/ResponseResult.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ ApiDelegate* ApiDelegate::getInstance() {
     ApiDelegate*& instance = instanceSlot();
     if (!instance) {
         instance = new ApiDelegate();
+        tv::ProcessState::created("ApiDelegate", &ApiDelegate::release);
         tv::HostReceiver::setCurrent(instance);
     }
     return instance;

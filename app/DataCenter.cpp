@@ -5,6 +5,7 @@
 
 #include "app/StoreKeys.h"
 #include "platform/engine/KeyValueStore.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ constexpr int kDefaultRemoSex = 1;
 }  // namespace
 
 DataCenter* DataCenter::getInstance() {
-    if (!g_dataCenter) g_dataCenter = new DataCenter();
+    if (!g_dataCenter) {
+        g_dataCenter = new DataCenter();
+        tv::ProcessState::created("DataCenter", &DataCenter::release);
+    }
     return g_dataCenter;
 }
 

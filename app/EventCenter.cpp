@@ -8,6 +8,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/EventListenerCustom.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ tv::EventDispatcher* dispatcher() { return tv::Director::getInstance()->eventDis
 
 EventCenter* EventCenter::getInstance() {
     EventCenter*& instance = instanceSlot();
-    if (!instance) instance = new EventCenter();
+    if (!instance) {
+        instance = new EventCenter();
+        tv::ProcessState::created("EventCenter", &EventCenter::release);
+    }
     return instance;
 }
 

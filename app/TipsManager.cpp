@@ -24,6 +24,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RelativeLayoutParameter.h"
 #include "platform/ui/Text.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 
@@ -62,7 +63,10 @@ void takeOffNoticeLayer(tv::Node* node) {
 }  // namespace
 
 TipsManager* TipsManager::getInstance() {
-    if (!g_tipsManager) g_tipsManager = new TipsManager();
+    if (!g_tipsManager) {
+        g_tipsManager = new TipsManager();
+        tv::ProcessState::created("TipsManager", &TipsManager::release);
+    }
     return g_tipsManager;
 }
 

@@ -9,6 +9,7 @@
 #include "app/ViewBase.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ ViewManger*& instanceSlot() {
 
 ViewManger* ViewManger::getInstance() {
     ViewManger*& instance = instanceSlot();
-    if (!instance) instance = new ViewManger();
+    if (!instance) {
+        instance = new ViewManger();
+        tv::ProcessState::created("ViewManger", &ViewManger::release);
+    }
     return instance;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "protocol/IHandler.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ DataHandler* g_dataHandler = nullptr;
 }  // namespace
 
 DataHandler* DataHandler::getInstance() {
-    if (!g_dataHandler) g_dataHandler = new DataHandler();
+    if (!g_dataHandler) {
+        g_dataHandler = new DataHandler();
+        tv::ProcessState::created("DataHandler", &DataHandler::release);
+    }
     return g_dataHandler;
 }
 

@@ -21,6 +21,7 @@
 #include "protocol/NetRoutes.h"
 #include "protocol/ProtocolConfig.h"
 #include "protocol/ResponseResult.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 
@@ -57,7 +58,10 @@ const char* fileNameOf(NetHttp::FileType type) {
 }  // namespace
 
 NetHttp* NetHttp::getInstance() {
-    if (!g_netHttp) g_netHttp = new NetHttp();
+    if (!g_netHttp) {
+        g_netHttp = new NetHttp();
+        tv::ProcessState::created("NetHttp", &NetHttp::release);
+    }
     return g_netHttp;
 }
 

@@ -3,13 +3,17 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Log.h"
 #include "platform/network/HttpTransfer.h"
+#include "platform/engine/ProcessState.h"
 
 namespace tv {
 
 HttpClient* HttpClient::s_instance = nullptr;
 
 HttpClient* HttpClient::getInstance() {
-    if (!s_instance) s_instance = new HttpClient();
+    if (!s_instance) {
+        s_instance = new HttpClient();
+        ProcessState::created("HttpClient", &HttpClient::destroyInstance);
+    }
     return s_instance;
 }
 

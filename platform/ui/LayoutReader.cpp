@@ -16,6 +16,7 @@
 #include "platform/ui/RelativeLayoutParameter.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/engine/ProcessState.h"
 
 namespace tv {
 
@@ -229,6 +230,7 @@ LayoutReader* LayoutReader::getInstance() {
     // linker, so the reader registers them itself.
     InputWidgetTypes::registerTypes();
     g_instance = new LayoutReader();
+    ProcessState::created("LayoutReader", &LayoutReader::destroyInstance);
     return g_instance;
 }
 

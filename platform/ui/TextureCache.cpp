@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Texture.h"
+#include "platform/engine/ProcessState.h"
 
 namespace tv {
 namespace {
@@ -24,7 +25,10 @@ Texture* makeTexture(const Image& image) {
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
-    if (!sharedCache()) sharedCache() = new TextureCache();
+    if (!sharedCache()) {
+        sharedCache() = new TextureCache();
+        ProcessState::created("TextureCache", &TextureCache::destroyInstance);
+    }
     return sharedCache();
 }
 

@@ -18,9 +18,6 @@ void AppProtocolFixture::SetUp() {
 }
 
 void AppProtocolFixture::TearDown() {
-    NetHttp::release();
-    DataHandler::release();
-    ApiDelegate::release();
     NetHttpBase::setHttpSender(nullptr);
     tv::HostActivity::setCurrent(nullptr);
     AppTestFixture::TearDown();
