@@ -16,6 +16,7 @@ std::string FakeHttpSender::body(size_t index) const {
 
 void FakeHttpSender::answer(size_t index, const std::string& body, long status) const {
     const Sent& sent = m_sent.at(index);
+    m_completed.at(index) = true;
     tv::HttpResponse response(sent.request);
     response.setStatusCode(status);
     response.setBody(std::vector<unsigned char>(body.begin(), body.end()));
@@ -24,6 +25,7 @@ void FakeHttpSender::answer(size_t index, const std::string& body, long status) 
 
 void FakeHttpSender::fail(size_t index, tv::HttpError error) const {
     const Sent& sent = m_sent.at(index);
+    m_completed.at(index) = true;
     tv::HttpResponse response(sent.request);
     response.setError(error, "failed by the test");
     sent.done(response);
