@@ -8,12 +8,12 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/host/HostCalls.h"
 #include "protocol/NetHttp.h"
 #include "protocol/ResponseResult.h"
-#include "platform/engine/ProcessState.h"
 
 namespace {
 

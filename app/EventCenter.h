@@ -75,9 +75,11 @@ public:
     }
     template <class T>
     tv::EventListenerCustom* listen(
-        HandOverKey<T> key, std::type_identity_t<std::function<void(std::unique_ptr<T>)>> callback) {
+        HandOverKey<T> key,
+        std::type_identity_t<std::function<void(std::unique_ptr<T>)>> callback) {
         return addListener(key.name, [key, callback = std::move(callback)](tv::EventCustom* event) {
-            if (void* data = dataOf(key.name, event)) callback(std::unique_ptr<T>(static_cast<T*>(data)));
+            if (void* data = dataOf(key.name, event))
+                callback(std::unique_ptr<T>(static_cast<T*>(data)));
         });
     }
 

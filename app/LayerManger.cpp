@@ -3,8 +3,8 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Scheduler.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/Scheduler.h"
 
 namespace {
 

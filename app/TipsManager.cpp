@@ -18,13 +18,13 @@
 #include "platform/engine/FadeOut.h"
 #include "platform/engine/FadeTo.h"
 #include "platform/engine/LayerColor.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/RepeatForever.h"
 #include "platform/engine/Sequence.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RelativeLayoutParameter.h"
 #include "platform/ui/Text.h"
-#include "platform/engine/ProcessState.h"
 
 namespace {
 

@@ -96,7 +96,8 @@ void TxtInputView::bindLayout() {
     m_textField = find<tv::TextField>("Panel_kuang/TextField_kuang");
     m_counterLabel = find<tv::Text>("Panel_kuang/Label_38");
     m_numberPanel = find("Panel_jiage");
-    m_numberField = replaceTextField(find<tv::TextField>("Panel_jiage/TextField_jiage"), 0, 0, 0.5f);
+    m_numberField =
+        replaceTextField(find<tv::TextField>("Panel_jiage/TextField_jiage"), 0, 0, 0.5f);
     m_noteLabel = find<tv::Text>("Panel_jiage/Label_neirong");
 
     for (tv::TextField* field : {m_textField, static_cast<tv::TextField*>(m_numberField)}) {

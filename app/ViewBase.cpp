@@ -206,7 +206,8 @@ tv::RefPtr<tv::Widget> ViewBase::takeTemplate(tv::Node* from, std::string_view p
 }
 
 void ViewBase::showBottomBar(int tab) {
-    auto* bar = dynamic_cast<BottomNavView*>(ViewManger::getInstance()->showMenu(ViewId::BottomNavView));
+    auto* bar =
+        dynamic_cast<BottomNavView*>(ViewManger::getInstance()->showMenu(ViewId::BottomNavView));
     if (!bar) return;
     m_showsBottomBar = true;
     bar->setCurrPage(tab);

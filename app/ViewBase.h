@@ -8,7 +8,6 @@
 
 #include "app/EventCenter.h"
 #include "app/TypeName.h"
-
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RefPtr.h"

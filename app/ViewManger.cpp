@@ -18,7 +18,6 @@ ViewManger*& instanceSlot() {
     return instance;
 }
 
-
 }  // namespace
 
 ViewManger* ViewManger::getInstance() {

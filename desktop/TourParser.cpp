@@ -164,8 +164,8 @@ TourParser::LineResult TourParser::parseHold(const std::string& rest) {
         values.size() == 2 ? splitPath(values[0]) : std::nullopt;
     if (!path || !readNumber(values[1], command.seconds) || command.seconds <= 0 ||
         command.seconds > kMaxHoldSeconds) {
-        return {std::nullopt, "hold needs a widget path and seconds from 0 to 60, got '" +
-                                  trimmed(rest) + "'"};
+        return {std::nullopt,
+                "hold needs a widget path and seconds from 0 to 60, got '" + trimmed(rest) + "'"};
     }
     command.path = std::move(*path);
     return {command, {}};

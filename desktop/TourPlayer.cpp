@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "app/AppConfig.h"
 #include "app/ViewBase.h"
@@ -131,8 +131,7 @@ tv::Node* TourPlayer::findWidget(const std::vector<std::string>& path) const {
     return WidgetPathFinder::findBelow(director()->runningScene(), path);
 }
 
-tv::Node* TourPlayer::shownWidget(const TourCommand& command, const char* word,
-                                  tv::Vec2& centre) {
+tv::Node* TourPlayer::shownWidget(const TourCommand& command, const char* word, tv::Vec2& centre) {
     const std::string name = WidgetPathFinder::join(command.path);
     tv::Node* widget = findWidget(command.path);
     if (!widget) {
@@ -146,8 +145,8 @@ tv::Node* TourPlayer::shownWidget(const TourCommand& command, const char* word,
     const tv::Size& size = widget->contentSize();
     centre = widget->convertToWorldSpace(tv::Vec2(size.width / 2, size.height / 2));
     if (!isOnScreen(centre)) {
-        fail(command, std::string(word) + ": the centre of '" + name +
-                          "' lies off the screen at " + pointText(centre));
+        fail(command, std::string(word) + ": the centre of '" + name + "' lies off the screen at " +
+                          pointText(centre));
         return nullptr;
     }
     return widget;
@@ -178,19 +177,21 @@ bool TourPlayer::playOpen(const TourCommand& command) {
     ViewBase* view = nullptr;
     switch (entry->kind) {
         case ViewKind::Screen:
-            view = value ? views->showView(command.viewId, *value) : views->showView(command.viewId);
+            view =
+                value ? views->showView(command.viewId, *value) : views->showView(command.viewId);
             break;
         case ViewKind::Menu:
             view = views->showMenu(command.viewId);
             break;
         case ViewKind::Panel:
-            view = value ? views->showPanel(command.viewId, *value)
-                         : views->showPanel(command.viewId);
+            view =
+                value ? views->showPanel(command.viewId, *value) : views->showPanel(command.viewId);
             break;
     }
-    if (!view) return fail(command, "open: view " + std::to_string(command.viewId) + " (" +
-                                        ViewTable::className(command.viewId, isMingrenEdition()) +
-                                        ") builds nothing");
+    if (!view)
+        return fail(command, "open: view " + std::to_string(command.viewId) + " (" +
+                                 ViewTable::className(command.viewId, isMingrenEdition()) +
+                                 ") builds nothing");
     if (!stepFrames(1)) return fail(command, "the window was closed");
     return true;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/EventKey.h"
-
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 // The answer to a feedback or complaint.

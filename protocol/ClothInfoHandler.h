@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/EventKey.h"
-
 #include <rapidjson/fwd.h>
 
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class YifuInfoRes;
@@ -14,7 +13,8 @@ class YifuInfoRes;
 // The tags of one garment, as the texts the server shows.
 class ClothInfoHandler : public IHandler {
 public:
-    static constexpr EventKey<YifuInfoRes> kYifuDataBack{"YIFU_DATA_BACK"};  // freed after the dispatch
+    static constexpr EventKey<YifuInfoRes> kYifuDataBack{
+        "YIFU_DATA_BACK"};  // freed after the dispatch
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -1,4 +1,5 @@
 #include "protocol/DarenInfo.h"
+
 #include "platform/engine/ProcessState.h"
 
 DarenInfo::DarenInfo() = default;

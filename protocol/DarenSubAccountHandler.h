@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/EventKey.h"
-
 #include <rapidjson/fwd.h>
 
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 // The sub-account family (staff logins of a shop), the pay information and the account payment

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "protocol/IHandler.h"
 #include "platform/engine/ProcessState.h"
+#include "protocol/IHandler.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/EventKey.h"
-
 #include <rapidjson/fwd.h>
 
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class HeadShowRes;
@@ -14,7 +13,8 @@ class HeadShowRes;
 // A user's head-show pictures.
 class HeadShowHandler : public IHandler {
 public:
-    static constexpr EventKey<HeadShowRes> kHeadShowInfoBack{"HEADSHOW_INFO_BACK"};  // freed after the dispatch
+    static constexpr EventKey<HeadShowRes> kHeadShowInfoBack{
+        "HEADSHOW_INFO_BACK"};  // freed after the dispatch
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

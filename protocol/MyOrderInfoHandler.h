@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/EventKey.h"
-
 #include "protocol/IHandler.h"
 
 class MyOrderInfoBack;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/EventKey.h"
-
 #include <rapidjson/fwd.h>
 
 #include <map>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class ReMoData;

@@ -11,6 +11,7 @@
 #include "app/EventCenter.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "protocol/CommonHandler.h"
 #include "protocol/FormText.h"
 #include "protocol/JsonObject.h"
@@ -21,7 +22,6 @@
 #include "protocol/NetRoutes.h"
 #include "protocol/ProtocolConfig.h"
 #include "protocol/ResponseResult.h"
-#include "platform/engine/ProcessState.h"
 
 namespace {
 

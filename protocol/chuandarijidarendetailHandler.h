@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/EventKey.h"
-
 #include <rapidjson/fwd.h>
 
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class DarenWearDetail;
@@ -18,7 +17,8 @@ public:
     static constexpr int kDeleteDiaryCMD = 117;
     static constexpr float kFailSeconds = 1.0f;
 
-    static constexpr EventKey<DarenWearDetail> kDarenDiaryDetail{"DARENCHUANDARIJIDETAIL"};  // valid during the dispatch
+    static constexpr EventKey<DarenWearDetail> kDarenDiaryDetail{
+        "DARENCHUANDARIJIDETAIL"};  // valid during the dispatch
     // The data word itself is the answer's "isDele" (see deletedOf).
     static constexpr const char* kDiaryDelete = "CHUANDA_RIJI_DELETE";
 

@@ -1,7 +1,8 @@
 #include "platform/engine/Clock.h"
-#include "platform/engine/ProcessState.h"
 
 #include <chrono>
+
+#include "platform/engine/ProcessState.h"
 
 namespace tv {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Director.h"
 #include "platform/engine/Log.h"
-#include "platform/network/HttpTransfer.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/network/HttpTransfer.h"
 
 namespace tv {
 

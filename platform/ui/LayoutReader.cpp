@@ -5,6 +5,7 @@
 
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/RefPtr.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/RelativeLayoutParameter.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/engine/ProcessState.h"
 
 namespace tv {
 

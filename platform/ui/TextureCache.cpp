@@ -2,9 +2,9 @@
 
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Texture.h"
-#include "platform/engine/ProcessState.h"
 
 namespace tv {
 namespace {

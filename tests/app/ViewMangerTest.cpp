@@ -83,9 +83,9 @@ TEST_F(ViewMangerTest, FactoryBuildsTheEditionsClassOnceItIsRegistered) {
 
     // Only the celebrity class of 85 has a creator.
     views()->factory().clear();
-    ASSERT_TRUE(views()->registerCreator(
-        ViewTable::className(ViewId::SubAccountTableView, true),
-        [](int id) -> ViewBase* { return new apptest::ProbeView(id); }));
+    ASSERT_TRUE(
+        views()->registerCreator(ViewTable::className(ViewId::SubAccountTableView, true),
+                                 [](int id) -> ViewBase* { return new apptest::ProbeView(id); }));
     tvtest::expectLog("view 85 (SubAccountTableView) is not available");
     EXPECT_EQ(views()->getView(85), nullptr);
     APP_DEFINE = kMingrenAppDef;

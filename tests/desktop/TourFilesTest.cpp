@@ -29,7 +29,8 @@ std::string quoted(const std::string& text) {
 
 std::string testName(const testing::TestParamInfo<std::string>& info) {
     std::string name = std::filesystem::path(info.param).stem().string();
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
     return name;
 }
 
@@ -44,8 +45,7 @@ TEST_P(TourFilesTest, PlaysToTheEnd) {
     const std::string log = dir.path() + "tour.log";
     const std::string command = quoted(TREV_PROGRAM) + " --headless --tour " + quoted(tour) +
                                 " --out " + quoted(dir.path() + "out") + " --writable " +
-                                quoted(dir.path() + "data") + " --quiet >" + quoted(log) +
-                                " 2>&1";
+                                quoted(dir.path() + "data") + " --quiet >" + quoted(log) + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << command;
     std::string output;

@@ -62,8 +62,8 @@ TEST_P(ScreenSmokeTest, OpensAnswersStepsAndCloses) {
     step();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRegisteredView, ScreenSmokeTest,
-                         testing::ValuesIn(registeredViews()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryRegisteredView, ScreenSmokeTest, testing::ValuesIn(registeredViews()),
+                         caseName);
 
 }  // namespace
 }  // namespace tvtest

@@ -134,7 +134,8 @@ protected:
         std::string text = "sub " + std::to_string(request->subCMD());
         for (const char* name : names) {
             const auto found = members.find(name);
-            text += std::string(" ") + name + "=" + (found == members.end() ? "(none)" : found->second);
+            text +=
+                std::string(" ") + name + "=" + (found == members.end() ? "(none)" : found->second);
         }
         return text + " (" + std::to_string(members.size()) + " members)";
     }
@@ -194,7 +195,8 @@ TEST_F(FirstPageViewTest, OpensWithEveryBoundWidgetInItsLayout) {
     }
     EXPECT_TRUE(home->isScheduled(FirstPageView::kBannerTimer));
 
-    auto* bar = dynamic_cast<BottomNavView*>(ViewManger::getInstance()->getMenu(ViewId::BottomNavView));
+    auto* bar =
+        dynamic_cast<BottomNavView*>(ViewManger::getInstance()->getMenu(ViewId::BottomNavView));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->currPage(), 1);
 }
@@ -215,8 +217,9 @@ TEST_F(FirstPageViewTest, LeavingDropsTheTimerTheListenersAndTheBar) {
     step();
     EXPECT_FALSE(isAlive(home));
     EventCenter* events = EventCenter::getInstance();
-    for (const char* name : {FirstPageHandler::kBroadcastSuccess.name,
-                             FirstPageHandler::kFirstPageImages.name, CommonHandler::kSongHuaResult.name})
+    for (const char* name :
+         {FirstPageHandler::kBroadcastSuccess.name, FirstPageHandler::kFirstPageImages.name,
+          CommonHandler::kSongHuaResult.name})
         EXPECT_FALSE(events->hasListener(name)) << name;
     EXPECT_EQ(ViewManger::getInstance()->getMenu(ViewId::BottomNavView), nullptr);
 }
@@ -564,7 +567,8 @@ TEST_F(FirstPageViewTest, CelebrityEditionBackKeyLogsOutAndShowsTheLogin) {
     ASSERT_NE(open(), nullptr);
     pressBack();
     EXPECT_EQ(views->getCurrViewId(), ViewId::LoginView);
-    EXPECT_EQ(views->history(), (std::vector<int>{ViewId::FirstPageView})) << "cleared before the login opens";
+    EXPECT_EQ(views->history(), (std::vector<int>{ViewId::FirstPageView}))
+        << "cleared before the login opens";
     EXPECT_EQ(DataCenter::getInstance()->m_userId, 0);
     EXPECT_EQ(tv::KeyValueStore::getInstance()->getInteger(StoreKeys::kUserId, -1), 0);
     EXPECT_FALSE(tv::Director::getInstance()->isEndRequested());

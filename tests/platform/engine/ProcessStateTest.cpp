@@ -1,11 +1,10 @@
-#include "platform/engine/ProcessState.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/ProcessState.h"
 
 namespace tv {
 namespace {

@@ -1,9 +1,8 @@
-#include "tools/demo-server/CommandTable.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "tools/demo-server/CommandTable.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace {
