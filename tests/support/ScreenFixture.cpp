@@ -21,9 +21,8 @@
 #include "protocol/NetHttpRequest.h"
 #include "protocol/ProtocolConfig.h"
 #include "protocol/ResponseHandlers.h"
-#include "tools/demo-server/CommandTable.h"
 #include "tools/demo-server/DemoServer.h"
-#include "tools/demo-server/FixtureStore.h"
+#include "tools/demo-server/FixtureAnswers.h"
 #include "tools/demo-server/RequestParser.h"
 
 namespace tvtest {
@@ -186,17 +185,14 @@ bool ScreenFixture::answer(int mainCMD, const std::string& body) {
     return true;
 }
 
-std::string ScreenFixture::demoAnswer(int mainCMD) const {
-    const tv::demo::CommandRoute* route = tv::demo::CommandTable::find(mainCMD);
-    if (!route || !route->fixture || !m_fixtures->hasAnswer(route->fixture)) return "";
-    return m_fixtures->answer(route->fixture, kDemoBase);
-}
+std::string ScreenFixture::demoAnswer(int mainCMD) const { return m_fixtures->answer(mainCMD); }
 
 bool ScreenFixture::loadFixtures() {
     if (m_fixtures) return true;
-    m_fixtures = std::make_unique<tv::demo::FixtureStore>();
+    m_fixtures = std::make_unique<tv::demo::FixtureAnswers>(kDemoBase);
     std::string error;
-    if (m_fixtures->load(TREV_DEMO_FIXTURE_DIR, error)) return true;
+    if (m_fixtures->load(error)) return true;
+    m_fixtures.reset();
     ADD_FAILURE() << "demo fixtures: " << error;
     return false;
 }

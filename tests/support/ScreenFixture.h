@@ -16,7 +16,7 @@ class NetHttpRequest;
 
 namespace tv::demo {
 class DemoServer;
-class FixtureStore;
+class FixtureAnswers;
 struct ReceivedRequest;
 }  // namespace tv::demo
 
@@ -114,7 +114,7 @@ private:
     bool loadFixtures();
     std::string demoAnswer(int mainCMD) const;
 
-    std::unique_ptr<tv::demo::FixtureStore> m_fixtures;
+    std::unique_ptr<tv::demo::FixtureAnswers> m_fixtures;
     std::unique_ptr<tv::demo::DemoServer> m_server;
     int m_nextTouchId = 1000;
 };
