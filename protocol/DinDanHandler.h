@@ -2,13 +2,21 @@
 
 #include <rapidjson/fwd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
+class DarenOrderInfoRes;
+
+class ChuanDaMingRenInfo;
+
+class QueryDingdanNeiRong;
+
 class DapeiTablePreview;
+class MyKaiFangYiGuiRes;
 class SubmitDapeiRes;
 
 // Answers of the styling-order and payment families: the submission and payment chains (each
@@ -20,10 +28,11 @@ public:
     static constexpr EventKey<SubmitDapeiRes> kSubmitDapeiResult{"SUBMIT_DAPEI_RESULT"};
     static constexpr EventKey<std::string> kOrderPaySuccess{"ORDER_PAY_SUCCESS"};  // order id
     // QueryDingdanNeiRong*
-    static constexpr const char* kDingdaQueryNeirongRes = "DINGDA_QUERY_NEIRONG_RES";
+    static constexpr EventKey<QueryDingdanNeiRong> kDingdaQueryNeirongRes{
+        "DINGDA_QUERY_NEIRONG_RES"};
     static constexpr EventKey<DapeiTablePreview> kYulanDapeiTable{"YULAN_DAPEI_TABLE"};
     // ChuanDaMingRenInfo*, handed to the listener
-    static constexpr const char* kChuanDaMingRen = "CHUAN_DA_MING_REN";
+    static constexpr HandOverKey<ChuanDaMingRenInfo> kChuanDaMingRen{"CHUAN_DA_MING_REN"};
     // OrderGMTabRes<WaitingOrderRes>*, <WaitingDaPeiRes>*, <CompleteOrderRes>*,
     // <WaitingValidateRes>*
     static constexpr const char* kOrderGMTab1Data = "ORDER_GM_TAB1_DATA";
@@ -34,12 +43,13 @@ public:
     static constexpr const char* kAcceptOrderSuccess = "ACCEPT_ORDER_SUCCESS";
     static constexpr const char* kJujueOrderSuccess = "JUJUE_ORDER_SUCCESS";
     static constexpr const char* kRenzhenOrderSuccess = "RENZHEN_ORDER_SUCCESS";
-    static constexpr const char* kSubmitDapeiSuccess = "SUBMIT_DAPEI_SUCCESS";
+    static constexpr EventKey<void> kSubmitDapeiSuccess{"SUBMIT_DAPEI_SUCCESS"};
     // DarenOrderInfoRes*, handed to the listener
-    static constexpr const char* kDapeiCaozuoQuery = "DAPEI_CAOZUO_QUERY";
-    static constexpr const char* kDarenOrderInfoData = "DAREN_ORDER_INFO_DATA";
+    static constexpr HandOverKey<DarenOrderInfoRes> kDapeiCaozuoQuery{"DAPEI_CAOZUO_QUERY"};
+    static constexpr HandOverKey<DarenOrderInfoRes> kDarenOrderInfoData{"DAREN_ORDER_INFO_DATA"};
     // std::vector<std::unique_ptr<MyKaiFangYiGuiRes>>*
-    static constexpr const char* kKaifangYiguiResult = "KAIFANG_YIGUI_RESULT";
+    static constexpr EventKey<std::vector<std::unique_ptr<MyKaiFangYiGuiRes>>> kKaifangYiguiResult{
+        "KAIFANG_YIGUI_RESULT"};
 
     // One answer as the branches see it; `root` is the parsed object, null for the plain-text
     // answers.

@@ -131,5 +131,5 @@ void DinDanOrderAnswers::onOrderInfo(const Answer& answer) {
     }
     if (const Json* detail = ResponseJson::object(root, "orderDetail"))
         readOrderDetail(*detail, *info);
-    events().dispatchHandOver(DinDanHandler::kChuanDaMingRen, std::move(info));
+    events().dispatch(DinDanHandler::kChuanDaMingRen, std::move(info));
 }

@@ -45,7 +45,7 @@ void onBatchCutOutOrder(const Json& info) {
     readOrderHead(info, order);
     order.imageNum = getJson(info, "imageNum", 0);
     order.unitprice = AnswerMembers::truncated(info, "unitprice");
-    events().dispatchEvent(MyOrderInfoHandler::kPiLiangEditImgInfo, &order);
+    events().dispatch(MyOrderInfoHandler::kPiLiangEditImgInfo, order);
 }
 
 void onPaidPhotoOrder(const Json& info) {
@@ -86,7 +86,7 @@ void onStylingOrder(const Json& root, const Json& info) {
     DataCenter* user = DataCenter::getInstance();
     user->setPayMoney(order.price);
     user->setPayProductName(getJson(info, "packageType", ""));
-    events().dispatchEvent(MyOrderInfoHandler::kMyOrderInfoBack, &order);
+    events().dispatch(MyOrderInfoHandler::kMyOrderInfoBack, order);
 }
 
 void onWardrobeOrder(const Json& info) {

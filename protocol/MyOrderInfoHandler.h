@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class PiLiangEditImgOrderInfo;
 
 class MyOrderInfoBack;
 class SubAccountOrderVo;
@@ -16,7 +21,7 @@ public:
     // Each record is valid during the dispatch.
     static constexpr EventKey<SubAccountOrderVo> kSubAccountOrderInfo{"SubAccountOrderInfo"};
     // PiLiangEditImgOrderInfo*
-    static constexpr const char* kPiLiangEditImgInfo = "PiLiangEditImgInfo";
+    static constexpr EventKey<PiLiangEditImgOrderInfo> kPiLiangEditImgInfo{"PiLiangEditImgInfo"};
     static constexpr EventKey<YingZiOrderInfoVo> kYingziOrderInfo{"YingziOrderInfo"};
     static constexpr EventKey<MyOrderInfoBack> kMyOrderInfoBack{"MYORDER_INFO_BACK"};
     static constexpr EventKey<YiGuiOrderVo> kYiGuiOrderInfoData{"YiGuiOrderInfoData"};

@@ -121,7 +121,7 @@ void MyRenMoHandler::onTemplates(const Json& root) {
         garment->imageUrl = getJson(entry, "imageUrl", "");
         templates.push_back(std::move(garment));
     });
-    events().dispatchEvent(kGetTempleteYifuRes, &templates);
+    events().dispatch(kGetTempleteYifuRes, templates);
 }
 
 void MyRenMoHandler::onBodyInfo(const Json& root) {

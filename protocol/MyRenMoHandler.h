@@ -29,7 +29,7 @@ public:
     static constexpr const char* kRenMoInitResult = "REN_MO_INIT_RESULT";
     static constexpr EventKey<void> kRenMoSaveRes{"REN_MO_SAVE_RES"};
     // Templates*, freed after the dispatch.
-    static constexpr const char* kGetTempleteYifuRes = "GET_TEMPLETE_YIFU_RES";
+    static constexpr EventKey<Templates> kGetTempleteYifuRes{"GET_TEMPLETE_YIFU_RES"};
     static constexpr EventKey<void> kRenMoBodyinfoSave{"REN_MO_BODYINFO_SAVE"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

@@ -89,7 +89,7 @@ void MySettingHandler::onSwitches(const Json& root) {
     if (type == kPrivateType) {
         auto record = std::make_unique<PrivateSetting>();
         ParsePrivateSetting(*record, status);
-        EventCenter::getInstance()->dispatchHandOver(kPrivateSetting, std::move(record));
+        EventCenter::getInstance()->dispatch(kPrivateSetting, std::move(record));
     } else if (type == kSystemType) {
         auto record = std::make_unique<SystemSetting>();
         ParseSystemSetting(*record, status);

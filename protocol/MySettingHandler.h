@@ -18,8 +18,8 @@ public:
     // Event names and their data.
     static constexpr EventKey<void> kChangePwSucc{"CHANGE_PW_SUCC"};
     // PrivateSetting* / SystemSetting*, handed to the listener, which deletes it.
-    static constexpr const char* kPrivateSetting = "PRIVATE_SETTING";
-    static constexpr const char* kSystemSetting = "SYSTEM_SETTING";
+    static constexpr HandOverKey<PrivateSetting> kPrivateSetting{"PRIVATE_SETTING"};
+    static constexpr HandOverKey<SystemSetting> kSystemSetting{"SYSTEM_SETTING"};
     static constexpr EventKey<std::string> kGetMobileSuccess{"GET_MOBILE_SUCCESS"};
     static constexpr const char* kCodeSentText = "验证码已发送，请查收";
 
