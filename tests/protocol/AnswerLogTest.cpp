@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/AnswerLog.h"
 #include "protocol/MyMsgHandler.h"
 
@@ -31,7 +31,7 @@ TEST(AnswerLogTest, LinesReadAsPrintfWouldWriteThem) {
     EXPECT_EQ(AnswerLog::line("cmd:%d:%s", 1, large).size(), large.size() + 6);
 }
 
-class AnswerLogParserTest : public ParserAnswerFixture {};
+class AnswerLogParserTest : public ParserFixture {};
 
 TEST_F(AnswerLogParserTest, EveryAnswerIsLoggedWithItsCommandAndBody) {
     MyMsgHandler handler;

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "app/AppConfig.h"
 #include "app/DataCenter.h"
 #include "app/StoreKeys.h"
@@ -36,10 +36,10 @@ struct Row {
     std::string message;  // the message box, "" when none
 };
 
-class LoginHandlerTest : public UserDataParserFixture {
+class LoginHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({LoginHandler::kLoginResult, LoginHandler::kGetYanzhengSucc,
                 LoginHandler::kGetYanzhengFail, LoginHandler::kSendYanzheng});
     }
@@ -213,7 +213,7 @@ TEST_F(LoginHandlerTest, BadBodiesAreClaimedQuietly) {
     for (const char* edition : {kUserAppDef, kMingrenAppDef}) {
         SCOPED_TRACE(edition);
         APP_DEFINE = edition;
-        expectBadBodiesClaimedQuietly(m_handler, kCommands);
+        expectClaimedQuietly(m_handler, kCommands);
     }
     EXPECT_FALSE(user().m_isLogin);
 }

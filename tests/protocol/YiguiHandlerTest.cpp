@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
 #include "protocol/BiaoQianQueryRes.h"
@@ -80,10 +80,10 @@ const char* const kFullPage = R"({"responseCode":1,"responseMsg":"ok","nick_name
      "wardrobeAttribute":[[{"type":1,"url":"body"},{"type":2,"url":"left"}],"x",[{"type":3,"url":"right"},{"type":4,"url":"ignored"}]]},
     {"element":[{"type":4,"url":"top-b"}]}]})";
 
-class YiguiHandlerTest : public UserDataParserFixture {
+class YiguiHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({YiguiHandler::kPkTip, YiguiHandler::kLookMyYiguiResult,
                 YiguiHandler::kDelYifuSuccess, YiguiHandler::kBiaoQianQuerySuccess,
                 YiguiHandler::kSaveBiaoQianSuccess, YiguiHandler::kYifuStyleRes,
@@ -311,7 +311,7 @@ TEST_F(YiguiHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
 }
 
 TEST_F(YiguiHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectBadBodiesClaimedQuietly(m_handler, kCommands, 1, "t");
+    expectClaimedQuietly(m_handler, kCommands, unreadableBodies(), "", 1, "t");
     EXPECT_TRUE(DataCenter::getInstance()->m_yiGuiStyles.empty());
 }
 
