@@ -47,8 +47,8 @@ void ParserFixture::addRecorder(const char* name, std::function<void(void*)> aft
     });
 }
 
-int ParserFixture::offer(IHandler& handler, int mainCMD, const std::string& body,
-                         DataCheck check, int subCMD, const std::string& tag) {
+int ParserFixture::offer(IHandler& handler, int mainCMD, const std::string& body, DataCheck check,
+                         int subCMD, const std::string& tag) {
     TipsManager::release();
     m_heard.clear();
     sent().clear();

@@ -14,6 +14,34 @@ std::string FakeHttpSender::body(size_t index) const {
     return std::string(bytes.begin(), bytes.end());
 }
 
+std::vector<int> FakeHttpSender::commands() const {
+    std::vector<int> mainCommands;
+    for (size_t i = 0; i < m_sent.size(); ++i) mainCommands.push_back(request(i).mainCMD());
+    return mainCommands;
+}
+
+const NetHttpRequest* FakeHttpSender::firstOf(int mainCMD) const {
+    for (size_t i = 0; i < m_sent.size(); ++i)
+        if (request(i).mainCMD() == mainCMD) return &request(i);
+    return nullptr;
+}
+
+std::string FakeHttpSender::firstBodyOf(int mainCMD) const {
+    const NetHttpRequest* found = firstOf(mainCMD);
+    if (!found) return "";
+    const auto& bytes = found->body();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool FakeHttpSender::answerFirstOf(int mainCMD, const std::string& body) const {
+    for (size_t i = 0; i < m_sent.size(); ++i) {
+        if (request(i).mainCMD() != mainCMD) continue;
+        answer(i, body);
+        return true;
+    }
+    return false;
+}
+
 void FakeHttpSender::answer(size_t index, const std::string& body, long status) const {
     const Sent& sent = m_sent.at(index);
     m_completed.at(index) = true;

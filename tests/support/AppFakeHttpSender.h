@@ -30,6 +30,12 @@ public:
     const NetHttpRequest& request(size_t index) const;
     std::string body(size_t index) const;
     const NetHttpRequest& last() const { return request(m_sent.size() - 1); }
+    // By command: the main commands sent so far in order, and the first request of a command
+    // (null, "" or false when none was sent).
+    std::vector<int> commands() const;
+    const NetHttpRequest* firstOf(int mainCMD) const;
+    std::string firstBodyOf(int mainCMD) const;
+    bool answerFirstOf(int mainCMD, const std::string& body) const;
 
     // Completes a request with a 2xx answer, or as failed.
     void answer(size_t index, const std::string& body, long status = 200) const;
