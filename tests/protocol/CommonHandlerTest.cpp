@@ -43,13 +43,6 @@ struct Row {
     std::string message;  // the message box text, "" when none
 };
 
-DataCheck resultIs(int code, const std::string& message) {
-    return with<ResponseResult>([=](const ResponseResult& result) {
-        EXPECT_EQ(result.code, code);
-        EXPECT_EQ(result.message, message);
-    });
-}
-
 class CommonHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {

@@ -20,13 +20,6 @@ using Texts = std::vector<std::string>;
 
 const int kCommands[] = {101, 105, 106, 107, 108, 109, 1061};
 
-DataCheck resultIs(int code, const std::string& message) {
-    return with<ResponseResult>([=](const ResponseResult& result) {
-        EXPECT_EQ(result.code, code);
-        EXPECT_EQ(result.message, message);
-    });
-}
-
 struct Row {
     const char* label;
     int mainCMD;

@@ -10,6 +10,7 @@
 #include "platform/engine/EventCustom.h"
 #include "protocol/IHandler.h"
 #include "protocol/NetHttpRequest.h"
+#include "protocol/ResponseResult.h"
 #include "support/LogCapture.h"
 #include "tools/demo-server/FixtureStore.h"
 
@@ -27,6 +28,13 @@ DataCheck wordIs(int expected) {
     return [expected](void* data) {
         EXPECT_EQ(static_cast<int>(reinterpret_cast<intptr_t>(data)), expected);
     };
+}
+
+DataCheck resultIs(int code, const std::string& message) {
+    return with<ResponseResult>([=](const ResponseResult& result) {
+        EXPECT_EQ(result.code, code);
+        EXPECT_EQ(result.message, message);
+    });
 }
 
 void ParserFixture::SetUp() {

@@ -40,6 +40,8 @@ DataCheck take(std::function<void(std::unique_ptr<T>)> check) {
 DataCheck textIs(const std::string& expected);
 DataCheck intIs(int expected);
 DataCheck wordIs(int expected);
+// The data is a ResponseResult with this code and message.
+DataCheck resultIs(int code, const std::string& message);
 
 // One answer offered to a parser and what must come of it.
 struct AnswerRow {

@@ -43,19 +43,8 @@ struct Row {
     std::string tag;
 };
 
-DataCheck textIs(const std::string& expected) {
-    return with<std::string>([expected](const std::string& text) { EXPECT_EQ(text, expected); });
-}
-
 DataCheck textsAre(const Texts& expected) {
     return with<Texts>([expected](const Texts& texts) { EXPECT_EQ(texts, expected); });
-}
-
-DataCheck resultIs(int code, const std::string& message) {
-    return with<ResponseResult>([=](const ResponseResult& result) {
-        EXPECT_EQ(result.code, code);
-        EXPECT_EQ(result.message, message);
-    });
 }
 
 DataCheck noData() {
