@@ -79,7 +79,7 @@ void BottomNavView::onEnter() {
     if (!rootWidget() && createRootWidget(m_layoutFile)) {
         for (int tag = 1; tag <= static_cast<int>(m_icons.size()); ++tag) {
             tv::Widget* tab = find("Panel_" + std::to_string(tag));
-            bindClick(tab, tag, [this, tab] { onClickHandler(tab, tv::TouchEventType::Ended); });
+            bindClick(tab, tag, {});  // onClickHandler reads the tag
         }
         setFullHorizontal(rootWidget());
     }

@@ -22,7 +22,7 @@ public:
     // Redraws the icons only when the tab changes.
     virtual void setCurrPage(int page);
     // Acts when a touch ends on a tab other than the current one.
-    virtual void onClickHandler(tv::Widget* sender, tv::TouchEventType type);
+    void onClickHandler(tv::Widget* sender, tv::TouchEventType type) override;
     // Redraws the icons of a tab already chosen.
     virtual void initPage();
 
@@ -33,7 +33,6 @@ public:
 protected:
     BottomNavView(int viewId, const char* layoutFile, std::span<const TabIcon> icons);
 
-    using ViewBase::onClickHandler;
     // What a tap on a tab other than the current one does.
     virtual void openTab(int tag);
 

@@ -136,7 +136,8 @@ tv::Widget* ViewBase::bindClick(tv::Widget* widget, int tag, Action action) {
     addTempChild(widget, tag);
     m_clickActions.emplace(tag, std::move(action));
     widget->setTouchEnabled(true);
-    widget->addClickEventListener([this](tv::Widget* sender) { onClickHandler(sender); });
+    widget->addClickEventListener(
+        [this](tv::Widget* sender) { onClickHandler(sender, tv::TouchEventType::Ended); });
     return widget;
 }
 
@@ -150,7 +151,8 @@ void ViewBase::onTap(tv::Widget* widget, Action action) {
     widget->addClickEventListener([action = std::move(action)](tv::Widget*) { action(); });
 }
 
-void ViewBase::onClickHandler(tv::Widget* sender) {
+void ViewBase::onClickHandler(tv::Widget* sender, tv::TouchEventType type) {
+    if (type != tv::TouchEventType::Ended) return;
     const auto found = m_clickActions.find(getTagTempChild(sender));
     if (found == m_clickActions.end() || !found->second) return;
     // A copy: the action may navigate, and this view leave, while it runs.

@@ -133,8 +133,9 @@ protected:
     tv::Widget* bindBack(std::string_view path = kBackButton);
     // A click on a widget of a cloned row; rows carry their data in the action, not in tags.
     static void onTap(tv::Widget* widget, Action action);
-    // The one click handler of the view: runs the action bound to the sender's tag.
-    virtual void onClickHandler(tv::Widget* sender);
+    // The one click handler of the view: when a touch ends, runs the action bound to the
+    // sender's tag. Views that dispatch on the tag themselves override it.
+    virtual void onClickHandler(tv::Widget* sender, tv::TouchEventType type);
 
     // --- events. The listener stays until the view leaves the scene or stopListening runs
     // (delEvt); only this view's own listeners go, so a name another view took over stays

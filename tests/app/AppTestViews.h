@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    void onClickHandler(tv::Widget* sender, tv::TouchEventType type) {
+    void onClickHandler(tv::Widget* sender, tv::TouchEventType type) override {
         if (type != tv::TouchEventType::Ended) return;
         const int tag = getTagTempChild(sender);
         journal().push_back("click " + std::to_string(tag) + " on " + std::to_string(viewId()));
