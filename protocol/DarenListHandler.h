@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class DarenListRes;
 
 class DarenSingle;
 
@@ -14,7 +17,7 @@ class DarenListHandler : public IHandler {
 public:
     static constexpr int kDarenListCMD = 301;
 
-    static constexpr const char* kDarenListSuccess = "DAREN_LIST_SUCCESS";  // DarenListRes*
+    static constexpr EventKey<DarenListRes> kDarenListSuccess{"DAREN_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

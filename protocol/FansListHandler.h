@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class FensListRes;
@@ -14,7 +15,7 @@ class FansListHandler : public IHandler {
 public:
     static constexpr int kFansListCMD = 229;
 
-    static constexpr const char* kFensListSuccess = "FENS_LIST_SUCCESS";  // FensListRes*
+    static constexpr EventKey<FensListRes> kFensListSuccess{"FENS_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class FansManager;
 
 class FansSingle;
 
@@ -15,7 +18,7 @@ class FansManagerHandler : public IHandler {
 public:
     static constexpr int kFansManagerCMD = 236;
 
-    static constexpr const char* kFansManagerBack = "FANS_MANAGER_BACK";  // FansManager*
+    static constexpr EventKey<FansManager> kFansManagerBack{"FANS_MANAGER_BACK"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

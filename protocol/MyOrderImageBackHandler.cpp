@@ -56,7 +56,7 @@ int MyOrderImageBackHandler::doRes(int mainCMD, int, std::vector<char>* body, co
     if (!AnswerReader::succeeded(doc)) return 1;
     if (mainCMD == kRenzhengUpload) {
         int stored = getJson(doc, "orderMsg", 0);
-        EventCenter::getInstance()->dispatchEvent(kMyOrderImageBack, &stored);
+        EventCenter::getInstance()->dispatch(kMyOrderImageBack, stored);
     } else if (mainCMD == kDiaryUpload) {
         // A copy: the callback may replace itself.
         const DiaryPublished published = diaryPublished();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class ShadowInfo;
@@ -16,7 +17,7 @@ public:
     static constexpr int kShadowInfoCMD = 904;
     static constexpr int kFromProfileSubCMD = 17;
 
-    static constexpr const char* kShadowInfoSuccess = "SHADOWINFO_SUCCESS";  // ShadowInfo*
+    static constexpr EventKey<ShadowInfo> kShadowInfoSuccess{"SHADOWINFO_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class SonghuaListRes;
 
 class SonghuaSingle;
 
@@ -15,7 +18,7 @@ class SonghuaListHandler : public IHandler {
 public:
     static constexpr int kSonghuaListCMD = 408;
 
-    static constexpr const char* kSonghuaListSuccess = "SONGHUA_LIST_SUCCESS";  // SonghuaListRes*
+    static constexpr EventKey<SonghuaListRes> kSonghuaListSuccess{"SONGHUA_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Director.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/network/HttpTransfer.h"
 
 namespace tv {
@@ -9,7 +10,10 @@ namespace tv {
 HttpClient* HttpClient::s_instance = nullptr;
 
 HttpClient* HttpClient::getInstance() {
-    if (!s_instance) s_instance = new HttpClient();
+    if (!s_instance) {
+        s_instance = new HttpClient();
+        ProcessState::created("HttpClient", &HttpClient::destroyInstance);
+    }
     return s_instance;
 }
 

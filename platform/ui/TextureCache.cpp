@@ -7,6 +7,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Texture.h"
 
@@ -44,7 +45,10 @@ int sideFor(float shownAt, float screen) {
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
-    if (!sharedCache()) sharedCache() = new TextureCache();
+    if (!sharedCache()) {
+        sharedCache() = new TextureCache();
+        ProcessState::created("TextureCache", &TextureCache::destroyInstance);
+    }
     return sharedCache();
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/AboutyijianHandler.h"
 #include "support/LogCapture.h"
 
@@ -13,10 +13,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class AboutyijianHandlerTest : public UserDataParserFixture {
+class AboutyijianHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({AboutyijianHandler::kYijianFankuiRes});
     }
 
@@ -46,7 +46,7 @@ TEST_F(AboutyijianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
     for (const int mainCMD : {110, 112, 1110})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectBadBodiesClaimedQuietly(m_handler, std::array{111});
+    expectClaimedQuietly(m_handler, std::array{111});
 }
 
 TEST_F(AboutyijianHandlerTest, TheDemoServersAnswerAcceptsTheFeedback) {

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/AccountHandler.h"
 #include "protocol/AccountInfoRes.h"
 
 namespace tvtest::orderparsers {
 namespace {
 
-class AccountHandlerTest : public OrderParserFixture {
+class AccountHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({AccountHandler::kAccountInfoBack});
     }
 
@@ -21,7 +21,7 @@ protected:
 };
 
 DataCheck accountIs(std::function<void(const AccountInfoRes&)> check) {
-    return dataIs<AccountInfoRes>(std::move(check));
+    return with<AccountInfoRes>(std::move(check));
 }
 
 TEST_F(AccountHandlerTest, AccountPageWithItsTrades) {
@@ -78,8 +78,8 @@ TEST_F(AccountHandlerTest, AccountPageWithItsTrades) {
 
 TEST_F(AccountHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     for (const int mainCMD : {318, 320, 1249}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectQuietClaims(m_handler, {319}, unreadableBodies());
-    expectQuietClaims(m_handler, {319}, otherRoots());
+    expectClaimedQuietly(m_handler, {319}, unreadableBodies());
+    expectClaimedQuietly(m_handler, {319}, nonObjectRoots());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/AnswerLog.h"
 #include "protocol/MyMsgHandler.h"
 
@@ -39,7 +39,7 @@ TEST(AnswerLogTest, LinesReadAsPrintfWouldWriteThem) {
     EXPECT_EQ(AnswerLog::line("%d%s", 3, fits), "3" + fits);
 }
 
-class AnswerLogParserTest : public ParserAnswerFixture {};
+class AnswerLogParserTest : public ParserFixture {};
 
 TEST_F(AnswerLogParserTest, EveryAnswerIsLoggedWithItsCommandAndBody) {
     MyMsgHandler handler;

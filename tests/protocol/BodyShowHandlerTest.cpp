@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/BodyShowHandler.h"
 #include "protocol/BodyShowRes.h"
 #include "support/LogCapture.h"
@@ -14,10 +14,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class BodyShowHandlerTest : public UserDataParserFixture {
+class BodyShowHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({BodyShowHandler::kBodyShowInfoBack});
     }
 
@@ -61,7 +61,7 @@ TEST_F(BodyShowHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
     for (const int mainCMD : {154, 156, 165, 169})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectBadBodiesClaimedQuietly(m_handler, std::array{155});
+    expectClaimedQuietly(m_handler, std::array{155});
 }
 
 TEST_F(BodyShowHandlerTest, TheDemoServersPhotoIsComplete) {

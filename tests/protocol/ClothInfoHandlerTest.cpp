@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/ClothInfoHandler.h"
 #include "protocol/YifuInfoRes.h"
 #include "support/LogCapture.h"
@@ -14,10 +14,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class ClothInfoHandlerTest : public UserDataParserFixture {
+class ClothInfoHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({ClothInfoHandler::kYifuDataBack});
     }
 
@@ -65,7 +65,7 @@ TEST_F(ClothInfoHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
     for (const int mainCMD : {155, 164, 166, 169})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectBadBodiesClaimedQuietly(m_handler, std::array{165});
+    expectClaimedQuietly(m_handler, std::array{165});
 }
 
 TEST_F(ClothInfoHandlerTest, TheDemoServersGarmentIsComplete) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/DabiaoqianHandler.h"
 #include "support/LogCapture.h"
 
@@ -13,10 +13,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class DabiaoqianHandlerTest : public UserDataParserFixture {
+class DabiaoqianHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({DabiaoqianHandler::kDabiaoqianSuccess});
     }
 
@@ -50,7 +50,7 @@ TEST_F(DabiaoqianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
     for (const int mainCMD : {1601, 1603, 1604, 143})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectBadBodiesClaimedQuietly(m_handler, std::array{1602});
+    expectClaimedQuietly(m_handler, std::array{1602});
 }
 
 TEST_F(DabiaoqianHandlerTest, TheDemoServersAnswerStoresTheClip) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/DarenListFilterHandler.h"
 
 namespace tvtest {
 namespace {
 
-class DarenListFilterHandlerTest : public ParserAnswerFixture {};
+class DarenListFilterHandlerTest : public ParserFixture {};
 
 TEST_F(DarenListFilterHandlerTest, TakesNoAnswer) {
     DarenListFilterHandler handler;

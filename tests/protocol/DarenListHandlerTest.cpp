@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/DarenListHandler.h"
 #include "protocol/DarenListRes.h"
 
 namespace tvtest {
 namespace {
 
-class DarenListHandlerTest : public ParserAnswerFixture {
+class DarenListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({DarenListHandler::kDarenListSuccess});
     }
 
@@ -74,7 +74,7 @@ TEST_F(DarenListHandlerTest, ARefusalShowsTheServerText) {
 
 TEST_F(DarenListHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {300, 302, 228}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{301, -1}});
+    expectClaimedQuietly(m_handler, {301});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "protocol/DarenSubAccountHandler.h"
 #include "protocol/ProtocolConfig.h"
@@ -16,10 +16,10 @@ namespace {
 using Accounts = std::vector<std::unique_ptr<SubAccount>>;
 using Ints = std::vector<int>;
 
-class DarenSubAccountHandlerTest : public OrderParserFixture {
+class DarenSubAccountHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({DarenSubAccountHandler::kLookupSubAccountSuccess,
                 DarenSubAccountHandler::kCreateSubAccountSuccess,
                 DarenSubAccountHandler::kAccountLookupPayinfo,
@@ -39,7 +39,7 @@ protected:
 };
 
 DataCheck intsAre(const Ints& expected) {
-    return dataIs<Ints>([expected](const Ints& values) { EXPECT_EQ(values, expected); });
+    return with<Ints>([expected](const Ints& values) { EXPECT_EQ(values, expected); });
 }
 
 TEST_F(DarenSubAccountHandlerTest, SubAccountAnswers) {
@@ -49,7 +49,7 @@ TEST_F(DarenSubAccountHandlerTest, SubAccountAnswers) {
          305,
          R"({"responseCode":1,"sublist":[{"id":3,"regDatetime":"r","mobile":"138"},7,{"id":4}]})",
          DarenSubAccountHandler::kLookupSubAccountSuccess,
-         dataIs<Accounts>([](const Accounts& a) {
+         with<Accounts>([](const Accounts& a) {
              ASSERT_EQ(a.size(), 2u);
              EXPECT_EQ(a[0]->id, 3);
              EXPECT_EQ(a[0]->regDatetime, "r");
@@ -63,7 +63,7 @@ TEST_F(DarenSubAccountHandlerTest, SubAccountAnswers) {
          305,
          ok,
          DarenSubAccountHandler::kLookupSubAccountSuccess,
-         dataIs<Accounts>([](const Accounts& a) { EXPECT_TRUE(a.empty()); }),
+         with<Accounts>([](const Accounts& a) { EXPECT_TRUE(a.empty()); }),
          "",
          {}},
         {"list refused", 305, R"({"responseCode":0,"responseMsg":"l"})", "", {}, "l", {}},
@@ -113,7 +113,7 @@ TEST_F(DarenSubAccountHandlerTest, SubAccountAnswers) {
          322,
          R"({"responseCode":1,"subId":42})",
          DarenSubAccountHandler::kQuerySubAccountRes,
-         dataIs<int>([](const int& id) { EXPECT_EQ(id, 42); }),
+         with<int>([](const int& id) { EXPECT_EQ(id, 42); }),
          "",
          {}},
         {"paid refused", 322, R"({"responseCode":0,"responseMsg":"p"})", "", {}, "p", {}},
@@ -138,7 +138,7 @@ TEST_F(DarenSubAccountHandlerTest, OwnRightsFollowTheTag) {
     runRows(m_handler, rows);
     EXPECT_EQ(user().m_authority, (Ints{1, 2}));
 
-    offer(m_handler, 314, ok, -1, "2,7,word,0,-3,99");
+    offer(m_handler, 314, ok, {}, -1, "2,7,word,0,-3,99");
     EXPECT_EQ(m_heard,
               std::vector<std::string>{DarenSubAccountHandler::kSubAccountQuanxianSuccess});
     EXPECT_EQ(user().m_authority, (Ints{2, 7, 99}));
@@ -146,14 +146,14 @@ TEST_F(DarenSubAccountHandlerTest, OwnRightsFollowTheTag) {
 
 TEST_F(DarenSubAccountHandlerTest, PayInformationFillsTheOrderBeingPaid) {
     offer(m_handler, 308, R"({"responseCode":1,"payMoney":12.5,"userMoney":100.0,"orderTime":"t"})",
-          -1, "", intsAre({100, 12}));
+          intsAre({100, 12}), -1, "");
     EXPECT_EQ(m_heard.size(), 1u);
     EXPECT_EQ(order().payMoney, 12);
     EXPECT_EQ(order().userMoney, 100);
     EXPECT_EQ(order().orderTime, "t");
 
-    offer(m_handler, 308, R"({"responseCode":1,"payMoney":40,"userMoney":3e12})", -1, "",
-          intsAre({2147483647, 40}));
+    offer(m_handler, 308, R"({"responseCode":1,"payMoney":40,"userMoney":3e12})",
+          intsAre({2147483647, 40}), -1, "");
     EXPECT_EQ(order().payMoney, 40) << "a whole-number price";
     EXPECT_EQ(order().orderTime, "");
 
@@ -171,19 +171,20 @@ TEST_F(DarenSubAccountHandlerTest, AccountPaymentCodes) {
     };
     for (const auto& [code, text] : codes) {
         SCOPED_TRACE(code);
-        offer(m_handler, 3090, R"({"code":)" + std::to_string(code) + R"(,"result":1})", -1, "O-5");
+        offer(m_handler, 3090, R"({"code":)" + std::to_string(code) + R"(,"result":1})", {}, -1,
+              "O-5");
         EXPECT_EQ(shownMessage(), text);
         EXPECT_TRUE(sentCommands().empty());
     }
-    offer(m_handler, 3090, R"({"code":"1","result":1})", -1, "O-5");
+    offer(m_handler, 3090, R"({"code":"1","result":1})", {}, -1, "O-5");
     EXPECT_EQ(shownMessage(), "支付失败") << "a code written as text is no success";
-    offer(m_handler, 3090, R"({"result":1})", -1, "O-5");
+    offer(m_handler, 3090, R"({"result":1})", {}, -1, "O-5");
     EXPECT_EQ(shownMessage(), "支付失败");
 }
 
 TEST_F(DarenSubAccountHandlerTest, APaymentIsRecordedForTheOrderItPaid) {
     PAY_PASSWORD_PLACEHOLDER = "112233";
-    offer(m_handler, 3090, R"({"code":1,"message":"ok"})", -1, "PAID-7");
+    offer(m_handler, 3090, R"({"code":1,"message":"ok"})", {}, -1, "PAID-7");
     EXPECT_EQ(shownMessage(), "");
     ASSERT_EQ(sentCommands(), Ints{309});
     EXPECT_EQ(sentMember(0, "orderId"), "PAID-7") << "not the pay order id of another chain";
@@ -192,12 +193,12 @@ TEST_F(DarenSubAccountHandlerTest, APaymentIsRecordedForTheOrderItPaid) {
     EXPECT_EQ(sentMember(0, "payType"), "1");
     EXPECT_EQ(sentMember(0, "action"), "1");
 
-    offer(m_handler, 309, R"({"responseCode":1,"userMoney":87.6,"subId":31})", -1, "",
-          intsAre({87, 31}));
+    offer(m_handler, 309, R"({"responseCode":1,"userMoney":87.6,"subId":31})", intsAre({87, 31}),
+          -1, "");
     EXPECT_EQ(m_heard, std::vector<std::string>{DarenSubAccountHandler::kAccountSubPaySuccess});
     EXPECT_EQ(order().userMoney, 87);
 
-    offer(m_handler, 309, R"({"responseCode":1})", -1, "", intsAre({0, 0}));
+    offer(m_handler, 309, R"({"responseCode":1})", intsAre({0, 0}), -1, "");
     offer(m_handler, 309, R"({"responseCode":0,"responseMsg":"支付未完成"})");
     EXPECT_TRUE(m_heard.empty());
     EXPECT_EQ(shownMessage(), "支付未完成");
@@ -208,8 +209,8 @@ TEST_F(DarenSubAccountHandlerTest, ClaimsOnlyItsCommandsAndBadBodiesQuietly) {
     for (const int mainCMD : {0, 304, 310, 311, 315, 319, 3091})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
     const std::vector<int> commands = {305, 306, 307, 308, 314, 313, 3090, 309, 312, 123, 322};
-    expectQuietClaims(m_handler, commands, unreadableBodies());
-    expectQuietClaims(m_handler, commands, otherRoots());
+    expectClaimedQuietly(m_handler, commands, unreadableBodies());
+    expectClaimedQuietly(m_handler, commands, nonObjectRoots());
     EXPECT_EQ(user().m_authority, (Ints{1, 2}));
 }
 

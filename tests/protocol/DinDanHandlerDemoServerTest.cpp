@@ -49,7 +49,7 @@ protected:
 
 template <class Row>
 DataCheck tabFilled(std::function<void(const Row&)> check) {
-    return dataIs<OrderGMTabRes<Row>>([check](const OrderGMTabRes<Row>& tab) {
+    return with<OrderGMTabRes<Row>>([check](const OrderGMTabRes<Row>& tab) {
         EXPECT_EQ(tab.count, 2);
         ASSERT_EQ(tab.rows.size(), 2u);
         check(*tab.rows[0]);
@@ -62,7 +62,7 @@ TEST_F(DinDanHandlerDemoServerTest, ThePaymentChains) {
          [](NetHttp& net) { net.queryDapeiTable(); },
          {4020, 402, 4021},
          DinDanHandler::kSubmitDapeiResult,
-         dataIs<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
+         with<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
              EXPECT_EQ(r.orderId, "DP201506010001");
              EXPECT_FLOAT_EQ(r.amount, 30);
          })},
@@ -70,13 +70,13 @@ TEST_F(DinDanHandlerDemoServerTest, ThePaymentChains) {
          [](NetHttp& net) { net.rechargeSaveOrder(""); },
          {6060, 606},
          DinDanHandler::kOrderPaySuccess,
-         dataIs<std::string>([](const std::string& id) { EXPECT_EQ(id, "CZ201506010001"); })},
+         with<std::string>([](const std::string& id) { EXPECT_EQ(id, "CZ201506010001"); })},
         {"wardrobe order", [](NetHttp& net) { net.queryYiguiOrder(); }, {1610, 161}, "", {}},
         {"wardrobe order saved",
          [](NetHttp& net) { net.saveYiguiOrder(); },
          {1611},
          DinDanHandler::kOrderPaySuccess,
-         dataIs<std::string>([](const std::string& id) { EXPECT_EQ(id, "YG201506010001"); })},
+         with<std::string>([](const std::string& id) { EXPECT_EQ(id, "YG201506010001"); })},
         {"pay order", [](NetHttp& net) { net.queryPayOrder(); }, {6062, 6061}, "", {}},
         {"hidden garments", [](NetHttp& net) { net.setYiguiYin(57, 1, "3101"); }, {601}, "", {}},
     };
@@ -91,7 +91,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.queryDingdanYaoqiu(57, 1001); },
          {151},
          DinDanHandler::kDingdaQueryNeirongRes,
-         dataIs<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& f) {
+         with<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& f) {
              EXPECT_EQ(f.userName, "王小雅");
              EXPECT_EQ(f.hideIds.size(), 2u);
              EXPECT_EQ(f.priorId, "3105");
@@ -104,7 +104,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.queryDapeiTable(57, 1001); },
          {407},
          DinDanHandler::kYulanDapeiTable,
-         dataIs<DapeiTablePreview>([](const DapeiTablePreview& p) {
+         with<DapeiTablePreview>([](const DapeiTablePreview& p) {
              EXPECT_FALSE(p.name.empty());
              EXPECT_FALSE(p.photo.empty());
              EXPECT_FLOAT_EQ(p.price, 30);
@@ -113,7 +113,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.queryOrderInfo("FS201506001"); },
          {221},
          DinDanHandler::kChuanDaMingRen,
-         dataIs<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& i) {
+         with<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& i) {
              EXPECT_FALSE(i.collocationImageUrl.empty());
              EXPECT_FALSE(i.sign_image_id.empty());
              EXPECT_FALSE(i.message.empty());
@@ -173,7 +173,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.acceptDapei("DP201506010001", 1001); },
          {215},
          DinDanHandler::kDapeiCaozuoQuery,
-         dataIs<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
+         with<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
              EXPECT_EQ(o.weather, "晴");
              EXPECT_EQ(o.temperature, "28");
          })},
@@ -181,7 +181,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.queryOrderDetail("DP201506010001"); },
          {213},
          DinDanHandler::kDarenOrderInfoData,
-         dataIs<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
+         with<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
              EXPECT_EQ(o.applyerUserId, 57);
              for (const std::string* text :
                   {&o.message, &o.outfitImageUrl, &o.createdTime, &o.acceptedTime, &o.dressedTime,
@@ -194,7 +194,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.lookYigui("DP201506010001", 6); },
          {232},
          DinDanHandler::kKaifangYiguiResult,
-         dataIs<Garments>([](const Garments& list) {
+         with<Garments>([](const Garments& list) {
              ASSERT_EQ(list.size(), 3u);
              EXPECT_EQ(list[0]->type, 800020);
              EXPECT_EQ(list[0]->dispose, 1);
@@ -203,7 +203,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.queryDapeiYigui(57, 800023); },
          {406},
          DinDanHandler::kKaifangYiguiResult,
-         dataIs<Garments>([](const Garments& list) { EXPECT_EQ(list.at(0)->prior, 1); })},
+         with<Garments>([](const Garments& list) { EXPECT_EQ(list.at(0)->prior, 1); })},
         {"outfit",
          [](NetHttp& net) { net.submitDapei(1001, "DP201506010001", "3101", "", "", "", "", "m"); },
          {233},

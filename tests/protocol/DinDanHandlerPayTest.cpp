@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
 #include "protocol/DapeiYaoQiu.h"
@@ -15,10 +15,10 @@
 namespace tvtest::orderparsers {
 namespace {
 
-class DinDanHandlerPayTest : public OrderParserFixture {
+class DinDanHandlerPayTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({DinDanHandler::kSubmitDapeiResult, DinDanHandler::kOrderPaySuccess});
         auto* requirement = new DapeiYaoQiu();
         requirement->starId = 8;
@@ -32,14 +32,14 @@ protected:
     static DataCenter& user() { return *DataCenter::getInstance(); }
 
     int offer(int mainCMD, const std::string& body, DataCheck check = {}) {
-        return OrderParserFixture::offer(m_handler, mainCMD, body, -1, "", std::move(check));
+        return ParserFixture::offer(m_handler, mainCMD, body, std::move(check), -1, "");
     }
 
     DinDanHandler m_handler;
 };
 
 DataCheck orderIdIs(const std::string& expected) {
-    return dataIs<std::string>([expected](const std::string& id) { EXPECT_EQ(id, expected); });
+    return with<std::string>([expected](const std::string& id) { EXPECT_EQ(id, expected); });
 }
 
 TEST_F(DinDanHandlerPayTest, AnswersOfThePaymentFamilies) {
@@ -63,7 +63,7 @@ TEST_F(DinDanHandlerPayTest, AnswersOfThePaymentFamilies) {
          4021,
          R"({"result":1,"code":"10","message":"m"})",
          DinDanHandler::kSubmitDapeiResult,
-         dataIs<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
+         with<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
              EXPECT_EQ(r.code, 1);
              EXPECT_EQ(r.message, "");
              EXPECT_EQ(r.orderId, user().m_payOrderId);
@@ -95,7 +95,7 @@ TEST_F(DinDanHandlerPayTest, AnswersOfThePaymentFamilies) {
          1611,
          R"({"result":1})",
          DinDanHandler::kOrderPaySuccess,
-         dataIs<std::string>([](const std::string& id) {
+         with<std::string>([](const std::string& id) {
              EXPECT_EQ(id, user().m_payOrderId);
              EXPECT_NE(&id, &user().m_payOrderId) << "a copy";
          }),
@@ -122,7 +122,7 @@ TEST_F(DinDanHandlerPayTest, OutfitRequestChainCarriesOrderAndAmount) {
     ASSERT_EQ(sentCommands(), std::vector<int>{4021});
     EXPECT_EQ(sentMember(0, "orderId"), "P-9");
 
-    offer(4021, R"({"result":1})", dataIs<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
+    offer(4021, R"({"result":1})", with<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
               EXPECT_EQ(r.orderId, "D-1");
               EXPECT_FLOAT_EQ(r.amount, 30);
           }));
@@ -133,7 +133,7 @@ TEST_F(DinDanHandlerPayTest, FreeOrderAndMissingRequirement) {
     offer(402, R"({"responseCode":1,"orderInfo":{"orderId":"P-0"}})");
     EXPECT_FLOAT_EQ(user().m_payMoney, 0);
     offer(4021, R"({"result":1})",
-          dataIs<SubmitDapeiRes>([](const SubmitDapeiRes& r) { EXPECT_FLOAT_EQ(r.amount, 0); }));
+          with<SubmitDapeiRes>([](const SubmitDapeiRes& r) { EXPECT_FLOAT_EQ(r.amount, 0); }));
 
     user().setDapeiYaoqiu(nullptr);
     expectLog("no outfit requirement");
@@ -185,9 +185,10 @@ TEST_F(DinDanHandlerPayTest, WardrobeOrderIdIsTheBodyByteForByte) {
 
 TEST_F(DinDanHandlerPayTest, UnreadableAnswersAreClaimedQuietlyExceptTheOrderChains) {
     const std::vector<int> quiet = {601, 4020, 402, 6062, 6061, 1611};
-    expectQuietClaims(m_handler, quiet, unreadableBodies());
-    expectQuietClaims(m_handler, {4021, 6060}, unreadableBodies(), "生成订单失败");
-    expectQuietClaims(m_handler, {601, 4020, 402, 6062, 6061, 1611, 4021, 6060}, otherRoots());
+    expectClaimedQuietly(m_handler, quiet, unreadableBodies());
+    expectClaimedQuietly(m_handler, {4021, 6060}, brokenJson(), "生成订单失败");
+    expectClaimedQuietly(m_handler, {601, 4020, 402, 6062, 6061, 1611, 4021, 6060},
+                         nonObjectRoots());
 }
 
 TEST_F(DinDanHandlerPayTest, MembersOfTheWrongKindStopTheChains) {

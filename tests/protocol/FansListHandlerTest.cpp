@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/FansListHandler.h"
 #include "protocol/FensListRes.h"
 
 namespace tvtest {
 namespace {
 
-class FansListHandlerTest : public ParserAnswerFixture {
+class FansListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({FansListHandler::kFensListSuccess});
     }
 
@@ -98,7 +98,7 @@ TEST_F(FansListHandlerTest, WrongKindsReadAsDefaults) {
 
 TEST_F(FansListHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {228, 230, 236}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{229, -1}});
+    expectClaimedQuietly(m_handler, {229});
 }
 
 }  // namespace

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/FansManager.h"
 #include "protocol/FansManagerHandler.h"
 
 namespace tvtest {
 namespace {
 
-class FansManagerHandlerTest : public ParserAnswerFixture {
+class FansManagerHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({FansManagerHandler::kFansManagerBack});
     }
 
@@ -73,7 +73,7 @@ TEST_F(FansManagerHandlerTest, MissingListsAndRefusals) {
 
 TEST_F(FansManagerHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {235, 237, 229}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{236, -1}});
+    expectClaimedQuietly(m_handler, {236});
 }
 
 }  // namespace

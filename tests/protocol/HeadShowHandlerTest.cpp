@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/HeadShowHandler.h"
 #include "protocol/HeadShowRes.h"
 #include "support/LogCapture.h"
@@ -14,10 +14,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class HeadShowHandlerTest : public UserDataParserFixture {
+class HeadShowHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({HeadShowHandler::kHeadShowInfoBack});
     }
 
@@ -58,7 +58,7 @@ TEST_F(HeadShowHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
     for (const int mainCMD : {155, 165, 168, 170})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectBadBodiesClaimedQuietly(m_handler, std::array{169});
+    expectClaimedQuietly(m_handler, std::array{169});
 }
 
 TEST_F(HeadShowHandlerTest, TheDemoServersHeadShowIsComplete) {

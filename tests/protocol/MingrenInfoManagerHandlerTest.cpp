@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/MingrenInfoManagerHandler.h"
 #include "protocol/MingrenInfoRes.h"
 #include "protocol/ResponseResult.h"
@@ -12,10 +12,10 @@
 namespace tvtest {
 namespace {
 
-class MingrenInfoManagerHandlerTest : public ParserAnswerFixture {
+class MingrenInfoManagerHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MingrenInfoManagerHandler::kInfoMingrenBack,
                 MingrenInfoManagerHandler::kMingrenSaveBack});
     }
@@ -82,7 +82,7 @@ TEST_F(MingrenInfoManagerHandlerTest, TheSaveIsAnnouncedWhateverTheCode) {
 
 TEST_F(MingrenInfoManagerHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD : {205, 208, 99997}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{206, -1}, {207, -1}});
+    expectClaimedQuietly(m_handler, {206, 207});
 }
 
 }  // namespace

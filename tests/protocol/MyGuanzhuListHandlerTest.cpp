@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/MyGuanzhuListHandler.h"
 #include "protocol/MyGuanzhuListRes.h"
 
 namespace tvtest {
 namespace {
 
-class MyGuanzhuListHandlerTest : public ParserAnswerFixture {
+class MyGuanzhuListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyGuanzhuListHandler::kMyGuanzhuListSuccess});
     }
 
@@ -81,7 +81,7 @@ TEST_F(MyGuanzhuListHandlerTest, OnlyAnIntegerTypeMakesAPage) {
 
 TEST_F(MyGuanzhuListHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {125, 127, 236}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{126, -1}});
+    expectClaimedQuietly(m_handler, {126});
 }
 
 }  // namespace

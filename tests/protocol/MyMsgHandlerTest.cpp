@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "app/EventCenter.h"
 #include "protocol/MessageVo.h"
 #include "protocol/MsgCountInfo.h"
@@ -14,10 +14,10 @@ namespace {
 
 using MessageList = MyMsgHandler::MessageList;
 
-class MyMsgHandlerTest : public ParserAnswerFixture {
+class MyMsgHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyMsgHandler::kMyAllMsg, MyMsgHandler::kDelMyMessageSuccess,
                 MyMsgHandler::kQueryMessageInfoSuccess});
     }
@@ -98,7 +98,7 @@ TEST_F(MyMsgHandlerTest, RefusalsShowTheServerText) {
 TEST_F(MyMsgHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD : {103, 105, 151, 154, 1052})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{104, -1}, {152, -1}, {153, -1}, {1053, -1}});
+    expectClaimedQuietly(m_handler, {104, 152, 153, 1053});
 }
 
 }  // namespace

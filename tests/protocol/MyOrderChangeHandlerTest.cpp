@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/MyOrderChangeHandler.h"
 #include "protocol/MyOrderChangeRes.h"
 #include "support/LogCapture.h"
@@ -11,10 +11,10 @@
 namespace tvtest::orderparsers {
 namespace {
 
-class MyOrderChangeHandlerTest : public OrderParserFixture {
+class MyOrderChangeHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyOrderChangeHandler::kMyOrderChange});
     }
 
@@ -22,7 +22,7 @@ protected:
 };
 
 DataCheck changeIs(int orderMsg) {
-    return dataIs<MyOrderChangeRes>([orderMsg](const MyOrderChangeRes& change) {
+    return with<MyOrderChangeRes>([orderMsg](const MyOrderChangeRes& change) {
         EXPECT_EQ(change.code, 0);
         EXPECT_EQ(change.orderMsg, orderMsg);
     });
@@ -56,7 +56,8 @@ TEST_F(MyOrderChangeHandlerTest, CancelAndDelete) {
 
 TEST_F(MyOrderChangeHandlerTest, ClaimsOnlyItsCommandAndUnreadableBodiesQuietly) {
     for (const int mainCMD : {146, 148, 409}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectQuietClaims(m_handler, {147}, unreadableBodies());
+    // An answer that is no object still reaches the screen as "not done" (tested above).
+    expectClaimedQuietly(m_handler, {147}, brokenJson());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          [](NetHttp& net) { net.queryMyOrderList(0, 1, 10); },
          {409},
          MyOrderListHandler::kMyOrderListSuccess,
-         dataIs<MyOrderListRes>([](const MyOrderListRes& list) {
+         with<MyOrderListRes>([](const MyOrderListRes& list) {
              ASSERT_EQ(list.count, 3);
              EXPECT_EQ(list.orders[0].commented, 0);
              EXPECT_EQ(list.orders[1].orderType, 10);
@@ -46,12 +46,12 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          [](NetHttp& net) { net.queryMyOrderChange("DP201506010001", 1, "late"); },
          {147},
          MyOrderChangeHandler::kMyOrderChange,
-         dataIs<MyOrderChangeRes>([](const MyOrderChangeRes& c) { EXPECT_EQ(c.orderMsg, 1); })},
+         with<MyOrderChangeRes>([](const MyOrderChangeRes& c) { EXPECT_EQ(c.orderMsg, 1); })},
         {"track",
          [](NetHttp& net) { net.queryMyOrderTrack("DP201506010001"); },
          {148},
          MyOrderTrackHandler::kMyOrderTrackBack,
-         dataIs<MyOrderTrackRes>([](const MyOrderTrackRes& t) {
+         with<MyOrderTrackRes>([](const MyOrderTrackRes& t) {
              EXPECT_EQ(t.name, "林青");
              EXPECT_FLOAT_EQ(t.price, 30);
              ASSERT_EQ(t.count, 5);
@@ -62,7 +62,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          [](NetHttp& net) { net.queryMyOrderInfo("DP201506010001"); },
          {149},
          MyOrderInfoHandler::kMyOrderInfoBack,
-         dataIs<MyOrderInfoBack>([](const MyOrderInfoBack& o) {
+         with<MyOrderInfoBack>([](const MyOrderInfoBack& o) {
              EXPECT_EQ(o.style, "甜美");
              EXPECT_EQ(o.approver, 1001);
              EXPECT_FLOAT_EQ(o.price, 30);
@@ -72,7 +72,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          [](NetHttp& net) { net.queryUpdataImageForRenzheng("DP201506010001", "", 4.5f, "good"); },
          {99999},
          MyOrderImageBackHandler::kMyOrderImageBack,
-         dataIs<int>([](const int& stored) { EXPECT_EQ(stored, 1); })},
+         with<int>([](const int& stored) { EXPECT_EQ(stored, 1); })},
     };
     runRoads(roads);
     EXPECT_EQ(DataCenter::getInstance()->m_payProductName, "名人搭配");

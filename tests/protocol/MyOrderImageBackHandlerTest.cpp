@@ -3,23 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/MyOrderImageBackHandler.h"
 
 namespace tvtest::orderparsers {
 namespace {
 
-class MyOrderImageBackHandlerTest : public OrderParserFixture {
+class MyOrderImageBackHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyOrderImageBackHandler::kMyOrderImageBack});
         MyOrderImageBackHandler::setDiaryPublished([this] { ++m_published; });
     }
 
     void TearDown() override {
         MyOrderImageBackHandler::setDiaryPublished({});
-        OrderParserFixture::TearDown();
+        ParserFixture::TearDown();
     }
 
     MyOrderImageBackHandler m_handler;
@@ -27,7 +27,7 @@ protected:
 };
 
 DataCheck storedIs(int expected) {
-    return dataIs<int>([expected](const int& stored) { EXPECT_EQ(stored, expected); });
+    return with<int>([expected](const int& stored) { EXPECT_EQ(stored, expected); });
 }
 
 TEST_F(MyOrderImageBackHandlerTest, UploadAnswers) {
@@ -96,8 +96,8 @@ TEST_F(MyOrderImageBackHandlerTest, APublishedDiaryWithoutScreensIsHarmless) {
 TEST_F(MyOrderImageBackHandlerTest, ClaimsOnlyItsCommandsAndBadBodiesQuietly) {
     for (const int mainCMD : {99995, 100000, 1606}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
     const std::vector<int> commands = {99996, 99997, 99998, 99999};
-    expectQuietClaims(m_handler, commands, unreadableBodies());
-    expectQuietClaims(m_handler, commands, otherRoots());
+    expectClaimedQuietly(m_handler, commands, unreadableBodies());
+    expectClaimedQuietly(m_handler, commands, nonObjectRoots());
     EXPECT_EQ(m_published, 0);
 }
 

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/MyOrderListHandler.h"
 #include "protocol/MyOrderListRes.h"
 
 namespace tvtest::orderparsers {
 namespace {
 
-class MyOrderListHandlerTest : public OrderParserFixture {
+class MyOrderListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyOrderListHandler::kMyOrderListSuccess});
     }
 
@@ -21,7 +21,7 @@ protected:
 };
 
 DataCheck listIs(std::function<void(const MyOrderListRes&)> check) {
-    return dataIs<MyOrderListRes>(std::move(check));
+    return with<MyOrderListRes>(std::move(check));
 }
 
 TEST_F(MyOrderListHandlerTest, RowsOfMyOrders) {
@@ -84,9 +84,9 @@ TEST_F(MyOrderListHandlerTest, RowsOfMyOrders) {
 
 TEST_F(MyOrderListHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     for (const int mainCMD : {0, 147, 408, 410}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectQuietClaims(m_handler, {409}, unreadableBodies());
-    expectQuietClaims(m_handler, {409}, otherRoots());
-    expectQuietClaims(m_handler, {409}, {R"({"responseCode":"1","OrdersList":[{}]})"});
+    expectClaimedQuietly(m_handler, {409}, unreadableBodies());
+    expectClaimedQuietly(m_handler, {409}, nonObjectRoots());
+    expectClaimedQuietly(m_handler, {409}, {R"({"responseCode":"1","OrdersList":[{}]})"});
 }
 
 }  // namespace

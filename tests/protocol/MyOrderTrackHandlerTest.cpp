@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/MyOrderTrackHandler.h"
 #include "protocol/MyOrderTrackRes.h"
 
 namespace tvtest::orderparsers {
 namespace {
 
-class MyOrderTrackHandlerTest : public OrderParserFixture {
+class MyOrderTrackHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyOrderTrackHandler::kMyOrderTrackBack});
     }
 
@@ -69,7 +69,7 @@ TEST_F(MyOrderTrackHandlerTest, TrackLogOfAnOrder) {
          148,
          body,
          MyOrderTrackHandler::kMyOrderTrackBack,
-         dataIs<MyOrderTrackRes>([](const MyOrderTrackRes& track) {
+         with<MyOrderTrackRes>([](const MyOrderTrackRes& track) {
              EXPECT_EQ(track.userType, 2);
              EXPECT_EQ(track.id, 9);
              EXPECT_EQ(track.name, "Star");
@@ -98,7 +98,7 @@ TEST_F(MyOrderTrackHandlerTest, TrackLogOfAnOrder) {
          148,
          R"({"responseCode":1})",
          MyOrderTrackHandler::kMyOrderTrackBack,
-         dataIs<MyOrderTrackRes>([](const MyOrderTrackRes& track) {
+         with<MyOrderTrackRes>([](const MyOrderTrackRes& track) {
              EXPECT_EQ(track.count, 0);
              EXPECT_TRUE(track.steps.empty());
              EXPECT_EQ(track.name, "no name");
@@ -113,8 +113,8 @@ TEST_F(MyOrderTrackHandlerTest, TrackLogOfAnOrder) {
 
 TEST_F(MyOrderTrackHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     for (const int mainCMD : {147, 149}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectQuietClaims(m_handler, {148}, unreadableBodies());
-    expectQuietClaims(m_handler, {148}, otherRoots());
+    expectClaimedQuietly(m_handler, {148}, unreadableBodies());
+    expectClaimedQuietly(m_handler, {148}, nonObjectRoots());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "app/EventCenter.h"
 #include "protocol/MySettingHandler.h"
 #include "protocol/PrivateSetting.h"
@@ -21,10 +21,10 @@ using System = std::array<bool, SystemSetting::kSwitches>;
 
 const int kCommands[] = {113, 114, 140, 156};
 
-class MySettingHandlerTest : public UserDataParserFixture {
+class MySettingHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MySettingHandler::kChangePwSucc, MySettingHandler::kPrivateSetting,
                 MySettingHandler::kSystemSetting, MySettingHandler::kGetMobileSuccess});
     }
@@ -125,7 +125,7 @@ TEST_F(MySettingHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
 }
 
 TEST_F(MySettingHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectBadBodiesClaimedQuietly(m_handler, kCommands);
+    expectClaimedQuietly(m_handler, kCommands);
 }
 
 TEST_F(MySettingHandlerTest, TheDemoServersSettingsAreComplete) {

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/MyShadowHelperHandler.h"
 #include "protocol/MyShadowHelperInfo.h"
 
 namespace tvtest {
 namespace {
 
-class MyShadowHelperHandlerTest : public ParserAnswerFixture {
+class MyShadowHelperHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyShadowHelperHandler::kMyShadowHelperSuccess});
     }
 
@@ -83,7 +83,7 @@ TEST_F(MyShadowHelperHandlerTest, WithoutABindingNothingIsRead) {
 
 TEST_F(MyShadowHelperHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {900, 902, 905}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{901, -1}});
+    expectClaimedQuietly(m_handler, {901});
 }
 
 }  // namespace

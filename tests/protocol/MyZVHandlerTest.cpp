@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "protocol/ListData.h"
 #include "protocol/MyInfoRes.h"
@@ -19,10 +19,10 @@ using Texts = std::vector<std::string>;
 
 const int kQuietCommands[] = {102, 103, 125, 1250, 1249, 2341};
 
-class MyZVHandlerTest : public UserDataParserFixture {
+class MyZVHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyZVHandler::kMyZvInfoSuccess, MyZVHandler::kMyInfoSuccess});
         MyZvHeadIcon::install([this](const std::string& url) { m_headIcons.push_back(url); });
         user().setUserID(57);
@@ -30,7 +30,7 @@ protected:
 
     void TearDown() override {
         MyZvHeadIcon::install({});
-        UserDataParserFixture::TearDown();
+        ParserFixture::TearDown();
     }
 
     static DataCenter& user() { return *DataCenter::getInstance(); }
@@ -93,7 +93,7 @@ TEST_F(MyZVHandlerTest, TheApplicationStateIsRememberedAndTheHeaderFollows) {
 
 TEST_F(MyZVHandlerTest, TheHeaderRequestFollowsEvenAnUnreadableStateAnswer) {
     expectLog("GetParseError");
-    for (const std::string& body : badBodies()) {
+    for (const std::string& body : unreadableBodies()) {
         SCOPED_TRACE(body.substr(0, 40));
         offer(m_handler, 1020, body);
         EXPECT_EQ(sentCommands(), (std::vector<int>{102}));
@@ -222,7 +222,7 @@ TEST_F(MyZVHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
 }
 
 TEST_F(MyZVHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectBadBodiesClaimedQuietly(m_handler, kQuietCommands);
+    expectClaimedQuietly(m_handler, kQuietCommands);
     EXPECT_TRUE(m_headIcons.empty());
     EXPECT_EQ(user().m_customerMoney, "");
 }

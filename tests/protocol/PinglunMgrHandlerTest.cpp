@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/PinglunMgrHandler.h"
 #include "protocol/PinglunMgrInfo.h"
 
@@ -12,10 +12,10 @@ namespace {
 
 using CommentList = PinglunMgrHandler::CommentList;
 
-class PinglunMgrHandlerTest : public ParserAnswerFixture {
+class PinglunMgrHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({PinglunMgrHandler::kPingLunMgrList});
     }
 
@@ -56,7 +56,7 @@ TEST_F(PinglunMgrHandlerTest, ARefusalShowsTheServerText) {
 
 TEST_F(PinglunMgrHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {111, 113, 408}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{112, -1}});
+    expectClaimedQuietly(m_handler, {112});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/SearchInfoHandler.h"
 #include "protocol/darensearch.h"
 #include "protocol/hotperson.h"
@@ -16,10 +16,10 @@ namespace {
 using HitList = SearchInfoHandler::HitList;
 using HotList = SearchInfoHandler::HotList;
 
-class SearchInfoHandlerTest : public ParserAnswerFixture {
+class SearchInfoHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({SearchInfoHandler::kSearchHotPerson, SearchInfoHandler::kSearchPageRequest});
     }
 
@@ -106,7 +106,7 @@ TEST_F(SearchInfoHandlerTest, RecordingASearchOnlyReportsAFailure) {
 
 TEST_F(SearchInfoHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD : {602, 606, 60}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{603, -1}, {604, -1}, {605, -1}});
+    expectClaimedQuietly(m_handler, {603, 604, 605});
 }
 
 }  // namespace

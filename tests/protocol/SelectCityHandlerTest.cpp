@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/CityInfo.h"
 #include "protocol/SelectCityHandler.h"
 
 namespace tvtest {
 namespace {
 
-class SelectCityHandlerTest : public ParserAnswerFixture {
+class SelectCityHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({SelectCityHandler::kCityListBack});
     }
 
@@ -79,7 +79,7 @@ TEST_F(SelectCityHandlerTest, ARefusalShowsTheServerText) {
 
 TEST_F(SelectCityHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {906, 908}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{907, -1}});
+    expectClaimedQuietly(m_handler, {907});
 }
 
 }  // namespace

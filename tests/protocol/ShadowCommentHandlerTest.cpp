@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/ShadowCommentHandler.h"
 
 namespace tvtest {
 namespace {
 
-class ShadowCommentHandlerTest : public ParserAnswerFixture {
+class ShadowCommentHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({ShadowCommentHandler::kShadowCommentSuccess});
     }
 
@@ -41,7 +41,7 @@ TEST_F(ShadowCommentHandlerTest, TheSavedFlagIsTheDataWord) {
 
 TEST_F(ShadowCommentHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {901, 903}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{902, -1}});
+    expectClaimedQuietly(m_handler, {902});
 }
 
 }  // namespace

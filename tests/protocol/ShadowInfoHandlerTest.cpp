@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/BindShadowRes.h"
 #include "protocol/ShadowInfo.h"
 #include "protocol/ShadowInfoHandler.h"
@@ -12,10 +12,10 @@
 namespace tvtest {
 namespace {
 
-class ShadowInfoHandlerTest : public ParserAnswerFixture {
+class ShadowInfoHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({ShadowInfoHandler::kShadowInfoSuccess, YingziListHandler::kBindYingziSuccess});
     }
 
@@ -74,18 +74,20 @@ TEST_F(ShadowInfoHandlerTest, AProfileWithoutTheShadowIsEmpty) {
 
 TEST_F(ShadowInfoHandlerTest, ABindingFromTheProfile) {
     BindShadowRes result;
-    EXPECT_EQ(offer(m_handler, 905, 17, "17", R"({"responseCode":1,"isFriend":1})",
-                    with<BindShadowRes>([&result](const BindShadowRes& r) { result = r; })),
-              1);
+    EXPECT_EQ(
+        offer(m_handler, 905, R"({"responseCode":1,"isFriend":1})",
+              with<BindShadowRes>([&result](const BindShadowRes& r) { result = r; }), 17, "17"),
+        1);
     EXPECT_EQ(result.kind, BindShadowRes::kFromProfile);
     EXPECT_EQ(result.id, 17);
     EXPECT_TRUE(result.ok);
 }
 
 TEST_F(ShadowInfoHandlerTest, ClaimsOnlyItsCommands) {
-    for (const int subCMD : {16, 18, -1}) EXPECT_EQ(offer(m_handler, 905, subCMD, "", "{}"), 0);
+    for (const int subCMD : {16, 18, -1}) EXPECT_EQ(offer(m_handler, 905, "{}", {}, subCMD, ""), 0);
     for (const int mainCMD : {903, 906, 907}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{904, -1}, {905, 17}});
+    expectClaimedQuietly(m_handler, {904});
+    expectClaimedQuietly(m_handler, {905}, unreadableBodies(), "", 17);
 }
 
 }  // namespace

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/ShadowPayHandler.h"
 #include "protocol/ShadowPriceRes.h"
 
 namespace tvtest {
 namespace {
 
-class ShadowPayHandlerTest : public ParserAnswerFixture {
+class ShadowPayHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({ShadowPayHandler::kShadowPriceBack});
     }
 
@@ -50,7 +50,7 @@ TEST_F(ShadowPayHandlerTest, ARefusalShowsTheServerText) {
 
 TEST_F(ShadowPayHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {905, 907, 309}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{906, -1}});
+    expectClaimedQuietly(m_handler, {906});
 }
 
 }  // namespace

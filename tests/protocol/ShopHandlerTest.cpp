@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "app/AppConfig.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/ShopHandler.h"
@@ -15,10 +15,10 @@ namespace {
 
 using BankList = ShopHandler::BankList;
 
-class ShopHandlerTest : public ParserAnswerFixture {
+class ShopHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({ShopHandler::kZhifuYanzhenRes, ShopHandler::kShopSheziPassRes,
                 ShopHandler::kMingRenShenqingRes, ShopHandler::kSubmitRenzhenResult,
                 ShopHandler::kShopInfoResult, ShopHandler::kDarenShopSetSuccess,
@@ -172,10 +172,7 @@ TEST_F(ShopHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD : {140, 143, 161, 301, 304, 319, 322, 1604, 1607}) {
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0) << mainCMD;
     }
-    std::vector<std::pair<int, int>> commands;
-    for (const int mainCMD : {141, 142, 160, 300, 302, 303, 315, 316, 317, 318, 1605, 1606})
-        commands.emplace_back(mainCMD, -1);
-    expectUnreadableClaimedQuietly(m_handler, commands);
+    expectClaimedQuietly(m_handler, {141, 142, 160, 300, 302, 303, 315, 316, 317, 318, 1605, 1606});
 }
 
 }  // namespace

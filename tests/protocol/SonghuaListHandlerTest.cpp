@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/SonghuaListHandler.h"
 #include "protocol/SonghuaListRes.h"
 
 namespace tvtest {
 namespace {
 
-class SonghuaListHandlerTest : public ParserAnswerFixture {
+class SonghuaListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({SonghuaListHandler::kSonghuaListSuccess});
     }
 
@@ -56,7 +56,7 @@ TEST_F(SonghuaListHandlerTest, ARefusalShowsNothing) {
 
 TEST_F(SonghuaListHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {222, 407, 409}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{408, -1}});
+    expectClaimedQuietly(m_handler, {408});
 }
 
 }  // namespace

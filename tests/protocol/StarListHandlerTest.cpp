@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "app/EventCenter.h"
 #include "protocol/StarListHandler.h"
 #include "protocol/StarListVo.h"
@@ -14,10 +14,10 @@ namespace {
 
 using StarList = StarListHandler::StarList;
 
-class StarListHandlerTest : public ParserAnswerFixture {
+class StarListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({StarListHandler::kStarListSuccess});
     }
 
@@ -115,7 +115,7 @@ TEST_F(StarListHandlerTest, ClaimsOnlyItsCommand) {
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1,"starList":[]})"), 0) << mainCMD;
     }
     EXPECT_TRUE(events().empty());
-    expectUnreadableClaimedQuietly(m_handler, {{228, -1}});
+    expectClaimedQuietly(m_handler, {228});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/MingxingShopInfo.h"
 #include "protocol/StarShopHandler.h"
 
@@ -12,10 +12,10 @@ namespace {
 
 using FansList = StarShopHandler::FansList;
 
-class StarShopHandlerTest : public ParserAnswerFixture {
+class StarShopHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({StarShopHandler::kMingXingShopInfo, StarShopHandler::kDarenInfoBack,
                 StarShopHandler::kMingXingFansList, StarShopHandler::kDarenFansList});
     }
@@ -124,7 +124,7 @@ TEST_F(StarShopHandlerTest, RefusalsShowTheServerText) {
 
 TEST_F(StarShopHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD : {229, 232, 234}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{230, -1}, {231, -1}});
+    expectClaimedQuietly(m_handler, {230, 231});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/BindShadowRes.h"
 #include "protocol/YingziListHandler.h"
 #include "protocol/YingziListRes.h"
@@ -11,10 +11,10 @@
 namespace tvtest {
 namespace {
 
-class YingziListHandlerTest : public ParserAnswerFixture {
+class YingziListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({YingziListHandler::kYingziListSuccess, YingziListHandler::kBindYingziSuccess});
     }
 
@@ -72,8 +72,9 @@ TEST_F(YingziListHandlerTest, ABindingFromTheListIsAnnouncedWhateverItsCode) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.body);
         BindShadowRes result;
-        EXPECT_EQ(offer(m_handler, 905, 16, row.tag, row.body,
-                        with<BindShadowRes>([&result](const BindShadowRes& r) { result = r; })),
+        EXPECT_EQ(offer(m_handler, 905, row.body,
+                        with<BindShadowRes>([&result](const BindShadowRes& r) { result = r; }), 16,
+                        row.tag),
                   1);
         EXPECT_EQ(events(), std::vector<std::string>{YingziListHandler::kBindYingziSuccess});
         EXPECT_EQ(result.kind, BindShadowRes::kFromList);
@@ -85,10 +86,11 @@ TEST_F(YingziListHandlerTest, ABindingFromTheListIsAnnouncedWhateverItsCode) {
 
 TEST_F(YingziListHandlerTest, ClaimsOnlyItsCommands) {
     for (const int subCMD : {17, 18, -1, 0}) {
-        EXPECT_EQ(offer(m_handler, 905, subCMD, "", R"({"responseCode":1})"), 0) << subCMD;
+        EXPECT_EQ(offer(m_handler, 905, R"({"responseCode":1})", {}, subCMD, ""), 0) << subCMD;
     }
     for (const int mainCMD : {902, 904, 906}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{903, -1}, {905, 16}});
+    expectClaimedQuietly(m_handler, {903});
+    expectClaimedQuietly(m_handler, {905}, unreadableBodies(), "", 16);
 }
 
 }  // namespace

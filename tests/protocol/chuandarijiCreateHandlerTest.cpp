@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/chuandarijiCreateHandler.h"
 
 namespace tvtest {
 namespace {
 
-class chuandarijiCreateHandlerTest : public ParserAnswerFixture {
+class chuandarijiCreateHandlerTest : public ParserFixture {
 protected:
     chuandarijiCreateHandler m_handler;
 };
@@ -22,7 +22,7 @@ TEST_F(chuandarijiCreateHandlerTest, ASubmittedDiaryIsConfirmed) {
 
 TEST_F(chuandarijiCreateHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {135, 137, 110}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{136, -1}});
+    expectClaimedQuietly(m_handler, {136});
 }
 
 }  // namespace

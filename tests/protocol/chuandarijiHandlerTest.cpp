@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/ChuandarijiInfo.h"
 #include "protocol/RijiUserInfo.h"
 #include "protocol/chuandarijiHandler.h"
@@ -20,10 +20,10 @@ struct PageCopy {
     bool seen = false;
 };
 
-class chuandarijiHandlerTest : public ParserAnswerFixture {
+class chuandarijiHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({chuandarijiHandler::kChuandarijiInfoList, chuandarijiHandler::kDiaryDetailInfo});
     }
 
@@ -147,7 +147,7 @@ TEST_F(chuandarijiHandlerTest, RefusalsShowTheServerText) {
 
 TEST_F(chuandarijiHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD : {111, 116, 117, 136}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{110, -1}, {115, -1}});
+    expectClaimedQuietly(m_handler, {110, 115});
 }
 
 }  // namespace

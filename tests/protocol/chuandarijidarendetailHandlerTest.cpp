@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "app/AppConfig.h"
 #include "protocol/DarenWearDetail.h"
 #include "protocol/chuandarijidarendetailHandler.h"
@@ -11,10 +11,10 @@
 namespace tvtest {
 namespace {
 
-class chuandarijidarendetailHandlerTest : public ParserAnswerFixture {
+class chuandarijidarendetailHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({chuandarijidarendetailHandler::kDarenDiaryDetail,
                 chuandarijidarendetailHandler::kDiaryDelete});
     }
@@ -94,7 +94,7 @@ TEST_F(chuandarijidarendetailHandlerTest, ADeletionCarriesItsFlagInTheDataWord) 
 
 TEST_F(chuandarijidarendetailHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD : {110, 115, 118}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{116, -1}, {117, -1}});
+    expectClaimedQuietly(m_handler, {116, 117});
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "tools/demo-server/AccountRoads.h"
+#include "tools/demo-server/SubsystemRoutes.h"
+
+namespace tv::demo {
+
+// The commands the app shell sends at start-up.
+std::span<const CommandRoute> appShellRoutes() {
+    static const CommandRoute kRoutes[] = {
+        // start-up
+        {164, "164-account", &AccountRoads::checkAccount},
+        {602, "602-version"},
+        {1251, "1251-login-profile", &AccountRoads::saveLoginProfile},
+    };
+    return kRoutes;
+}
+
+}  // namespace tv::demo
