@@ -8,6 +8,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/host/HostCalls.h"
@@ -31,6 +32,7 @@ ApiDelegate* ApiDelegate::getInstance() {
     ApiDelegate*& instance = instanceSlot();
     if (!instance) {
         instance = new ApiDelegate();
+        tv::ProcessState::created("ApiDelegate", &ApiDelegate::release);
         tv::HostReceiver::setCurrent(instance);
     }
     return instance;

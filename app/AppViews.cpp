@@ -7,14 +7,20 @@
 #include "app/TxtInputView.h"
 #include "app/ViewManger.h"
 #include "app/WelcomeView.h"
+#include "protocol/NetHttp.h"
 
 // One line per class; the view-id table says which ids build it.
 void registerAppViews(ViewManger& views) {
-    views.registerView<WelcomeView>("WelcomeView");
-    views.registerView<BottomNavView>("BottomNavView");
-    views.registerView<BottomNavMingrenView>("BottomNavMingrenView");
-    views.registerView<TxtInputView>("TxtInputView");
-    views.registerView<TestView>("TestView");
+    views.registerView<WelcomeView>();
+    views.registerView<BottomNavView>();
+    views.registerView<BottomNavMingrenView>();
+    views.registerView<TxtInputView>();
+    views.registerView<TestView>();
+}
+
+void installTransportLogin() {
+    NetHttp::getInstance()->setLoginRequest(
+        [] { ViewManger::getInstance()->showView(ViewId::LoginView); });
 }
 
 void installHostLogin(ViewManger& views) {

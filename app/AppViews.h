@@ -15,3 +15,6 @@ void registerAppViews(ViewManger& views);
 
 // Hands view 1 of the user edition to the host's login.
 void installHostLogin(ViewManger& views);
+
+// Requests that need a logged-in user open the login screen (view 1) when nobody is.
+void installTransportLogin();

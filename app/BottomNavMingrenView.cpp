@@ -15,60 +15,36 @@ constexpr BottomNavView::TabIcon kMingrenTabs[] = {
 };
 // clang-format on
 
-constexpr int kOrderManagementView = 91;
-constexpr int kFansManagementView = 58;
-constexpr int kMingrenMyPageView = 21;
-
 enum MingrenTab { kTabOrders = 1, kTabFans, kTabMyPage };
 
 }  // namespace
 
-BottomNavMingrenView::BottomNavMingrenView(int viewId) : BottomNavView(viewId) {}
-
-void BottomNavMingrenView::setCurrPage(int page) {
-    if (page == m_currPage) return;
-    m_currPage = page;
-    drawIcons(kMingrenTabs);
-}
-
-void BottomNavMingrenView::initPage() {
-    if (m_currPage > 0) drawIcons(kMingrenTabs);
-}
-
-void BottomNavMingrenView::onClickHandler(tv::Widget* sender, tv::TouchEventType type) {
-    const int tag = tappedTab(sender, type);
-    if (tag > 0) openTab(tag);
-}
+BottomNavMingrenView::BottomNavMingrenView(int viewId)
+    : BottomNavView(viewId, kLayout, kMingrenTabs) {}
 
 void BottomNavMingrenView::openTab(int tag) {
     ViewManger* views = ViewManger::getInstance();
     switch (tag) {
         case kTabOrders:
-            views->showView(kOrderManagementView);
+            views->showView(ViewId::OrderGMView);
             return;
         case kTabFans:
             if (DataCenter::getInstance()->hasAuthority(DataCenter::kAuthFans)) {
-                views->showView(kFansManagementView);
+                views->showView(ViewId::FansManagerView);
             } else {
                 TipsManager::getInstance()->showMessageBox(a2u(kNoAuthorityText),
                                                            kNoAuthoritySeconds);
             }
             return;
         case kTabMyPage:
-            views->showView(kMingrenMyPageView);
+            views->showView(ViewId::MingrenMyZvView);
             return;
         default:
             return;
     }
 }
 
-void BottomNavMingrenView::onEnter() {
-    tv::Node::onEnter();
-    bindTabs(kLayout, kMingrenTabs);
-    initPage();
-}
-
 void BottomNavMingrenView::onExit() {
     m_currPage = 0;
-    ViewBase::onExit();
+    BottomNavView::onExit();
 }

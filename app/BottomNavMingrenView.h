@@ -12,13 +12,8 @@ public:
 
     explicit BottomNavMingrenView(int viewId);
 
-    void setCurrPage(int page) override;
-    void onClickHandler(tv::Widget* sender, tv::TouchEventType type) override;
-    void initPage() override;
-
-    void onEnter() override;
     void onExit() override;
 
-private:
-    void openTab(int tag);
+protected:
+    void openTab(int tag) override;
 };

@@ -20,46 +20,50 @@ constexpr BottomNavView::TabIcon kUserTabs[] = {
 };
 // clang-format on
 
-constexpr int kHomeView = 3;
-constexpr int kLoginView = 1;
-constexpr int kWardrobeView = 35;
-constexpr int kMyPageView = 20;
-
 enum UserTab { kTabHome = 1, kTabWardrobe, kTabShadow, kTabMyPage, kTabXuanCaiQuan };
+
+// The screen behind a tab that needs a logged-in user, or the login.
+int loggedInOrLogin(int viewId) {
+    return DataCenter::getInstance()->checkLogin() ? viewId : ViewId::LoginView;
+}
 
 }  // namespace
 
-BottomNavView::BottomNavView(int viewId) : ViewBase(viewId) {}
+BottomNavView::BottomNavView(int viewId) : BottomNavView(viewId, kLayout, kUserTabs) {}
+
+BottomNavView::BottomNavView(int viewId, const char* layoutFile, std::span<const TabIcon> icons)
+    : ViewBase(viewId), m_layoutFile(layoutFile), m_icons(icons) {}
 
 void BottomNavView::setCurrPage(int page) {
     if (page == m_currPage) return;
     m_currPage = page;
-    drawIcons(kUserTabs);
+    drawIcons();
 }
 
 void BottomNavView::initPage() {
-    if (m_currPage > 0) drawIcons(kUserTabs);
+    if (m_currPage > 0) drawIcons();
 }
 
 void BottomNavView::onClickHandler(tv::Widget* sender, tv::TouchEventType type) {
-    const int tag = tappedTab(sender, type);
-    if (tag > 0) openTab(tag);
+    if (type != tv::TouchEventType::Ended) return;
+    const int tag = getTagTempChild(sender);
+    if (tag > 0 && tag != m_currPage) openTab(tag);
 }
 
 void BottomNavView::openTab(int tag) {
     ViewManger* views = ViewManger::getInstance();
     switch (tag) {
         case kTabHome:
-            views->showView(kHomeView);
+            views->showView(ViewId::FirstPageView);
             return;
         case kTabWardrobe:
-            views->showView(DataCenter::getInstance()->checkLogin() ? kWardrobeView : kLoginView);
+            views->showView(loggedInOrLogin(ViewId::YiGuiView));
             return;
         case kTabShadow:
             ApiDelegate::getInstance()->doShadowInstance();
             return;
         case kTabMyPage:
-            views->showView(DataCenter::getInstance()->checkLogin() ? kMyPageView : kLoginView);
+            views->showView(loggedInOrLogin(ViewId::MyZvView));
             return;
         case kTabXuanCaiQuan:
             ApiDelegate::getInstance()->doXuanCaiQuan();
@@ -72,36 +76,20 @@ void BottomNavView::openTab(int tag) {
 // The bar takes neither picture results nor the back key, so it skips the view's own entry.
 void BottomNavView::onEnter() {
     tv::Node::onEnter();
-    bindTabs(kLayout, kUserTabs);
+    if (!rootWidget() && createRootWidget(m_layoutFile)) {
+        for (int tag = 1; tag <= static_cast<int>(m_icons.size()); ++tag) {
+            tv::Widget* tab = find("Panel_" + std::to_string(tag));
+            bindClick(tab, tag, {});  // onClickHandler reads the tag
+        }
+        setFullHorizontal(rootWidget());
+    }
     initPage();
 }
 
-void BottomNavView::onExit() { ViewBase::onExit(); }
-
-void BottomNavView::bindTabs(const char* layoutFile, std::span<const TabIcon> icons) {
-    if (!m_rootWidget && !createRootWidget(layoutFile)) return;
-    for (size_t i = 1; i <= icons.size(); ++i) {
-        tv::Widget* tab = getWidget("Panel_" + std::to_string(i));
-        if (!tab) continue;
-        tab->addTouchEventListener(
-            [this](tv::Widget* sender, tv::TouchEventType type) { onClickHandler(sender, type); });
-        addTempChild(tab, static_cast<int>(i));
+void BottomNavView::drawIcons() {
+    for (int tag = 1; tag <= static_cast<int>(m_icons.size()); ++tag) {
+        const TabIcon& pictures = m_icons[static_cast<size_t>(tag - 1)];
+        setPicture(getTempChild(tag), "Image_11",
+                   tag == m_currPage ? pictures.current : pictures.normal);
     }
-    setFullHorizontal(m_rootWidget);
-}
-
-void BottomNavView::drawIcons(std::span<const TabIcon> icons) {
-    for (size_t i = 1; i <= icons.size(); ++i) {
-        tv::Widget* tab = getTempChild(static_cast<int>(i));
-        auto* icon = tab ? getWidgetAs<tv::ImageView>(tab->name(), "Image_11") : nullptr;
-        if (!icon) continue;
-        const TabIcon& pictures = icons[i - 1];
-        icon->loadTexture(static_cast<int>(i) == m_currPage ? pictures.current : pictures.normal);
-    }
-}
-
-int BottomNavView::tappedTab(tv::Widget* sender, tv::TouchEventType type) const {
-    if (type != tv::TouchEventType::Ended) return -1;
-    const int tag = getTagTempChild(sender);
-    return tag == m_currPage ? -1 : tag;
 }

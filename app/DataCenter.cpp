@@ -5,6 +5,7 @@
 
 #include "app/StoreKeys.h"
 #include "platform/engine/KeyValueStore.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ constexpr int kDefaultRemoSex = 1;
 }  // namespace
 
 DataCenter* DataCenter::getInstance() {
-    if (!g_dataCenter) g_dataCenter = new DataCenter();
+    if (!g_dataCenter) {
+        g_dataCenter = new DataCenter();
+        tv::ProcessState::created("DataCenter", &DataCenter::release);
+    }
     return g_dataCenter;
 }
 
@@ -60,8 +64,12 @@ bool DataCenter::checkLogin() {
     return m_isLogin;
 }
 
+// The id that leaves is remembered as "oldUserId", so that the next user's login can tell
+// whether the per-user settings are theirs. Before the account check has set the current id
+// (it is still 0), the stored id is the one leaving; with no id at all the old one stays.
 void DataCenter::logout() {
-    store().setInteger(StoreKeys::kOldUserId, m_userId);
+    const int leaving = m_userId != 0 ? m_userId : store().getInteger(StoreKeys::kUserId, 0);
+    if (leaving != 0) store().setInteger(StoreKeys::kOldUserId, leaving);
     setUserID(0);
     store().setInteger(StoreKeys::kUserId, m_userId);
 }

@@ -7,6 +7,8 @@
 #include "platform/engine/EventCustom.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/EventListenerCustom.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 
@@ -24,7 +26,10 @@ tv::EventDispatcher* dispatcher() { return tv::Director::getInstance()->eventDis
 
 EventCenter* EventCenter::getInstance() {
     EventCenter*& instance = instanceSlot();
-    if (!instance) instance = new EventCenter();
+    if (!instance) {
+        instance = new EventCenter();
+        tv::ProcessState::created("EventCenter", &EventCenter::release);
+    }
     return instance;
 }
 
@@ -76,6 +81,12 @@ bool EventCenter::dispatchEvent(const std::string& name, void* data) {
     const unsigned long runsBefore = m_listenerRuns;
     dispatcher()->dispatchCustomEvent(name, data);
     return m_listenerRuns != runsBefore;
+}
+
+void* EventCenter::dataOf(const char* name, tv::EventCustom* event) {
+    void* data = event ? event->userData() : nullptr;
+    if (!data) tv::Log::warning("EventCenter: event %s came without its data", name);
+    return data;
 }
 
 void EventCenter::addImageacceptview(const std::string& key, ViewBase* view) {

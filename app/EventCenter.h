@@ -4,12 +4,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "app/EventKey.h"
+#include "platform/engine/EventCustom.h"
 #include "platform/engine/RefPtr.h"
 
 namespace tv {
-class EventCustom;
 class EventListenerCustom;
 }  // namespace tv
 
@@ -18,6 +20,9 @@ class ViewBase;
 // Carries server answers from the parsers to the screens by event name, and image download
 // results to the views that wait for pictures. One listener per name: registering a name
 // replaces whoever held it. Main thread only.
+//
+// Typed keys (EventKey, HandOverKey) are the way in for senders and listeners: the data pointer
+// underneath is cast back to the key's type here and nowhere else.
 class EventCenter {
 public:
     using Callback = std::function<void(tv::EventCustom* event)>;
@@ -45,6 +50,39 @@ public:
         return true;
     }
 
+    // --- typed events
+    template <class T>
+    bool dispatch(EventKey<T> key, const std::type_identity_t<T>& data) {
+        return dispatchEvent(key.name, const_cast<T*>(&data));
+    }
+    bool dispatch(EventKey<void> key) { return dispatchEvent(key.name); }
+    template <class T>
+    bool dispatch(HandOverKey<T> key, std::unique_ptr<std::type_identity_t<T>> record) {
+        return dispatchHandOver(key.name, std::move(record));
+    }
+
+    // The callback gets the sender's data; an event that arrives without its data is dropped.
+    template <class T>
+    tv::EventListenerCustom* listen(EventKey<T> key,
+                                    std::type_identity_t<std::function<void(const T&)>> callback) {
+        return addListener(key.name, [key, callback = std::move(callback)](tv::EventCustom* event) {
+            if (const T* data = static_cast<const T*>(dataOf(key.name, event))) callback(*data);
+        });
+    }
+    tv::EventListenerCustom* listen(EventKey<void> key, std::function<void()> callback) {
+        return addListener(key.name,
+                           [callback = std::move(callback)](tv::EventCustom*) { callback(); });
+    }
+    template <class T>
+    tv::EventListenerCustom* listen(
+        HandOverKey<T> key,
+        std::type_identity_t<std::function<void(std::unique_ptr<T>)>> callback) {
+        return addListener(key.name, [key, callback = std::move(callback)](tv::EventCustom* event) {
+            if (void* data = dataOf(key.name, event))
+                callback(std::unique_ptr<T>(static_cast<T*>(data)));
+        });
+    }
+
     void addImageacceptview(const std::string& key, ViewBase* view);
     void removeImageacceptview(const std::string& key, ViewBase* view);
     bool hasImageacceptview(const std::string& key, const ViewBase* view) const;
@@ -58,6 +96,8 @@ private:
     EventCenter(const EventCenter&) = delete;
     EventCenter& operator=(const EventCenter&) = delete;
 
+    // The event's data; null (with a warning naming the event) when it came without any.
+    static void* dataOf(const char* name, tv::EventCustom* event);
     void callImageViews(const std::string& key, const std::string& url, bool loaded);
 
     std::map<std::string, tv::RefPtr<tv::EventListenerCustom>> m_listeners;

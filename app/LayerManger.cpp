@@ -3,6 +3,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scheduler.h"
 
 namespace {
@@ -20,7 +21,10 @@ constexpr const char* kLayerOrder[] = {LayerManger::kMain, LayerManger::kMenu, L
 
 LayerManger* LayerManger::getInstance() {
     LayerManger*& instance = instanceSlot();
-    if (!instance) instance = new LayerManger();
+    if (!instance) {
+        instance = new LayerManger();
+        tv::ProcessState::created("LayerManger", &LayerManger::release);
+    }
     return instance;
 }
 

@@ -1,5 +1,7 @@
 #include "app/MainScene.h"
 
+#include <utility>
+
 #include "app/ApiDelegate.h"
 #include "app/AppConfig.h"
 #include "app/DataCenter.h"
@@ -10,10 +12,10 @@
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
 #include "platform/engine/Director.h"
-#include "platform/engine/EventCustom.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "protocol/CommonHandler.h"
 #include "protocol/DataHandler.h"
 #include "protocol/NetHttp.h"
 #include "protocol/ResponseHandlers.h"
@@ -51,7 +53,7 @@ bool MainScene::init() {
     ResponseHandlers::registerAll(*DataHandler::getInstance());
     DataCenter::getInstance()->checkLogin();
     checkStoredLogin();
-    ViewManger::getInstance()->showView(kSplashView);
+    ViewManger::getInstance()->showView(ViewId::WelcomeView);
     return true;
 }
 
@@ -64,24 +66,23 @@ void MainScene::checkStoredLogin() {
 
 void MainScene::onEnter() {
     tv::Layer::onEnter();
-    EventCenter::getInstance()->addListener(
-        kUpdateVersionEvent, [this](tv::EventCustom* event) { onUpdateVerBack(event); });
+    m_versionListener = EventCenter::getInstance()->listen(
+        CommonHandler::kUpdateVersionRes,
+        [this](const UpdateVersionRes& answer) { onUpdateVerBack(answer); });
     NetHttp::getInstance()->updateVersion(isMingrenEdition() ? kMingrenEditionKind
                                                              : kUserEditionKind);
 }
 
 void MainScene::onExit() {
-    EventCenter::getInstance()->removeListener(kUpdateVersionEvent);
+    EventCenter::getInstance()->removeListener(std::exchange(m_versionListener, nullptr));
     ApiDelegate::clearCallbacksOf(this);
     tv::Layer::onExit();
 }
 
-void MainScene::onUpdateVerBack(tv::EventCustom* event) {
-    const auto* answer = event ? static_cast<const UpdateVersionRes*>(event->userData()) : nullptr;
-    if (!answer) return;
-    m_forceUpdate = answer->isForcedUpdates;
+void MainScene::onUpdateVerBack(const UpdateVersionRes& answer) {
+    m_forceUpdate = answer.isForcedUpdates;
     ApiDelegate::getInstance()->CheckUpdate(
-        std::to_string(answer->version), answer->updateUrl,
+        std::to_string(answer.version), answer.updateUrl,
         [this](const std::string&) {
             scheduleOnce([this](float elapsed) { delayShowTips(elapsed); }, kTipTimerKey,
                          kDownloadTipDelay);

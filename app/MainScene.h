@@ -5,21 +5,21 @@
 #include "platform/engine/Layer.h"
 
 namespace tv {
-class EventCustom;
+class EventListenerCustom;
 class Scene;
 }  // namespace tv
+
+class UpdateVersionRes;
 
 // The root layer of the only scene. Creating it puts up the four layers, registers the response
 // parsers, checks a stored login with the server and shows the splash; while it runs it asks the
 // server for the newest version and drives the host's update dialog.
 class MainScene : public tv::Layer {
 public:
-    static constexpr const char* kUpdateVersionEvent = "UPDATE_VERSION_RES";
     static constexpr const char* kForcedUpdate = "Y";
     static constexpr const char* kDownloadStartedText = "已经开始下载最新版本";
     static constexpr float kDownloadTipDelay = 1.0f;
     static constexpr const char* kTipTimerKey = "delayShowTips";
-    static constexpr int kSplashView = 2;
 
     // A scene holding a new main scene layer, or null when the layer cannot be made.
     static tv::Scene* createScene();
@@ -27,7 +27,7 @@ public:
     static MainScene* create();
 
     // The listener of the version answer.
-    void onUpdateVerBack(tv::EventCustom* event);
+    void onUpdateVerBack(const UpdateVersionRes& answer);
     void delayShowTips(float elapsed);
 
     const std::string& forceUpdate() const { return m_forceUpdate; }
@@ -41,4 +41,5 @@ private:
     static void checkStoredLogin();
 
     std::string m_forceUpdate;
+    tv::EventListenerCustom* m_versionListener = nullptr;
 };

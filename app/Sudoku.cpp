@@ -54,12 +54,11 @@ void Sudoku::build(const std::vector<std::string>& urls, tv::Node* parent, Suduk
     const std::string name = panelName(urls.size(), type);
     if (name.empty()) return;
     if (!createRootWidget(type == kNineGrid ? kLayoutNineGrid : kLayoutNineGrid2)) return;
-    m_panel = getWidget(name);
+    m_panel = find(name);
     if (!m_panel) return;
     m_panel->setVisible(true);
     for (size_t i = 0; i < urls.size(); ++i) {
-        auto* cell =
-            dynamic_cast<tv::ImageView*>(getWidget(m_panel, "Image_" + std::to_string(i + 1)));
+        auto* cell = find<tv::ImageView>(m_panel, "Image_" + std::to_string(i + 1));
         if (!cell) continue;
         m_cells.push_back(cell);
         loadImage(cell, urls[i]);
@@ -103,11 +102,8 @@ void Sudoku::loadImage(tv::ImageView* widget, const std::string& url) {
 
 void Sudoku::onLoadComplete(tv::EventCustom* event) {
     const char* url = event ? static_cast<const char*>(event->userData()) : nullptr;
-    std::vector<tv::RefPtr<tv::ImageView>> waiting;
-    if (url) {
-        const auto pending = m_loadImages.find(url);
-        if (pending != m_loadImages.end()) waiting = pending->second;
-    }
+    const std::vector<tv::RefPtr<tv::ImageView>> waiting =
+        url ? waitingWidgets(url) : std::vector<tv::RefPtr<tv::ImageView>>{};
     ViewBase::onLoadComplete(event);
     if (waiting.empty()) return;
     const std::string path = imageCachePath(url);

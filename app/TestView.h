@@ -32,7 +32,7 @@ public:
     // Every row shows the normal background and the touched one the highlight; a row's upper
     // mark "Image_21" shows on the first and the touched row, its lower mark "Image_22" on the
     // last and the touched row.
-    void onClickHandler(tv::Widget* sender, tv::TouchEventType type);
+    void onClickHandler(tv::Widget* sender, tv::TouchEventType type) override;
 
     void onEnter() override;
     void onExit() override;

@@ -18,6 +18,7 @@
 #include "platform/engine/FadeOut.h"
 #include "platform/engine/FadeTo.h"
 #include "platform/engine/LayerColor.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/RepeatForever.h"
 #include "platform/engine/Sequence.h"
 #include "platform/ui/ImageView.h"
@@ -62,7 +63,10 @@ void takeOffNoticeLayer(tv::Node* node) {
 }  // namespace
 
 TipsManager* TipsManager::getInstance() {
-    if (!g_tipsManager) g_tipsManager = new TipsManager();
+    if (!g_tipsManager) {
+        g_tipsManager = new TipsManager();
+        tv::ProcessState::created("TipsManager", &TipsManager::release);
+    }
     return g_tipsManager;
 }
 

@@ -11,6 +11,7 @@
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/network/HttpClient.h"
 #include "protocol/DataHandler.h"
@@ -19,18 +20,11 @@
 TrevApplication::TrevApplication(std::vector<ViewRegistrar> registrars)
     : m_registrars(std::move(registrars)) {}
 
-// The director goes first, so the screens leave while the managers they call on still exist.
+// The director goes first, so the screens leave while the managers they call on still exist;
+// then every singleton goes, the last made first.
 TrevApplication::~TrevApplication() {
     if (m_launched) tv::Director::destroyInstance();
-    LayerManger::release();
-    ViewManger::release();
-    EventCenter::release();
-    NetHttp::release();
-    DataCenter::release();
-    tv::HttpClient::destroyInstance();
-    DataHandler::release();
-    TipsManager::release();
-    ApiDelegate::release();
+    tv::ProcessState::releaseAll();
 }
 
 bool TrevApplication::launch() {
@@ -46,6 +40,7 @@ bool TrevApplication::launch() {
         if (registrar) registrar(*views);
     }
     installHostLogin(*views);
+    installTransportLogin();
     tv::Scene* scene = MainScene::createScene();
     if (!scene) return false;
     director->runWithScene(scene);

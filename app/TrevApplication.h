@@ -5,7 +5,7 @@
 #include "app/AppViews.h"
 
 // The application object: launches the client into the director and, when it is destroyed,
-// releases the process-wide managers in a fixed order.
+// ends the director and releases the process-wide state (tv::ProcessState).
 class TrevApplication {
 public:
     static constexpr const char* kWindowTitle = "Trevolune";

@@ -52,7 +52,7 @@ void TxtInputView::setTarget(tv::Text* label, tv::TextField* field, int inputTyp
 
 void TxtInputView::setInputType(int inputType) {
     m_inputType = inputType;
-    if (m_rootWidget) updateShow();
+    if (rootWidget()) updateShow();
 }
 
 std::string TxtInputView::getTargetStr() const {
@@ -70,7 +70,7 @@ void TxtInputView::setTargetStr(const std::string& text) {
 
 void TxtInputView::onEnter() {
     ViewBase::onEnter();
-    if (!m_rootWidget) bindLayout();
+    if (!rootWidget()) bindLayout();
     updateShow();
     muteScreen();
 }
@@ -83,22 +83,22 @@ void TxtInputView::onExit() {
 // A panel opened in our place by the callback is not ours to close.
 void TxtInputView::onBackKey() {
     ViewManger* views = ViewManger::getInstance();
-    if (views->getPanel(m_viewId) == this) views->hidePanel(m_viewId);
+    if (views->getPanel(viewId()) == this) views->hidePanel(viewId());
 }
 
 void TxtInputView::bindLayout() {
     if (!createRootWidget(kLayout)) return;
-    setFullScreen(m_rootWidget);
-    bindTouchEnd(getWidget("Panel_daohang", "Btn_back"), &TxtInputView::onBackKey);
-    bindTouchEnd(getWidget("Panel_daohang", "Label_finsh"), &TxtInputView::complete);
-    m_titleLabel = getWidgetAs<tv::Text>("Panel_daohang", "Label_biaoti");
-    m_textPanel = getWidget("Panel_kuang");
-    m_textField = getWidgetAs<tv::TextField>("Panel_kuang", "TextField_kuang");
-    m_counterLabel = getWidgetAs<tv::Text>("Panel_kuang", "Label_38");
-    m_numberPanel = getWidget("Panel_jiage");
+    setFullScreen(rootWidget());
+    bindClick(kBackButton, kBackTag, [this] { onBackKey(); });
+    bindClick("Panel_daohang/Label_finsh", kTagFinish, [this] { complete(); });
+    m_titleLabel = find<tv::Text>("Panel_daohang/Label_biaoti");
+    m_textPanel = find("Panel_kuang");
+    m_textField = find<tv::TextField>("Panel_kuang/TextField_kuang");
+    m_counterLabel = find<tv::Text>("Panel_kuang/Label_38");
+    m_numberPanel = find("Panel_jiage");
     m_numberField =
-        replaceTextField(getWidgetAs<tv::TextField>("Panel_jiage", "TextField_jiage"), 0, 0, 0.5f);
-    m_noteLabel = getWidgetAs<tv::Text>("Panel_jiage", "Label_neirong");
+        replaceTextField(find<tv::TextField>("Panel_jiage/TextField_jiage"), 0, 0, 0.5f);
+    m_noteLabel = find<tv::Text>("Panel_jiage/Label_neirong");
 
     for (tv::TextField* field : {m_textField, static_cast<tv::TextField*>(m_numberField)}) {
         if (!field) continue;
@@ -120,14 +120,6 @@ void TxtInputView::bindLayout() {
         TextFieldCursorRenderer* renderer = m_numberField->cursorRenderer();
         if (renderer && renderer->cursor()) renderer->cursor()->setColor(kCursorColor);
     }
-}
-
-void TxtInputView::bindTouchEnd(tv::Widget* widget, void (TxtInputView::*action)()) {
-    if (!widget) return;
-    widget->setTouchEnabled(true);
-    widget->addTouchEventListener([this, action](tv::Widget*, tv::TouchEventType type) {
-        if (type == tv::TouchEventType::Ended) (this->*action)();
-    });
 }
 
 // Only a back key we took is given back: a screen whose key was already off stays so.

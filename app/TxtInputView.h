@@ -25,6 +25,8 @@ public:
     static constexpr int kInputNumber = 1;
     // What the host is asked for when the number field takes the keyboard.
     static constexpr int kNumericKeyboard = 1;
+    // Tag of the finish button (the back button has tag 1).
+    static constexpr int kTagFinish = 2;
 
     explicit TxtInputView(int viewId);
 
@@ -65,7 +67,6 @@ private:
                    bool maxLengthEnabled, int maxLength, const std::string& initialText,
                    const CompleteCallback& onComplete, const std::string& note);
     void bindLayout();
-    void bindTouchEnd(tv::Widget* widget, void (TxtInputView::*action)());
     void muteScreen();
     void unmuteScreen();
     tv::TextField* modeField() const;

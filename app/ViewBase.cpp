@@ -4,12 +4,15 @@
 #include <unordered_map>
 
 #include "app/ApiDelegate.h"
+#include "app/BottomNavView.h"
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
+#include "app/ImageCachePath.h"
 #include "app/ImageDownloader.h"
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/EventCustom.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/EventListenerKeyboard.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ImeDispatcher.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TextureCache.h"
 #include "platform/ui/Widget.h"
 
@@ -94,15 +98,127 @@ void ViewBase::warnMissing(const std::string& missing, const std::string& pathSo
                      m_layoutFile.empty() ? "(none)" : m_layoutFile.c_str());
 }
 
-void ViewBase::warnWrongKind(const std::string& name1, const std::string& name2,
-                             const std::string& name3, const std::string& name4) const {
-    std::string path;
-    for (const std::string* name : {&name1, &name2, &name3, &name4}) {
-        if (name->empty()) break;
-        path = joinPath(path, *name);
+void ViewBase::warnWrongKind(const std::string& path, std::string_view kind) const {
+    tv::Log::warning("view %d: widget \"%s\" in layout %s is not a %.*s", m_viewId, path.c_str(),
+                     m_layoutFile.empty() ? "(none)" : m_layoutFile.c_str(),
+                     static_cast<int>(kind.size()), kind.data());
+}
+
+tv::Widget* ViewBase::walk(tv::Node* from, std::string_view path, bool warn) const {
+    if (!from || path.empty()) {
+        if (warn) warnMissing(std::string(path), "(no parent)");
+        return nullptr;
     }
-    tv::Log::warning("view %d: widget \"%s\" in layout %s is of another kind", m_viewId,
-                     path.c_str(), m_layoutFile.empty() ? "(none)" : m_layoutFile.c_str());
+    std::string pathSoFar;
+    tv::Node* node = from;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        const std::string name(path.substr(start, slash - start));
+        node = name.empty() ? nullptr : node->getChildByName(name);
+        if (!dynamic_cast<tv::Widget*>(node)) {
+            if (warn) warnMissing(name, pathSoFar);
+            return nullptr;
+        }
+        pathSoFar = joinPath(pathSoFar, name);
+        start = slash + 1;
+    }
+    return static_cast<tv::Widget*>(node);
+}
+
+// --- clicks
+
+tv::Widget* ViewBase::bindClick(std::string_view path, int tag, Action action) {
+    return bindClick(find(path), tag, std::move(action));
+}
+
+tv::Widget* ViewBase::bindClick(tv::Widget* widget, int tag, Action action) {
+    if (!widget) return nullptr;
+    addTempChild(widget, tag);
+    m_clickActions.emplace(tag, std::move(action));
+    widget->setTouchEnabled(true);
+    widget->addClickEventListener(
+        [this](tv::Widget* sender) { onClickHandler(sender, tv::TouchEventType::Ended); });
+    return widget;
+}
+
+tv::Widget* ViewBase::bindBack(std::string_view path) {
+    return bindClick(path, kBackTag, [] { ViewManger::getInstance()->popCurrView(); });
+}
+
+void ViewBase::onTap(tv::Widget* widget, Action action) {
+    if (!widget) return;
+    widget->setTouchEnabled(true);
+    widget->addClickEventListener([action = std::move(action)](tv::Widget*) { action(); });
+}
+
+void ViewBase::onClickHandler(tv::Widget* sender, tv::TouchEventType type) {
+    if (type != tv::TouchEventType::Ended) return;
+    const auto found = m_clickActions.find(getTagTempChild(sender));
+    if (found == m_clickActions.end() || !found->second) return;
+    // A copy: the action may navigate, and this view leave, while it runs.
+    const Action action = found->second;
+    action();
+}
+
+// --- events
+
+void ViewBase::stopListening() {
+    EventCenter* events = EventCenter::getInstance();
+    for (tv::EventListenerCustom* listener : m_listeners) events->removeListener(listener);
+    m_listeners.clear();
+}
+
+// --- texts, pictures, rows and the bar
+
+tv::Text* ViewBase::setText(std::string_view path, const std::string& text) {
+    return setText(m_rootWidget, path, text);
+}
+
+tv::Text* ViewBase::setText(tv::Node* from, std::string_view path, const std::string& text) {
+    tv::Text* label = find<tv::Text>(from, path);
+    if (label) label->setString(text);
+    return label;
+}
+
+tv::ImageView* ViewBase::loadImage(std::string_view path, const std::string& url) {
+    return loadImage(m_rootWidget, path, url);
+}
+
+tv::ImageView* ViewBase::loadImage(tv::Node* from, std::string_view path, const std::string& url) {
+    tv::ImageView* picture = find<tv::ImageView>(from, path);
+    if (picture) loadImage(picture, url);
+    return picture;
+}
+
+tv::ImageView* ViewBase::setPicture(tv::Node* from, std::string_view path,
+                                    const std::string& texture) {
+    tv::ImageView* picture = find<tv::ImageView>(from, path);
+    if (picture) picture->loadTexture(texture);
+    return picture;
+}
+
+tv::RefPtr<tv::Widget> ViewBase::takeTemplate(std::string_view path) {
+    return takeTemplate(m_rootWidget, path);
+}
+
+tv::RefPtr<tv::Widget> ViewBase::takeTemplate(tv::Node* from, std::string_view path) {
+    tv::RefPtr<tv::Widget> model(find(from, path));
+    if (model) model->removeFromParent();
+    return model;
+}
+
+void ViewBase::showBottomBar(int tab) {
+    auto* bar =
+        dynamic_cast<BottomNavView*>(ViewManger::getInstance()->showMenu(ViewId::BottomNavView));
+    if (!bar) return;
+    m_showsBottomBar = true;
+    bar->setCurrPage(tab);
+}
+
+void ViewBase::hideBottomBar() {
+    m_showsBottomBar = false;
+    ViewManger::getInstance()->hideMenu(ViewId::BottomNavView);
 }
 
 void ViewBase::addTempChild(tv::Widget* widget, int tag) {
@@ -132,9 +248,7 @@ void ViewBase::delTempChild(int tag) { m_tempChildren.erase(tag); }
 // --- pictures
 
 std::string ViewBase::imageCachePath(const std::string& url) {
-    std::string name = url;
-    Url2Filename(name);
-    return tv::FileUtils::getInstance()->writablePath() + name;
+    return ImageCachePath::pathFor(url);
 }
 
 void ViewBase::loadImage(tv::ImageView* widget, const std::string& url) {
@@ -142,8 +256,10 @@ void ViewBase::loadImage(tv::ImageView* widget, const std::string& url) {
     const std::string path = imageCachePath(url);
     tv::Log::info("%s", path.c_str());
     if (tv::FileUtils::getInstance()->isFileExist(path)) {
-        widget->loadTexture(path);
-        return;
+        if (widget->loadTexture(path)) return;
+        // A damaged cached picture is dropped and fetched again.
+        tv::Log::warning("view %d: cached picture %s no longer decodes", m_viewId, path.c_str());
+        tv::FileUtils::getInstance()->removeFile(path);
     }
     const auto pending = m_loadImages.find(url);
     if (pending != m_loadImages.end()) {
@@ -200,6 +316,12 @@ size_t ViewBase::waitingWidgetCount(const std::string& url) const {
     return pending == m_loadImages.end() ? 0 : pending->second.size();
 }
 
+std::vector<tv::RefPtr<tv::ImageView>> ViewBase::waitingWidgets(const std::string& url) const {
+    const auto pending = m_loadImages.find(url);
+    return pending == m_loadImages.end() ? std::vector<tv::RefPtr<tv::ImageView>>{}
+                                         : pending->second;
+}
+
 void ViewBase::loadExitsImg(tv::ImageView* widget, const std::string& path) {
     if (widget && tv::FileUtils::getInstance()->isFileExist(path)) widget->loadTexture(path);
 }
@@ -231,7 +353,9 @@ void ViewBase::setKeyboardEnable(bool enable) {
     if (m_keyListener) return;
     m_keyListener = tv::EventListenerKeyboard::create();
     m_keyListener->retain();
-    m_keyListener->onKeyReleased = [this](tv::KeyCode key, tv::Event*) { onKeyEvent(key); };
+    m_keyListener->onKeyReleased = [this](tv::KeyCode key, tv::Event* event) {
+        onKeyEvent(key, event);
+    };
     tv::Director::getInstance()->eventDispatcher()->addEventListenerWithSceneGraphPriority(
         m_keyListener, this);
 }
@@ -243,8 +367,10 @@ void ViewBase::removeKeyListener() {
     m_keyListener = nullptr;
 }
 
-// The key event is never stopped: every view with its back key on gets it, top-most first.
-void ViewBase::onKeyEvent(tv::KeyCode key) {
+// Every view with its back key on gets the key, top-most first. A back key that hides the waiting
+// indicator does only that: it goes no further, so a second view in the scene does not take the
+// same press as its own back key.
+void ViewBase::onKeyEvent(tv::KeyCode key, tv::Event* event) {
     if (key != tv::KeyCode::Back) {
         onKeyReleased(key);
         return;
@@ -252,6 +378,7 @@ void ViewBase::onKeyEvent(tv::KeyCode key) {
     TipsManager* tips = TipsManager::getInstance();
     if (tips->hasWaiting()) {
         tips->hideWaiting();
+        if (event) event->stopPropagation();
         return;
     }
     onBackKey();
@@ -280,6 +407,8 @@ void ViewBase::onExit() {
     events->removeImageacceptview(EventCenter::kLoadImageSuccess, this);
     events->removeImageacceptview(EventCenter::kLoadImageFail, this);
     removeKeyListener();
+    stopListening();
+    if (m_showsBottomBar) hideBottomBar();
     // No host answer may reach a screen that has left.
     ApiDelegate::clearCallbacksOf(this);
     tv::ImeDispatcher::getInstance()->detach();

@@ -1,23 +1,35 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/EventCenter.h"
+#include "app/TypeName.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RefPtr.h"
 #include "platform/engine/Value.h"
+#include "platform/ui/Widget.h"
 
 namespace tv {
+class Event;
 class EventCustom;
+class EventListenerCustom;
 class EventListenerKeyboard;
 class ImageView;
+class Text;
 class Widget;
 }  // namespace tv
 
 // Base of every screen, bar and panel: a node holding the view's layout, its clickable widgets
 // by tag, the argument it was opened with, its pending picture downloads and the back key.
+//
+// The protected part is the screen kit (app/SCREEN_KIT.md): typed lookup by path, click binding
+// by tag, typed event listening that ends when the view leaves, texts and pictures by path,
+// template rows and the bottom bar.
 class ViewBase : public tv::Node {
 public:
     explicit ViewBase(int viewId);
@@ -37,14 +49,22 @@ public:
                           const std::string& name3 = "", const std::string& name4 = "") const;
     tv::Widget* getWidget(tv::Node* parent, const std::string& name1, const std::string& name2 = "",
                           const std::string& name3 = "", const std::string& name4 = "") const;
-    // The same, typed; a widget of another kind is reported like a missing one.
-    template <class T>
-    T* getWidgetAs(const std::string& name1, const std::string& name2 = "",
-                   const std::string& name3 = "", const std::string& name4 = "") const {
-        tv::Widget* widget = getWidget(name1, name2, name3, name4);
-        T* typed = dynamic_cast<T*>(widget);
-        if (widget && !typed) warnWrongKind(name1, name2, name3, name4);
-        return typed;
+
+    // --- lookup. A path is child names joined by "/" ("Panel_daohang/Btn_back"), below the
+    // root or below `from` (a row, a cell). A missing widget, or one of another kind than T,
+    // gives null and a warning that names it and the layout.
+    template <class T = tv::Widget>
+    T* find(std::string_view path) const {
+        return find<T>(m_rootWidget, path);
+    }
+    template <class T = tv::Widget>
+    T* find(tv::Node* from, std::string_view path) const {
+        return typed<T>(walk(from, path, true), path);
+    }
+    // The same without the warning when nothing is there, for widgets a layout may leave out.
+    template <class T = tv::Widget>
+    T* findOptional(tv::Node* from, std::string_view path) const {
+        return typed<T>(walk(from, path, false), path);
     }
 
     // Clickable widgets by tag; the first registration of a tag wins.
@@ -79,6 +99,7 @@ public:
     void removeImage(tv::ImageView* widget);
     bool isWaitingFor(const std::string& url) const { return m_loadImages.count(url) > 0; }
     size_t waitingWidgetCount(const std::string& url) const;
+    std::vector<tv::RefPtr<tv::ImageView>> waitingWidgets(const std::string& url) const;
 
     // Loads a local picture only when the file exists.
     void loadExitsImg(tv::ImageView* widget, const std::string& path);
@@ -98,10 +119,68 @@ public:
     // Views alive in the process (the test harness checks that none outlives a test).
     static std::vector<int> liveViewIds();
 
+    static constexpr const char* kBackButton = "Panel_daohang/Btn_back";
+    static constexpr int kBackTag = 1;
+
 protected:
+    using Action = std::function<void()>;
+
+    // --- clicks. The widget is registered under `tag` for onClickHandler, made touchable, and
+    // a click on it (a touch that ends on it) runs `action`. Tag 1 is the back button.
+    tv::Widget* bindClick(std::string_view path, int tag, Action action);
+    tv::Widget* bindClick(tv::Widget* widget, int tag, Action action);
+    // "Panel_daohang/Btn_back" under tag 1, going back.
+    tv::Widget* bindBack(std::string_view path = kBackButton);
+    // A click on a widget of a cloned row; rows carry their data in the action, not in tags.
+    static void onTap(tv::Widget* widget, Action action);
+    // The one click handler of the view: when a touch ends, runs the action bound to the
+    // sender's tag. Views that dispatch on the tag themselves override it.
+    virtual void onClickHandler(tv::Widget* sender, tv::TouchEventType type);
+
+    // --- events. The listener stays until the view leaves the scene or stopListening runs
+    // (delEvt); only this view's own listeners go, so a name another view took over stays
+    // with it.
+    template <class Key, class Callback>
+    void listen(Key key, Callback&& callback) {
+        m_listeners.push_back(
+            EventCenter::getInstance()->listen(key, std::forward<Callback>(callback)));
+    }
+    void stopListening();
+
+    // --- texts and pictures by path
+    tv::Text* setText(std::string_view path, const std::string& text);
+    tv::Text* setText(tv::Node* from, std::string_view path, const std::string& text);
+    // A server picture: the cached copy at once, else after its download.
+    tv::ImageView* loadImage(std::string_view path, const std::string& url);
+    tv::ImageView* loadImage(tv::Node* from, std::string_view path, const std::string& url);
+    // A picture of the resources by name.
+    tv::ImageView* setPicture(tv::Node* from, std::string_view path, const std::string& texture);
+
+    // --- template rows: the widget is taken out of its parent and kept, to be cloned per row.
+    tv::RefPtr<tv::Widget> takeTemplate(std::string_view path);
+    tv::RefPtr<tv::Widget> takeTemplate(tv::Node* from, std::string_view path);
+
+    // --- the bottom bar: shown with `tab` current, hidden again when this view leaves.
+    void showBottomBar(int tab);
+    void hideBottomBar();
+
+private:
+    template <class T>
+    T* typed(tv::Widget* widget, std::string_view path) const {
+        T* typedWidget = dynamic_cast<T*>(widget);
+        if (widget && !typedWidget) warnWrongKind(std::string(path), typeName<T>());
+        return typedWidget;
+    }
+    tv::Widget* walk(tv::Node* from, std::string_view path, bool warn) const;
+    void onKeyEvent(tv::KeyCode key, tv::Event* event);
+    void removeKeyListener();
+    void warnMissing(const std::string& missing, const std::string& pathSoFar) const;
+    void warnWrongKind(const std::string& path, std::string_view kind) const;
+
     int m_viewId = 0;
     tv::Widget* m_rootWidget = nullptr;
     std::map<int, tv::Widget*> m_tempChildren;
+    std::map<int, Action> m_clickActions;
     // Widgets are held so a download that finishes after a widget was dropped never reaches a
     // freed one.
     std::map<std::string, std::vector<tv::RefPtr<tv::ImageView>>> m_loadImages;
@@ -110,13 +189,7 @@ protected:
     void* m_data = nullptr;
     bool m_keyboardEnabled = false;
     tv::EventListenerKeyboard* m_keyListener = nullptr;
-
-private:
-    void onKeyEvent(tv::KeyCode key);
-    void removeKeyListener();
-    void warnMissing(const std::string& missing, const std::string& pathSoFar) const;
-    void warnWrongKind(const std::string& name1, const std::string& name2, const std::string& name3,
-                       const std::string& name4) const;
-
+    std::vector<tv::EventListenerCustom*> m_listeners;
+    bool m_showsBottomBar = false;
     std::string m_layoutFile;
 };

@@ -18,6 +18,15 @@ bool ViewFactory::registerCreator(const std::string& className, Creator creator)
     return true;
 }
 
+bool ViewFactory::registerStandIn(int id, const Creator& creator) {
+    if (!ViewTable::find(id)) {
+        tv::Log::error("ViewFactory: no view id %d", id);
+        return false;
+    }
+    bool registered = registerCreator(ViewTable::className(id, false), creator);
+    return registerCreator(ViewTable::className(id, true), creator) && registered;
+}
+
 ViewBase* ViewFactory::create(int id) const {
     const ViewTableEntry* entry = ViewTable::find(id);
     if (!entry) return nullptr;

@@ -9,6 +9,7 @@
 #include "app/ViewBase.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 
@@ -17,14 +18,14 @@ ViewManger*& instanceSlot() {
     return instance;
 }
 
-constexpr int kLoginViewId = 1;
-constexpr int kComingSoonViewId = 83;
-
 }  // namespace
 
 ViewManger* ViewManger::getInstance() {
     ViewManger*& instance = instanceSlot();
-    if (!instance) instance = new ViewManger();
+    if (!instance) {
+        instance = new ViewManger();
+        tv::ProcessState::created("ViewManger", &ViewManger::release);
+    }
     return instance;
 }
 
@@ -37,11 +38,11 @@ void ViewManger::release() {
 // --- screens
 
 ViewBase* ViewManger::showView(int id) {
-    if (id == kComingSoonViewId) {
+    if (id == ViewId::SubAccountGMView) {
         TipsManager::getInstance()->showFail(a2u("全新功能即将上线，稍后再约。"));
         return getCurrView();
     }
-    if (id == kLoginViewId && !isMingrenEdition()) {
+    if (id == ViewId::LoginView && !isMingrenEdition()) {
         if (m_loginRequest) {
             m_loginRequest();
         } else {
@@ -83,14 +84,30 @@ ViewBase* ViewManger::showView(int id, void* data) {
 }
 
 ViewBase* ViewManger::makeCurrent(int id, ViewBase* view) {
-    if (!view) return nullptr;
+    if (!view) {
+        showBlank();
+        return nullptr;
+    }
     m_currViewId = id;
     m_currView = view;
     LayerManger::getInstance()->addNodeToLayer(view, LayerManger::kMain);
     return view;
 }
 
+void ViewManger::showBlank() {
+    if (m_blank) return;
+    auto* blank = new ViewBase(0);
+    blank->autorelease();
+    m_blank = blank;
+    LayerManger::getInstance()->addNodeToLayer(blank, LayerManger::kMain);
+}
+
 void ViewManger::removeCurrent() {
+    if (m_blank) {
+        tv::RefPtr<ViewBase> blank = std::move(m_blank);
+        m_blank.reset();
+        LayerManger::getInstance()->removeNodeFromLayer(blank.get(), LayerManger::kMain);
+    }
     if (m_currView) {
         // Cleared first: a view leaving the scene may already navigate on its own.
         tv::RefPtr<ViewBase> leaving = std::move(m_currView);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ViewFactory.h"
+#include "app/ViewIds.h"
 #include "platform/engine/RefPtr.h"
 #include "platform/engine/Value.h"
 
@@ -24,8 +25,12 @@ public:
         return m_factory.registerCreator(className, std::move(creator));
     }
     template <class T>
-    bool registerView(const std::string& className) {
-        return m_factory.registerView<T>(className);
+    bool registerView() {
+        return m_factory.registerView<T>();
+    }
+    template <class T>
+    bool registerStandIn(int id) {
+        return m_factory.registerStandIn<T>(id);
     }
     ViewFactory& factory() { return m_factory; }
     // The new, autoreleased view of the id, or null (id 15, outside 1..113, or no creator yet).
@@ -80,9 +85,11 @@ private:
     ViewManger(const ViewManger&) = delete;
     ViewManger& operator=(const ViewManger&) = delete;
 
-    // Makes a built view current on "layer_main" (null leaves the layer empty).
+    // Makes a built view current on "layer_main". Null leaves no screen current, with only a
+    // blank stand-in on the layer that takes the back key, so the user can still go back.
     ViewBase* makeCurrent(int id, ViewBase* view);
     void removeCurrent();
+    void showBlank();
     ViewBase* showOnLayer(ViewMap& open, int id, const char* layer, const tv::Value* value);
     void hideFromLayer(ViewMap& open, int id, const char* layer);
     // The open view of the id; one taken off its layer behind our back counts as closed.
@@ -93,6 +100,7 @@ private:
     // Views belong to their layers; the references held here keep a pointer handed out from
     // dangling when someone else takes a view off its layer.
     tv::RefPtr<ViewBase> m_currView;
+    tv::RefPtr<ViewBase> m_blank;
     ViewMap m_menus;
     ViewMap m_panels;
     std::map<int, tv::Value> m_values;

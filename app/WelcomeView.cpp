@@ -25,9 +25,9 @@ void WelcomeView::onEnter() {
 void WelcomeView::showFirstView() {
     ViewManger* views = ViewManger::getInstance();
     if (isMingrenEdition()) {
-        views->showView(kMingrenFirstView);
+        views->showView(ViewId::LoginView);
     } else {
-        views->showView(kUserFirstView, tv::Value(kUserFirstValue));
+        views->showView(ViewId::FirstPageView, tv::Value(kUserFirstValue));
     }
     views->removeFromHistory(viewId());
 }

@@ -8,9 +8,9 @@ class WelcomeView : public ViewBase {
 public:
     static constexpr const char* kLayout = "shanping/shanping.ExportJson";
     static constexpr float kShowSeconds = 2.0f;
-    static constexpr int kUserFirstView = 3;  // the home page, opened with the value 10
+    // The home page is opened with this value in the user edition; the celebrity edition opens
+    // the login.
     static constexpr int kUserFirstValue = 10;
-    static constexpr int kMingrenFirstView = 1;  // the login
 
     explicit WelcomeView(int viewId);
 

@@ -1,11 +1,15 @@
 // 1,000 small POSTs over loopback: through tv::HttpClient, and through the same loop written
 // directly on libcurl's multi interface against the same server. The argument is the number of
-// requests kept in flight (1: strictly one after the other).
+// requests kept in flight (1: strictly one after the other). BM_Ratio runs both in turn and
+// reports our time over the direct loop's.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -56,40 +60,46 @@ LoopbackServer& server() {
 }
 
 // Our client: a window of immediate requests, each completion sending the next one; a window
-// of 1 uses the queue instead, which runs them one after the other by itself.
+// of 1 uses the queue instead, which runs them one after the other by itself. The main loop
+// steps frames as fast as it can, like a frame loop that is always ready. False when a request
+// failed.
+bool clientRound(int window, const std::string& url) {
+    tv::HttpClient* client = tv::HttpClient::getInstance();
+    tv::Director* director = tv::Director::getInstance();
+    int sent = 0;
+    int done = 0;
+    int failed = 0;
+    std::function<void()> sendOne;
+    sendOne = [&] {
+        auto request = std::make_shared<tv::HttpRequest>(tv::HttpRequest::Method::Post, url);
+        request->setBody(kBody);
+        request->addHeader("CMD:139");
+        request->setCallback([&](tv::HttpClient&, const tv::HttpResponse& response) {
+            ++done;
+            if (!response.succeeded()) ++failed;
+            if (window > 1 && sent < kRequests) sendOne();
+        });
+        ++sent;
+        if (window == 1) {
+            client->sendQueued(request);
+        } else {
+            client->send(request);
+        }
+    };
+    const int first = window == 1 ? kRequests : window;
+    for (int i = 0; i < first; ++i) sendOne();
+    while (done < kRequests) {
+        director->step(0);
+        if (done < kRequests) std::this_thread::yield();
+    }
+    return failed == 0;
+}
+
 void BM_HttpClient(benchmark::State& state) {
     const int window = static_cast<int>(state.range(0));
     const std::string url = server().url();
-    tv::HttpClient* client = tv::HttpClient::getInstance();
-    tv::Director* director = tv::Director::getInstance();
     for (auto _ : state) {
-        int sent = 0;
-        int done = 0;
-        int failed = 0;
-        std::function<void()> sendOne;
-        sendOne = [&] {
-            auto request = std::make_shared<tv::HttpRequest>(tv::HttpRequest::Method::Post, url);
-            request->setBody(kBody);
-            request->addHeader("CMD:139");
-            request->setCallback([&](tv::HttpClient&, const tv::HttpResponse& response) {
-                ++done;
-                if (!response.succeeded()) ++failed;
-                if (window > 1 && sent < kRequests) sendOne();
-            });
-            ++sent;
-            if (window == 1) {
-                client->sendQueued(request);
-            } else {
-                client->send(request);
-            }
-        };
-        const int first = window == 1 ? kRequests : window;
-        for (int i = 0; i < first; ++i) sendOne();
-        while (done < kRequests) {
-            director->step(0);
-            std::this_thread::yield();
-        }
-        if (failed > 0) state.SkipWithError("a request failed");
+        if (!clientRound(window, url)) state.SkipWithError("a request failed");
     }
     tv::HttpClient::destroyInstance();
     state.SetItemsProcessed(state.iterations() * kRequests);
@@ -141,45 +151,88 @@ void finishDirect(CURLM* multi, CURL* easy, std::vector<std::unique_ptr<Direct>>
     }
 }
 
+bool directRound(CURLM* multi, int window, const std::string& url) {
+    std::vector<std::unique_ptr<Direct>> running;
+    int sent = 0;
+    int done = 0;
+    int failed = 0;
+    for (; sent < window; ++sent) startDirect(multi, url, running);
+    while (done < kRequests) {
+        int active = 0;
+        curl_multi_perform(multi, &active);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            long status = 0;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+            if (message->data.result != CURLE_OK || status != 200) ++failed;
+            finishDirect(multi, message->easy_handle, running);
+            ++done;
+            if (sent < kRequests) {
+                startDirect(multi, url, running);
+                ++sent;
+            }
+        }
+        if (done < kRequests) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    return failed == 0;
+}
+
 void BM_CurlMulti(benchmark::State& state) {
     const int window = static_cast<int>(state.range(0));
     const std::string url = server().url();
     curl_global_init(CURL_GLOBAL_DEFAULT);
     CURLM* multi = curl_multi_init();
     for (auto _ : state) {
-        std::vector<std::unique_ptr<Direct>> running;
-        int sent = 0;
-        int done = 0;
-        int failed = 0;
-        for (; sent < window; ++sent) startDirect(multi, url, running);
-        while (done < kRequests) {
-            int active = 0;
-            curl_multi_perform(multi, &active);
-            int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-                if (message->msg != CURLMSG_DONE) continue;
-                long status = 0;
-                curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
-                if (message->data.result != CURLE_OK || status != 200) ++failed;
-                finishDirect(multi, message->easy_handle, running);
-                ++done;
-                if (sent < kRequests) {
-                    startDirect(multi, url, running);
-                    ++sent;
-                }
-            }
-            if (done < kRequests) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
-        }
-        if (failed > 0) state.SkipWithError("a request failed");
+        if (!directRound(multi, window, url)) state.SkipWithError("a request failed");
     }
     curl_multi_cleanup(multi);
     curl_global_cleanup();
     state.SetItemsProcessed(state.iterations() * kRequests);
 }
 
+// Both loops in turn, round after round, so that whatever else the machine does weighs on both
+// alike; the counters give each one's median round and the ratio of the medians.
+void BM_Ratio(benchmark::State& state) {
+    const int window = static_cast<int>(state.range(0));
+    const std::string url = server().url();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* multi = curl_multi_init();
+    std::vector<double> ours;
+    std::vector<double> direct;
+    const auto timed = [](const std::function<bool()>& round, std::vector<double>& into) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = round();
+        into.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        return ok;
+    };
+    for (auto _ : state) {
+        // Each round opens its own connections and closes them after, so that idle keep-alive
+        // connections of one loop never hold the server's threads while the other runs.
+        const bool ok = timed([&] { return clientRound(window, url); }, ours);
+        tv::HttpClient::destroyInstance();
+        const bool directOk = timed([&] { return directRound(multi, window, url); }, direct);
+        curl_multi_cleanup(multi);
+        multi = curl_multi_init();
+        if (!ok || !directOk) state.SkipWithError("a request failed");
+    }
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    state.counters["client_ms"] = median(ours);
+    state.counters["direct_ms"] = median(direct);
+    state.counters["ratio"] = median(direct) > 0 ? median(ours) / median(direct) : 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_HttpClient)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CurlMulti)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Ratio)->Arg(1)->Arg(8)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -136,17 +136,23 @@ tv::Image capture() {
     return target->image();
 }
 
+// Argument 0: the fast settings of captures and screenshots; 1: the compact ones of uploads.
 void BM_EncodePng720x800(benchmark::State& state) {
     const tv::Image picture = capture();
+    const auto compression =
+        state.range(0) == 0 ? tv::PngCompression::Fast : tv::PngCompression::Compact;
     size_t bytes = 0;
     for (auto _ : state) {
-        const std::vector<uint8_t> png = picture.encodePng();
+        const std::vector<uint8_t> png = picture.encodePng(compression);
         bytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }
+    state.SetLabel(state.range(0) == 0 ? "fast" : "compact");
     state.counters["png_bytes"] = double(bytes);
 }
 BENCHMARK(BM_EncodePng720x800)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

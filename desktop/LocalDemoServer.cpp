@@ -6,15 +6,27 @@
 #include "tools/demo-server/DemoServer.h"
 
 struct LocalDemoServer::Server {
+    Server() : demo(options()) {}
+    static tv::demo::DemoServerOptions options() {
+        tv::demo::DemoServerOptions options;
+        options.journalLimit = kJournalLimit;
+        return options;
+    }
     tv::demo::DemoServer demo;
 };
 
 bool LocalDemoServer::isAvailable() { return true; }
 
-bool LocalDemoServer::start() {
+bool LocalDemoServer::start(int port) {
     if (isRunning()) return true;
     m_server = std::make_unique<Server>();
-    if (!m_server->demo.start(0)) {
+    if (port != 0 && !m_server->demo.start(port)) {
+        tv::Log::info("demo server: port %d is taken (%s); using a free one", port,
+                      m_server->demo.lastError().c_str());
+        m_server = std::make_unique<Server>();
+        port = 0;
+    }
+    if (port == 0 && !m_server->demo.start(0)) {
         m_error = "the demo server did not start: " + m_server->demo.lastError();
         m_server.reset();
         return false;
@@ -61,7 +73,7 @@ struct LocalDemoServer::Server {};
 
 bool LocalDemoServer::isAvailable() { return false; }
 
-bool LocalDemoServer::start() {
+bool LocalDemoServer::start(int) {
     m_error = "this program was built without the demo server; give --server URL";
     return false;
 }

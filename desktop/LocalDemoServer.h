@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,10 +8,15 @@
 #include "desktop/ServerAddresses.h"
 #include "platform/host/HostProfile.h"
 
-// The demo server (tools/demo-server) inside the program, on a free loopback port. A program
-// built without it can only use an outside server.
+// The demo server (tools/demo-server) inside the program, on a fixed loopback port so that the
+// picture addresses, and with them the picture cache, stay the same from run to run; on a free
+// port when that one is taken. A program built without it can only use an outside server.
 class LocalDemoServer {
 public:
+    static constexpr int kDefaultPort = 28650;
+    // The journal of a server inside a long-running program stays small.
+    static constexpr size_t kJournalLimit = 200;
+
     LocalDemoServer();
     ~LocalDemoServer();
     LocalDemoServer(const LocalDemoServer&) = delete;
@@ -18,8 +24,8 @@ public:
 
     static bool isAvailable();
 
-    // False with error() set when it cannot start.
-    bool start();
+    // False with error() set when it cannot start on `port` nor on a free one.
+    bool start(int port = kDefaultPort);
     void stop();
     bool isRunning() const;
     // The addresses of the running server.

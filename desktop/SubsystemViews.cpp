@@ -1,6 +1,14 @@
 #include "desktop/SubsystemViews.h"
 
+#include "account/AccountViews.h"
+#include "business/BusinessViews.h"
+#include "orders/OrdersViews.h"
 #include "social/SocialViews.h"
+#include "wardrobe/WardrobeViews.h"
 
-// Each screen subsystem adds its registrar here when it arrives.
-std::vector<ViewRegistrar> subsystemViews() { return {&registerSocialViews}; }
+// One registrar per screen subsystem; the program, the tests and the benchmark all take the
+// screens from here.
+std::vector<ViewRegistrar> subsystemViews() {
+    return {&registerWardrobeViews, &registerAccountViews, &registerOrdersViews,
+            &registerSocialViews, &registerBusinessViews};
+}

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ViewTable.h"
 #include "desktop/TextTrim.h"
+#include "desktop/WidgetPathFinder.h"
 
 namespace {
 
@@ -61,6 +63,8 @@ std::optional<std::vector<std::string>> TourParser::splitPath(const std::string&
         const std::string name =
             path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (name.empty()) return std::nullopt;
+        if (name.front() == '[' && (names.empty() || !WidgetPathFinder::position(name)))
+            return std::nullopt;
         names.push_back(name);
         if (slash == std::string::npos) return names;
         start = slash + 1;
@@ -109,6 +113,8 @@ TourParser::LineResult TourParser::parseLine(const std::string& word, const std:
     if (word == "wait") return parseWait(rest);
     if (word == "tap") return parsePathCommand(Kind::Tap, word, rest);
     if (word == "tap-at") return parseTapAt(rest);
+    if (word == "hold") return parseHold(rest);
+    if (word == "open") return parseOpen(rest);
     if (word == "key") return parseKey(rest);
     if (word == "type") return parseType(rest);
     if (word == "screenshot") return parseScreenshot(rest);
@@ -148,6 +154,38 @@ TourParser::LineResult TourParser::parseTapAt(const std::string& rest) {
     }
     TourCommand command = commandOf(Kind::TapAt);
     command.point = tv::Vec2(float(x), float(y));
+    return {command, {}};
+}
+
+TourParser::LineResult TourParser::parseHold(const std::string& rest) {
+    const std::vector<std::string> values = words(rest);
+    TourCommand command = commandOf(Kind::Hold);
+    std::optional<std::vector<std::string>> path =
+        values.size() == 2 ? splitPath(values[0]) : std::nullopt;
+    if (!path || !readNumber(values[1], command.seconds) || command.seconds <= 0 ||
+        command.seconds > kMaxHoldSeconds) {
+        return {std::nullopt,
+                "hold needs a widget path and seconds from 0 to 60, got '" + trimmed(rest) + "'"};
+    }
+    command.path = std::move(*path);
+    return {command, {}};
+}
+
+// "open <view id>" or "open <view id> <value>": the value is a whole number when it reads as
+// one, else a text (the rest of the line).
+TourParser::LineResult TourParser::parseOpen(const std::string& rest) {
+    const std::string value = trimmed(rest);
+    const size_t space = value.find_first_of(" \t");
+    const std::string idText = value.substr(0, space);
+    TourCommand command = commandOf(Kind::Open);
+    double id = 0;
+    if (!readNumber(idText, id) || id != std::floor(id) || !ViewTable::find(static_cast<int>(id)))
+        return {std::nullopt, "open needs a view id of the view table, got '" + idText + "'"};
+    command.viewId = static_cast<int>(id);
+    if (space != std::string::npos) {
+        command.text = trimmed(value.substr(space));
+        command.hasValue = true;
+    }
     return {command, {}};
 }
 

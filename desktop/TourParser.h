@@ -10,12 +10,14 @@
 class TourParser {
 public:
     static constexpr double kMaxWaitSeconds = 3600;
+    static constexpr double kMaxHoldSeconds = 60;
 
     static TourScript parse(const std::string& text);
     // A file that cannot be read gives one error at line 0.
     static TourScript parseFile(const std::string& path);
 
-    // "a/b/c" -> {"a", "b", "c"}; nullopt for an empty path or an empty name in it.
+    // "a/b/c" -> {"a", "b", "c"}; nullopt for an empty path, an empty name in it, or a position
+    // ("[2]") that is not a whole number from 1 or that stands first.
     static std::optional<std::vector<std::string>> splitPath(const std::string& path);
 
 private:
@@ -30,6 +32,8 @@ private:
     static LineResult parsePathCommand(TourCommand::Kind kind, const std::string& word,
                                        const std::string& rest);
     static LineResult parseTapAt(const std::string& rest);
+    static LineResult parseHold(const std::string& rest);
+    static LineResult parseOpen(const std::string& rest);
     static LineResult parseKey(const std::string& rest);
     static LineResult parseType(const std::string& rest);
     static LineResult parseScreenshot(const std::string& rest);

@@ -1,9 +1,16 @@
 #include "desktop/TourPlayer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
+#include "app/AppConfig.h"
+#include "app/ViewBase.h"
+#include "app/ViewManger.h"
+#include "app/ViewTable.h"
 #include "desktop/TourClock.h"
 #include "desktop/WidgetPathFinder.h"
 #include "platform/engine/Director.h"
@@ -31,6 +38,15 @@ std::string pointText(const tv::Vec2& point) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f)", double(point.x), double(point.y));
     return text;
+}
+
+// A whole number opens with an integer, anything else with the text.
+tv::Value valueOf(const std::string& text) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, status] = std::from_chars(text.data(), end, number);
+    if (status == std::errc() && stop == end) return tv::Value(number);
+    return tv::Value(text);
 }
 
 bool isOnScreen(const tv::Vec2& point) {
@@ -68,6 +84,10 @@ bool TourPlayer::run(const TourCommand& command) {
             return playTap(command);
         case Kind::TapAt:
             return playTapAt(command);
+        case Kind::Hold:
+            return playHold(command);
+        case Kind::Open:
+            return playOpen(command);
         case Kind::Key:
             return playKey(command);
         case Kind::Type:
@@ -111,18 +131,69 @@ tv::Node* TourPlayer::findWidget(const std::vector<std::string>& path) const {
     return WidgetPathFinder::findBelow(director()->runningScene(), path);
 }
 
-bool TourPlayer::playTap(const TourCommand& command) {
+tv::Node* TourPlayer::shownWidget(const TourCommand& command, const char* word, tv::Vec2& centre) {
     const std::string name = WidgetPathFinder::join(command.path);
     tv::Node* widget = findWidget(command.path);
-    if (!widget) return fail(command, "tap: no widget '" + name + "' on the screen");
-    if (!isShown(widget)) return fail(command, "tap: widget '" + name + "' is hidden");
-    const tv::Size& size = widget->contentSize();
-    const tv::Vec2 centre = widget->convertToWorldSpace(tv::Vec2(size.width / 2, size.height / 2));
-    if (!isOnScreen(centre)) {
-        return fail(command, "tap: the centre of '" + name + "' lies off the screen at " +
-                                 pointText(centre));
+    if (!widget) {
+        fail(command, std::string(word) + ": no widget '" + name + "' on the screen");
+        return nullptr;
     }
+    if (!isShown(widget)) {
+        fail(command, std::string(word) + ": widget '" + name + "' is hidden");
+        return nullptr;
+    }
+    const tv::Size& size = widget->contentSize();
+    centre = widget->convertToWorldSpace(tv::Vec2(size.width / 2, size.height / 2));
+    if (!isOnScreen(centre)) {
+        fail(command, std::string(word) + ": the centre of '" + name + "' lies off the screen at " +
+                          pointText(centre));
+        return nullptr;
+    }
+    return widget;
+}
+
+bool TourPlayer::playTap(const TourCommand& command) {
+    tv::Vec2 centre;
+    if (!shownWidget(command, "tap", centre)) return false;
     return touchAt(command, centre);
+}
+
+// The finger stays down for the time given, then lifts where it was.
+bool TourPlayer::playHold(const TourCommand& command) {
+    tv::Vec2 centre;
+    if (!shownWidget(command, "hold", centre)) return false;
+    const int frames = std::max(1, int(std::lround(command.seconds / kFrameSeconds)));
+    return touchAt(command, centre, frames);
+}
+
+// As the screens open views: a screen with showView, the bar with showMenu, a panel with
+// showPanel; then one frame.
+bool TourPlayer::playOpen(const TourCommand& command) {
+    const ViewTableEntry* entry = ViewTable::find(command.viewId);
+    if (!entry) return fail(command, "open: no view " + std::to_string(command.viewId));
+    std::optional<tv::Value> value;
+    if (command.hasValue) value = valueOf(command.text);
+    ViewManger* views = ViewManger::getInstance();
+    ViewBase* view = nullptr;
+    switch (entry->kind) {
+        case ViewKind::Screen:
+            view =
+                value ? views->showView(command.viewId, *value) : views->showView(command.viewId);
+            break;
+        case ViewKind::Menu:
+            view = views->showMenu(command.viewId);
+            break;
+        case ViewKind::Panel:
+            view =
+                value ? views->showPanel(command.viewId, *value) : views->showPanel(command.viewId);
+            break;
+    }
+    if (!view)
+        return fail(command, "open: view " + std::to_string(command.viewId) + " (" +
+                                 ViewTable::className(command.viewId, isMingrenEdition()) +
+                                 ") builds nothing");
+    if (!stepFrames(1)) return fail(command, "the window was closed");
+    return true;
 }
 
 bool TourPlayer::playTapAt(const TourCommand& command) {
@@ -131,10 +202,10 @@ bool TourPlayer::playTapAt(const TourCommand& command) {
     return touchAt(command, command.point);
 }
 
-// A finger goes down, stays for a frame, and lifts at the same place.
-bool TourPlayer::touchAt(const TourCommand& command, const tv::Vec2& point) {
+// A finger goes down, stays for the frames given, and lifts at the same place.
+bool TourPlayer::touchAt(const TourCommand& command, const tv::Vec2& point, int heldFrames) {
     director()->eventDispatcher()->dispatchTouchBegan(kTouchId, point);
-    const bool held = stepFrames(1);
+    const bool held = stepFrames(heldFrames);
     director()->eventDispatcher()->dispatchTouchEnded(kTouchId, point);
     if (!held || !stepFrames(1)) return fail(command, "the window was closed");
     return true;

@@ -51,11 +51,15 @@ private:
     bool playWait(const TourCommand& command);
     bool playTap(const TourCommand& command);
     bool playTapAt(const TourCommand& command);
+    bool playHold(const TourCommand& command);
+    bool playOpen(const TourCommand& command);
+    // The shown, on-screen centre of the widget at the command's path, or a failure.
+    tv::Node* shownWidget(const TourCommand& command, const char* word, tv::Vec2& centre);
     bool playKey(const TourCommand& command);
     bool playType(const TourCommand& command);
     bool playScreenshot(const TourCommand& command);
     bool playExpect(const TourCommand& command, bool wanted);
-    bool touchAt(const TourCommand& command, const tv::Vec2& point);
+    bool touchAt(const TourCommand& command, const tv::Vec2& point, int heldFrames = 1);
     tv::Node* findWidget(const std::vector<std::string>& path) const;
 
     std::string m_outputDir;

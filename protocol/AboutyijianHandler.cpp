@@ -18,6 +18,6 @@ int AboutyijianHandler::doRes(int mainCMD, int, std::vector<char>* body, const s
     if (!AnswerReader::succeeded(doc)) return 1;
     int code = ResponseJson::responseCode(doc);
     TipsManager::getInstance()->showFloatMsg(kSubmittedText);
-    EventCenter::getInstance()->dispatchEvent(kYijianFankuiRes, &code);
+    EventCenter::getInstance()->dispatch(kYijianFankuiRes, code);
     return 1;
 }

@@ -46,6 +46,6 @@ int AccountHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::
     if (const Json* trades = ResponseJson::array(doc, "sortlist")) {
         for (const Json& entry : trades->GetArray()) account.trades.push_back(tradeOf(entry));
     }
-    EventCenter::getInstance()->dispatchEvent(kAccountInfoBack, &account);
+    EventCenter::getInstance()->dispatch(kAccountInfoBack, account);
     return 1;
 }

@@ -10,6 +10,15 @@ namespace {
 
 constexpr std::string_view kBodySlot = "%s";
 
+// The body as "%s" would print it, cut after kMaxBodyBytes on a character boundary.
+std::string loggedBody(std::string_view body) {
+    const std::string_view text = body.substr(0, body.find('\0'));
+    if (text.size() <= AnswerLog::kMaxBodyBytes) return std::string(text);
+    size_t cut = AnswerLog::kMaxBodyBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...(" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace
 
 std::string AnswerLog::line(const char* format, int mainCMD, std::string_view body) {
@@ -22,8 +31,7 @@ std::string AnswerLog::line(const char* format, int mainCMD, std::string_view bo
     const int length = std::snprintf(buffer, sizeof buffer, head.c_str(), mainCMD);
     std::string text = length > 0 ? std::string(buffer, std::min<size_t>(length, sizeof buffer - 1))
                                   : std::string();
-    // As "%s" would print it: up to a first zero byte.
-    if (bodyLast) text.append(body.substr(0, body.find('\0')));
+    if (bodyLast) text.append(loggedBody(body));
     return text;
 }
 

@@ -29,5 +29,5 @@ void BodyShowHandler::dispatch(const rapidjson::Value& root) {
     BodyShowRes show;
     show.date = getJson(order, "date", "");
     show.imageUrl = getJson(order, "imageUrl", "");
-    EventCenter::getInstance()->dispatchEvent(kBodyShowInfoBack, &show);
+    EventCenter::getInstance()->dispatch(kBodyShowInfoBack, show);
 }

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class BodyShowRes;
 
 // The real-person photo of an order.
 class BodyShowHandler : public IHandler {
 public:
-    static constexpr const char* kBodyShowInfoBack =
-        "BODYSHOW_INFO_BACK";  // BodyShowRes*, freed after the dispatch
+    static constexpr EventKey<BodyShowRes> kBodyShowInfoBack{
+        "BODYSHOW_INFO_BACK"};  // freed after the dispatch
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

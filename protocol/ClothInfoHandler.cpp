@@ -34,5 +34,5 @@ void ClothInfoHandler::dispatch(const rapidjson::Value& root) {
     garment.pattern = getJson(info, "pattern", "");
     garment.loveDegree = getJson(info, "loveDegree", 0);
     garment.priceInterval = getJson(info, "priceInterval", "");
-    EventCenter::getInstance()->dispatchEvent(kYifuDataBack, &garment);
+    EventCenter::getInstance()->dispatch(kYifuDataBack, garment);
 }

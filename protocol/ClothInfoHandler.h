@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class YifuInfoRes;
 
 // The tags of one garment, as the texts the server shows.
 class ClothInfoHandler : public IHandler {
 public:
-    static constexpr const char* kYifuDataBack =
-        "YIFU_DATA_BACK";  // YifuInfoRes*, freed after the dispatch
+    static constexpr EventKey<YifuInfoRes> kYifuDataBack{
+        "YIFU_DATA_BACK"};  // freed after the dispatch
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -142,7 +142,7 @@ void CommonHandler::onSongHua(const Json& root, const std::string& text, const s
     result.orderId = tag;
     result.flowersCount = getJson(root, "flowersCount", 0);
     tips().showMessageBox(result.code == 1 ? "送花成功" : "送花失败", kBoxSeconds);
-    events().dispatchEvent(kSongHuaResult, &result);
+    events().dispatch(kSongHuaResult, result);
 }
 
 void CommonHandler::onAddGuanzu(const Json& root, const std::string& text, int subCMD) {
@@ -172,7 +172,7 @@ void CommonHandler::onUpdateVersion(const Json& root, const std::string& text) {
     result.updateUrl = getJson(first, "updateUrl", "");
     result.isForcedUpdates = getJson(first, "isForcedUpdates", "");
     result.version = versionNumber(getJson(first, "version", ""));
-    events().dispatchEvent(kUpdateVersionRes, &result);
+    events().dispatch(kUpdateVersionRes, result);
 }
 
 void CommonHandler::onStyleList(const Json& root, const std::string& text) {
@@ -185,7 +185,7 @@ void CommonHandler::onStyleList(const Json& root, const std::string& text) {
             styles[getJson(entry, "id", 0)] = getJson(entry, "attribute", "no data");
         }
     }
-    events().dispatchEvent(kStyleListBack, &styles);
+    events().dispatch(kStyleListBack, styles);
 }
 
 void CommonHandler::onSudoku(const Json& root, const std::string& text) {
@@ -197,7 +197,7 @@ void CommonHandler::onSudoku(const Json& root, const std::string& text) {
         for (const Json& entry : list->value.GetArray())
             urls.push_back(getJson(entry, "imageUrl", ""));
     }
-    events().dispatchEvent(kSudokuBack, &urls);
+    events().dispatch(kSudokuBack, urls);
 }
 
 void CommonHandler::onPravice(const Json& root, const std::string& text) {
@@ -219,7 +219,7 @@ void CommonHandler::onCloseStore(const Json& root, const std::string& text) {
 void CommonHandler::onHasSetPayPass(const Json& root, const std::string& text) {
     ResponseResult result = ResponseJson::resultOf(root, ResponseJson::Envelope::kAppServer);
     tv::Log::info("cmd_main_has_set_pay_pass:%d--->%s", result.code, text.c_str());
-    events().dispatchEvent(kHasSetPayPass, &result);
+    events().dispatch(kHasSetPayPass, result);
 }
 
 void CommonHandler::onTixian(const Json& root, const std::string& text) {
@@ -229,7 +229,7 @@ void CommonHandler::onTixian(const Json& root, const std::string& text) {
         tips().showMessageBox(result.message, kBoxSeconds);
         return;
     }
-    events().dispatchEvent(kTixianSuccess, &result);
+    events().dispatch(kTixianSuccess, result);
 }
 
 void CommonHandler::onQueryAccount(const Json& root, const std::string& text) {

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class ResponseResult;
+class SongHuaRes;
+class UpdateVersionRes;
 
 // Answers of the small requests that belong to no larger family: privacy flags, nine-grid
 // photos, withdrawal, the pay-password question, the account check, flowers, following, pinning
@@ -14,21 +19,20 @@
 // picture upload. Every record or value it announces lives only during the dispatch.
 class CommonHandler : public IHandler {
 public:
-    // Event names and their data.
-    static constexpr const char* kUploadShareImgSuccess =
-        "UPLOAD_SHARE_IMG_SUCCESS";                                         // std::string*
-    static constexpr const char* kSongHuaResult = "SONG_HUA_RESULT";        // SongHuaRes*
-    static constexpr const char* kAddGuanzuResult = "ADD_GUANZU_RESULT";    // ResponseResult*
-    static constexpr const char* kUpdateVersionRes = "UPDATE_VERSION_RES";  // UpdateVersionRes*
-    static constexpr const char* kStyleListBack = "STYLE_LIST_BACK";        // StyleMap*
-    static constexpr const char* kSudokuBack = "SUDOKU_BACK";    // std::vector<std::string>*
-    static constexpr const char* kPraviceBack = "PRAVICE_BACK";  // int*
-    static constexpr const char* kFansManagerPlaceTopBack = "FANS_MANAGER_PLACETOP_BACK";  // int*
-    static constexpr const char* kCloseStoreInfoBack = "CLOSE_STORE_INFO_BACK";            // int*
-    static constexpr const char* kHasSetPayPass = "HAS_SET_PAY_PASS";  // ResponseResult*
-    static constexpr const char* kTixianSuccess = "TIXIAN_SUCCESS";    // ResponseResult*
-
     using StyleMap = std::map<int, std::string>;
+
+    // Event names and their data.
+    static constexpr EventKey<std::string> kUploadShareImgSuccess{"UPLOAD_SHARE_IMG_SUCCESS"};
+    static constexpr EventKey<SongHuaRes> kSongHuaResult{"SONG_HUA_RESULT"};
+    static constexpr EventKey<ResponseResult> kAddGuanzuResult{"ADD_GUANZU_RESULT"};
+    static constexpr EventKey<UpdateVersionRes> kUpdateVersionRes{"UPDATE_VERSION_RES"};
+    static constexpr EventKey<StyleMap> kStyleListBack{"STYLE_LIST_BACK"};
+    static constexpr EventKey<std::vector<std::string>> kSudokuBack{"SUDOKU_BACK"};
+    static constexpr EventKey<int> kPraviceBack{"PRAVICE_BACK"};
+    static constexpr EventKey<int> kFansManagerPlaceTopBack{"FANS_MANAGER_PLACETOP_BACK"};
+    static constexpr EventKey<int> kCloseStoreInfoBack{"CLOSE_STORE_INFO_BACK"};
+    static constexpr EventKey<ResponseResult> kHasSetPayPass{"HAS_SET_PAY_PASS"};
+    static constexpr EventKey<ResponseResult> kTixianSuccess{"TIXIAN_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -60,7 +60,7 @@ void DarenInfoDetailHandler::onDetail(const Json& root, int userId) {
     info.photo = getJson(map, "photo", "");
     // The my page shows the logged-in user's head, never that of a stylist looked at.
     if (userId == loggedInUser()) MyZvHeadIcon::write(info.photo);
-    EventCenter::getInstance()->dispatchEvent(kDarenInfoDetailBack, &info);
+    EventCenter::getInstance()->dispatch(kDarenInfoDetailBack, info);
 }
 
 void DarenInfoDetailHandler::onCustomer(const Json& root, int userId) {

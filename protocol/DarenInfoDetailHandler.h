@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class DarenInfo;
 
 // The profile detail of a user or stylist, in two steps: the platform's customer record (2340)
 // fills most of the process-wide DarenInfo and asks the app server for the rest (234), whose
@@ -16,7 +19,7 @@ public:
     // Birthdays count from this fixed year, not from today.
     static constexpr int kAgeYear = 2015;
 
-    static constexpr const char* kDarenInfoDetailBack = "DAREN_INFO_DETAIL_BACK";  // DarenInfo*
+    static constexpr EventKey<DarenInfo> kDarenInfoDetailBack{"DAREN_INFO_DETAIL_BACK"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

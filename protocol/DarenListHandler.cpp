@@ -27,7 +27,7 @@ void DarenListHandler::onDarenList(const Json& root) {
         for (const Json& entry : talents->GetArray()) page.list.push_back(readDaren(entry));
     }
     page.count = static_cast<int>(page.list.size());
-    EventCenter::getInstance()->dispatchEvent(kDarenListSuccess, &page);
+    EventCenter::getInstance()->dispatch(kDarenListSuccess, page);
 }
 
 DarenSingle DarenListHandler::readDaren(const Json& entry) {

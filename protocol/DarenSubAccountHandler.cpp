@@ -145,7 +145,7 @@ void DarenSubAccountHandler::onCreateSubAccount(const Json& root) {
         return;
     }
     std::string orderId = getJson(root, "orderId", "");
-    events().dispatchEvent(kCreateSubAccountSuccess, &orderId);
+    events().dispatch(kCreateSubAccountSuccess, orderId);
 }
 
 void DarenSubAccountHandler::onPayInfo(const Json& root) {
@@ -155,7 +155,7 @@ void DarenSubAccountHandler::onPayInfo(const Json& root) {
     order->userMoney = AnswerMembers::truncated(root, "userMoney");
     order->orderTime = getJson(root, "orderTime", "");
     std::vector<int> balanceAndPrice = {order->userMoney, order->payMoney};
-    events().dispatchEvent(kAccountLookupPayinfo, &balanceAndPrice);
+    events().dispatch(kAccountLookupPayinfo, balanceAndPrice);
 }
 
 void DarenSubAccountHandler::onSetSubAccountAuth(const Json& root, const std::string& tag) {
@@ -173,7 +173,7 @@ void DarenSubAccountHandler::onSetSubAccountAuth(const Json& root, const std::st
 }
 
 void DarenSubAccountHandler::onDelSubAccount(const Json& root) {
-    if (AnswerReader::succeeded(root)) events().dispatchEvent(kDelSubAccountSuccess);
+    if (AnswerReader::succeeded(root)) events().dispatch(kDelSubAccountSuccess);
 }
 
 void DarenSubAccountHandler::onAccountPay(const Json& root, const std::string& tag) {
@@ -195,7 +195,7 @@ void DarenSubAccountHandler::onAccountPaySave(const Json& root) {
     const int balance = AnswerMembers::truncated(root, "userMoney");
     user().getOrderPay()->userMoney = balance;
     std::vector<int> balanceAndSubId = {balance, getJson(root, "subId", 0)};
-    events().dispatchEvent(kAccountSubPaySuccess, &balanceAndSubId);
+    events().dispatch(kAccountSubPaySuccess, balanceAndSubId);
 }
 
 void DarenSubAccountHandler::onQuerySubAccount(const Json& root) {
@@ -213,11 +213,11 @@ void DarenSubAccountHandler::onQuerySubAccount(const Json& root) {
 void DarenSubAccountHandler::onChildAccountRegister(const Json& root) {
     if (!AnswerReader::succeeded(root)) return;
     std::string subId = std::to_string(getJson(root, "subId", 0));
-    events().dispatchEvent(kCreateSubAccountSuccess, &subId);
+    events().dispatch(kCreateSubAccountSuccess, subId);
 }
 
 void DarenSubAccountHandler::onPaySubAccountRes(const Json& root) {
     if (!AnswerReader::succeeded(root)) return;
     int subId = getJson(root, "subId", 0);
-    events().dispatchEvent(kQuerySubAccountRes, &subId);
+    events().dispatch(kQuerySubAccountRes, subId);
 }

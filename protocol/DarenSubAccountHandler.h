@@ -2,10 +2,14 @@
 
 #include <rapidjson/fwd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class SubAccount;
 
 // The sub-account family (staff logins of a shop), the pay information and the account payment
 // every balance payment goes through: the platform's 3090 is followed by the record of the
@@ -15,19 +19,20 @@ class DarenSubAccountHandler : public IHandler {
 public:
     // Event names and their data.
     // std::vector<std::unique_ptr<SubAccount>>*
-    static constexpr const char* kLookupSubAccountSuccess = "LOOKUP_SUB_ACCOUNT_SUCCESS";
+    static constexpr EventKey<std::vector<std::unique_ptr<SubAccount>>> kLookupSubAccountSuccess{
+        "LOOKUP_SUB_ACCOUNT_SUCCESS"};
     // std::string*: the order id (307) or the new sub-account id in decimal (123)
-    static constexpr const char* kCreateSubAccountSuccess = "CREATE_SUB_ACCOUNT_SUCCESS";
+    static constexpr EventKey<std::string> kCreateSubAccountSuccess{"CREATE_SUB_ACCOUNT_SUCCESS"};
     // std::vector<int>* {balance, price}
-    static constexpr const char* kAccountLookupPayinfo = "ACCOUNT_LOOKUP_PAYINFO";
+    static constexpr EventKey<std::vector<int>> kAccountLookupPayinfo{"ACCOUNT_LOOKUP_PAYINFO"};
     // Without data.
-    static constexpr const char* kSubAccountQuanxianSuccess = "SUB_ACCOUNT_QUANXIAN_SUCCESS";
-    static constexpr const char* kDelSubAccountSuccess = "DEL_SUB_ACCOUNT_SUCCESS";
+    static constexpr EventKey<void> kSubAccountQuanxianSuccess{"SUB_ACCOUNT_QUANXIAN_SUCCESS"};
+    static constexpr EventKey<void> kDelSubAccountSuccess{"DEL_SUB_ACCOUNT_SUCCESS"};
     // std::vector<int>* {balance after the payment, new sub-account id}
-    static constexpr const char* kAccountSubPaySuccess = "ACCOUNT_SUB_PAY_SUCCESS";
+    static constexpr EventKey<std::vector<int>> kAccountSubPaySuccess{"ACCOUNT_SUB_PAY_SUCCESS"};
     // std::string*: the permission ids joined by ","
-    static constexpr const char* kSubAccountInfoBack = "SUB_ACCOUNT_INFO_BACK";
-    static constexpr const char* kQuerySubAccountRes = "QUERY_SUB_ACCOUNT_RES";  // int* sub id
+    static constexpr EventKey<std::string> kSubAccountInfoBack{"SUB_ACCOUNT_INFO_BACK"};
+    static constexpr EventKey<int> kQuerySubAccountRes{"QUERY_SUB_ACCOUNT_RES"};  // sub id
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

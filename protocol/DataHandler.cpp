@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/ProcessState.h"
 #include "protocol/IHandler.h"
 
 namespace {
@@ -12,7 +13,10 @@ DataHandler* g_dataHandler = nullptr;
 }  // namespace
 
 DataHandler* DataHandler::getInstance() {
-    if (!g_dataHandler) g_dataHandler = new DataHandler();
+    if (!g_dataHandler) {
+        g_dataHandler = new DataHandler();
+        tv::ProcessState::created("DataHandler", &DataHandler::release);
+    }
     return g_dataHandler;
 }
 

@@ -48,7 +48,7 @@ constexpr Route kRoutes[] = {
 
 constexpr int kOrderTabSubCMDs[] = {1, 2, 3, 7};
 // The order and recharge chains tell the user when their answer cannot be read.
-constexpr int kOrderChainCMDs[] = {Cmd::kSaveStylingOrder, 6060};
+constexpr int kOrderChainCMDs[] = {Cmd::kSaveStylingOrder, Cmd::kRechargeOrder};
 constexpr const char* kOrderFailText = "生成订单失败";
 
 template <class List>

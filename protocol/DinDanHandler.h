@@ -2,10 +2,22 @@
 
 #include <rapidjson/fwd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class DarenOrderInfoRes;
+
+class ChuanDaMingRenInfo;
+
+class QueryDingdanNeiRong;
+
+class DapeiTablePreview;
+class MyKaiFangYiGuiRes;
+class SubmitDapeiRes;
 
 // Answers of the styling-order and payment families: the submission and payment chains (each
 // answer sends the chain's next request), the requester's order answers and the stylist's order
@@ -13,13 +25,14 @@
 class DinDanHandler : public IHandler {
 public:
     // Event names and their data.
-    static constexpr const char* kSubmitDapeiResult = "SUBMIT_DAPEI_RESULT";  // SubmitDapeiRes*
-    static constexpr const char* kOrderPaySuccess = "ORDER_PAY_SUCCESS";  // std::string* order id
+    static constexpr EventKey<SubmitDapeiRes> kSubmitDapeiResult{"SUBMIT_DAPEI_RESULT"};
+    static constexpr EventKey<std::string> kOrderPaySuccess{"ORDER_PAY_SUCCESS"};  // order id
     // QueryDingdanNeiRong*
-    static constexpr const char* kDingdaQueryNeirongRes = "DINGDA_QUERY_NEIRONG_RES";
-    static constexpr const char* kYulanDapeiTable = "YULAN_DAPEI_TABLE";  // DapeiTablePreview*
+    static constexpr EventKey<QueryDingdanNeiRong> kDingdaQueryNeirongRes{
+        "DINGDA_QUERY_NEIRONG_RES"};
+    static constexpr EventKey<DapeiTablePreview> kYulanDapeiTable{"YULAN_DAPEI_TABLE"};
     // ChuanDaMingRenInfo*, handed to the listener
-    static constexpr const char* kChuanDaMingRen = "CHUAN_DA_MING_REN";
+    static constexpr HandOverKey<ChuanDaMingRenInfo> kChuanDaMingRen{"CHUAN_DA_MING_REN"};
     // OrderGMTabRes<WaitingOrderRes>*, <WaitingDaPeiRes>*, <CompleteOrderRes>*,
     // <WaitingValidateRes>*
     static constexpr const char* kOrderGMTab1Data = "ORDER_GM_TAB1_DATA";
@@ -30,12 +43,13 @@ public:
     static constexpr const char* kAcceptOrderSuccess = "ACCEPT_ORDER_SUCCESS";
     static constexpr const char* kJujueOrderSuccess = "JUJUE_ORDER_SUCCESS";
     static constexpr const char* kRenzhenOrderSuccess = "RENZHEN_ORDER_SUCCESS";
-    static constexpr const char* kSubmitDapeiSuccess = "SUBMIT_DAPEI_SUCCESS";
+    static constexpr EventKey<void> kSubmitDapeiSuccess{"SUBMIT_DAPEI_SUCCESS"};
     // DarenOrderInfoRes*, handed to the listener
-    static constexpr const char* kDapeiCaozuoQuery = "DAPEI_CAOZUO_QUERY";
-    static constexpr const char* kDarenOrderInfoData = "DAREN_ORDER_INFO_DATA";
+    static constexpr HandOverKey<DarenOrderInfoRes> kDapeiCaozuoQuery{"DAPEI_CAOZUO_QUERY"};
+    static constexpr HandOverKey<DarenOrderInfoRes> kDarenOrderInfoData{"DAREN_ORDER_INFO_DATA"};
     // std::vector<std::unique_ptr<MyKaiFangYiGuiRes>>*
-    static constexpr const char* kKaifangYiguiResult = "KAIFANG_YIGUI_RESULT";
+    static constexpr EventKey<std::vector<std::unique_ptr<MyKaiFangYiGuiRes>>> kKaifangYiguiResult{
+        "KAIFANG_YIGUI_RESULT"};
 
     // One answer as the branches see it; `root` is the parsed object, null for the plain-text
     // answers.

@@ -203,7 +203,7 @@ void readGarmentsAndGrid(const Json& root, DarenOrderInfoRes& order) {
 }
 
 void dispatchGarments(Garments& garments) {
-    events().dispatchEvent(DinDanHandler::kKaifangYiguiResult, &garments);
+    events().dispatch(DinDanHandler::kKaifangYiguiResult, garments);
 }
 
 }  // namespace
@@ -249,7 +249,7 @@ void DinDanManageAnswers::onAcceptDapei(const Answer& answer) {
     if (!orders || orders->Empty() || !(*orders)[0].IsObject()) return;
     auto order = std::make_unique<DarenOrderInfoRes>();
     readRequirement((*orders)[0], *order);
-    events().dispatchHandOver(DinDanHandler::kDapeiCaozuoQuery, std::move(order));
+    events().dispatch(DinDanHandler::kDapeiCaozuoQuery, std::move(order));
 }
 
 void DinDanManageAnswers::onOrderDetail(const Answer& answer) {
@@ -262,7 +262,7 @@ void DinDanManageAnswers::onOrderDetail(const Answer& answer) {
         readDetails(*details, *order);
     readTrack(root, *order);
     readGarmentsAndGrid(root, *order);
-    events().dispatchHandOver(DinDanHandler::kDarenOrderInfoData, std::move(order));
+    events().dispatch(DinDanHandler::kDarenOrderInfoData, std::move(order));
 }
 
 void DinDanManageAnswers::onDapeiYigui(const Answer& answer) {

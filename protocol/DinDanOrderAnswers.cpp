@@ -113,7 +113,7 @@ void DinDanOrderAnswers::onDapeiTablePreview(const Answer& answer) {
     preview.name = getJson(first, "name", "");
     preview.price = static_cast<float>(getJson(first, "price", 0));
     preview.photo = getJson(first, "photo", "");
-    events().dispatchEvent(DinDanHandler::kYulanDapeiTable, &preview);
+    events().dispatch(DinDanHandler::kYulanDapeiTable, preview);
 }
 
 void DinDanOrderAnswers::onOrderInfo(const Answer& answer) {
@@ -131,5 +131,5 @@ void DinDanOrderAnswers::onOrderInfo(const Answer& answer) {
     }
     if (const Json* detail = ResponseJson::object(root, "orderDetail"))
         readOrderDetail(*detail, *info);
-    events().dispatchHandOver(DinDanHandler::kChuanDaMingRen, std::move(info));
+    events().dispatch(DinDanHandler::kChuanDaMingRen, std::move(info));
 }

@@ -89,7 +89,7 @@ void DinDanPayAnswers::onRechargeSaveOrder(const Answer& answer) {
     }
     std::string orderId = getJson(AnswerMembers::object(rootOf(answer), "data"), "orderId", "");
     // The recharge screen opens the payment page while it hears this.
-    EventCenter::getInstance()->dispatchEvent(DinDanHandler::kOrderPaySuccess, &orderId);
+    EventCenter::getInstance()->dispatch(DinDanHandler::kOrderPaySuccess, orderId);
     tv::Log::info("cmd_main_query_pay_order,orderId:%s", orderId.c_str());
     user().setPayOrderId(orderId);
     net().recharge(user().m_userId, user().m_rechargeMoney);
@@ -110,7 +110,7 @@ void DinDanPayAnswers::onSaveYiguiOrder(const Answer& answer) {
         return;
     }
     std::string orderId = user().m_payOrderId;
-    EventCenter::getInstance()->dispatchEvent(DinDanHandler::kOrderPaySuccess, &orderId);
+    EventCenter::getInstance()->dispatch(DinDanHandler::kOrderPaySuccess, orderId);
 }
 
 void DinDanPayAnswers::onPaymentRecorded(const Answer& answer) {

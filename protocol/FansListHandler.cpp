@@ -57,7 +57,7 @@ void FansListHandler::onFansList(const Json& root) {
     if (!AnswerReader::succeeded(root)) return;
     FensListRes page;
     readPage(root, page);
-    EventCenter::getInstance()->dispatchEvent(kFensListSuccess, &page);
+    EventCenter::getInstance()->dispatch(kFensListSuccess, page);
 }
 
 void FansListHandler::readPage(const Json& root, FensListRes& page) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class FensListRes;
@@ -12,7 +13,7 @@ class FensListRes;
 // A page of the public fan-show list (229). The page lives only during the dispatch.
 class FansListHandler : public IHandler {
 public:
-    static constexpr const char* kFensListSuccess = "FENS_LIST_SUCCESS";  // FensListRes*
+    static constexpr EventKey<FensListRes> kFensListSuccess{"FENS_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -24,7 +24,7 @@ void FansManagerHandler::onFansManager(const Json& root) {
     ResponseJson::forEachObject(
         ResponseJson::array(root, "fansShowList"),
         [&page](const Json& entry) { page.list.push_back(readShow(entry)); });
-    EventCenter::getInstance()->dispatchEvent(kFansManagerBack, &page);
+    EventCenter::getInstance()->dispatch(kFansManagerBack, page);
 }
 
 FansSingle FansManagerHandler::readShow(const Json& entry) {

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class FansManager;
 
 class FansSingle;
 
@@ -13,7 +16,7 @@ class FansSingle;
 // during the dispatch.
 class FansManagerHandler : public IHandler {
 public:
-    static constexpr const char* kFansManagerBack = "FANS_MANAGER_BACK";  // FansManager*
+    static constexpr EventKey<FansManager> kFansManagerBack{"FANS_MANAGER_BACK"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

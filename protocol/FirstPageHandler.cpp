@@ -74,7 +74,7 @@ void FirstPageHandler::onFirstPageImages(int subCMD, const std::string& text) {
             items.push_back(owned.back().get());
         }
     }
-    EventCenter::getInstance()->dispatchEvent(kFirstPageImages, &items);
+    EventCenter::getInstance()->dispatch(kFirstPageImages, items);
 }
 
 void FirstPageHandler::readItem(const Json& entry, int subCMD, const std::string& systemTime,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class MainPageItem;
@@ -16,8 +17,8 @@ public:
     using BannerList = std::vector<std::string>;
     using MainPageList = std::vector<MainPageItem*>;
 
-    static constexpr const char* kBroadcastSuccess = "BROADCAST_SUCCESS";  // BannerList*
-    static constexpr const char* kFirstPageImages = "FIRST_PAGE_IMAGES";   // MainPageList*
+    static constexpr EventKey<BannerList> kBroadcastSuccess{"BROADCAST_SUCCESS"};
+    static constexpr EventKey<MainPageList> kFirstPageImages{"FIRST_PAGE_IMAGES"};
     static constexpr const char* kFanShowFailText = "粉丝秀数据请求失败";
     static constexpr float kFanShowFailSeconds = 1.0f;
 

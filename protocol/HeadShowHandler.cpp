@@ -28,5 +28,5 @@ void HeadShowHandler::dispatch(const rapidjson::Value& root) {
     show.photo = getJson(root, "photo", "");
     show.preview = getJson(root, "preview", "");
     if (show.preview.empty()) show.preview = show.photo;
-    EventCenter::getInstance()->dispatchEvent(kHeadShowInfoBack, &show);
+    EventCenter::getInstance()->dispatch(kHeadShowInfoBack, show);
 }

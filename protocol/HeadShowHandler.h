@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class HeadShowRes;
 
 // A user's head-show pictures.
 class HeadShowHandler : public IHandler {
 public:
-    static constexpr const char* kHeadShowInfoBack =
-        "HEADSHOW_INFO_BACK";  // HeadShowRes*, freed after the dispatch
+    static constexpr EventKey<HeadShowRes> kHeadShowInfoBack{
+        "HEADSHOW_INFO_BACK"};  // freed after the dispatch
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -48,5 +48,5 @@ void MingrenInfoManagerHandler::onMingrenInfo(const Json& root) {
 
 void MingrenInfoManagerHandler::onMingrenSave(const Json& root) {
     ResponseResult result(ResponseJson::responseCode(root), ResponseJson::responseMsg(root));
-    EventCenter::getInstance()->dispatchEvent(kMingrenSaveBack, &result);
+    EventCenter::getInstance()->dispatch(kMingrenSaveBack, result);
 }

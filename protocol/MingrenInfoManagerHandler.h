@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class MingrenInfoRes;
+class ResponseResult;
 
 // The celebrity profile manager: the profile (206) and its save (207). Every record it announces
 // lives only during the dispatch.
@@ -14,8 +18,8 @@ public:
     // The profile page has six places for show pictures.
     static constexpr int kMaxShows = 6;
 
-    static constexpr const char* kInfoMingrenBack = "INFO_MINGREN_BACK";  // MingrenInfoRes*
-    static constexpr const char* kMingrenSaveBack = "MINGREN_SAVE_BACK";  // ResponseResult*
+    static constexpr EventKey<MingrenInfoRes> kInfoMingrenBack{"INFO_MINGREN_BACK"};
+    static constexpr EventKey<ResponseResult> kMingrenSaveBack{"MINGREN_SAVE_BACK"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

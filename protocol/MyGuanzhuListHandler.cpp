@@ -26,7 +26,7 @@ void MyGuanzhuListHandler::onGuanzhuList(const Json& root) {
         for (const Json& entry : rows->GetArray()) page.list.push_back(readFollowed(entry));
     }
     page.count = static_cast<int>(page.list.size());
-    EventCenter::getInstance()->dispatchEvent(kMyGuanzhuListSuccess, &page);
+    EventCenter::getInstance()->dispatch(kMyGuanzhuListSuccess, page);
 }
 
 MyGuanzhuSingle MyGuanzhuListHandler::readFollowed(const Json& entry) {

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class MyGuanzhuListRes;
 
 class MyGuanzhuSingle;
 
@@ -13,8 +16,7 @@ class MyGuanzhuSingle;
 // dropped. The page lives only during the dispatch.
 class MyGuanzhuListHandler : public IHandler {
 public:
-    static constexpr const char* kMyGuanzhuListSuccess =
-        "MYGUANZHU_LIST_SUCCESS";  // MyGuanzhuListRes*
+    static constexpr EventKey<MyGuanzhuListRes> kMyGuanzhuListSuccess{"MYGUANZHU_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -67,5 +67,5 @@ void MyMsgHandler::onMessageInfo(const Json& root) {
     message.id = getJson(root, "id", 0);
     message.createDate = getJson(root, "datetime", "");
     message.type = getJson(root, "type", 0);
-    events().dispatchEvent(kQueryMessageInfoSuccess, &message);
+    events().dispatch(kQueryMessageInfoSuccess, message);
 }

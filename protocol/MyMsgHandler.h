@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class MessageVo;
@@ -19,9 +20,8 @@ public:
 
     // MsgCountInfo* (handed over) for 104, MessageList* for 152.
     static constexpr const char* kMyAllMsg = "MY_ALLMSG";
-    static constexpr const char* kDelMyMessageSuccess = "DEL_MY_MESSAGE_SUCCESS";  // no data
-    static constexpr const char* kQueryMessageInfoSuccess =
-        "QUERY_MESSAGE_INFO_SUCCESS";  // MessageVo*
+    static constexpr EventKey<void> kDelMyMessageSuccess{"DEL_MY_MESSAGE_SUCCESS"};  // no data
+    static constexpr EventKey<MessageVo> kQueryMessageInfoSuccess{"QUERY_MESSAGE_INFO_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -23,6 +23,6 @@ int MyOrderChangeHandler::doRes(int mainCMD, int, std::vector<char>* body, const
         if (!AnswerReader::succeeded(doc)) return 1;
         change.orderMsg = getJson(doc, "orderMsg", 0);
     }
-    EventCenter::getInstance()->dispatchEvent(kMyOrderChange, &change);
+    EventCenter::getInstance()->dispatch(kMyOrderChange, change);
     return 1;
 }

@@ -50,7 +50,7 @@ int MyOrderImageBackHandler::doRes(int mainCMD, int, std::vector<char>* body, co
     if (!AnswerReader::succeeded(doc)) return 1;
     if (mainCMD == Cmd::kUploadCertification) {
         int stored = getJson(doc, "orderMsg", 0);
-        EventCenter::getInstance()->dispatchEvent(kMyOrderImageBack, &stored);
+        EventCenter::getInstance()->dispatch(kMyOrderImageBack, stored);
     } else if (mainCMD == Cmd::kUploadDiary) {
         // A copy: the callback may replace itself.
         const DiaryPublished published = diaryPublished();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 // The picture uploads that end with a server answer: the photo and comment that certify a
@@ -10,7 +13,7 @@
 class MyOrderImageBackHandler : public IHandler {
 public:
     // int* "orderMsg" (1 stored), valid during the dispatch.
-    static constexpr const char* kMyOrderImageBack = "MYORDER_IMAGE_BACK";
+    static constexpr EventKey<int> kMyOrderImageBack{"MYORDER_IMAGE_BACK"};
 
     using DiaryPublished = std::function<void()>;
 

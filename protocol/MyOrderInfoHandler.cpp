@@ -44,7 +44,7 @@ void onBatchCutOutOrder(const Json& info) {
     readOrderHead(info, order);
     order.imageNum = getJson(info, "imageNum", 0);
     order.unitprice = AnswerMembers::truncated(info, "unitprice");
-    events().dispatchEvent(MyOrderInfoHandler::kPiLiangEditImgInfo, &order);
+    events().dispatch(MyOrderInfoHandler::kPiLiangEditImgInfo, order);
 }
 
 void onPaidPhotoOrder(const Json& info) {
@@ -54,7 +54,7 @@ void onPaidPhotoOrder(const Json& info) {
     order.cost = AnswerMembers::truncated(info, "cost");
     order.cusphoto = getJson(info, "cusphoto", "");
     order.cusname = getJson(info, "cusname", "");
-    events().dispatchEvent(MyOrderInfoHandler::kYingziOrderInfo, &order);
+    events().dispatch(MyOrderInfoHandler::kYingziOrderInfo, order);
 }
 
 void readStylingOrder(const Json& info, MyOrderInfoBack& order) {
@@ -85,7 +85,7 @@ void onStylingOrder(const Json& root, const Json& info) {
     DataCenter* user = DataCenter::getInstance();
     user->setPayMoney(order.price);
     user->setPayProductName(getJson(info, "packageType", ""));
-    events().dispatchEvent(MyOrderInfoHandler::kMyOrderInfoBack, &order);
+    events().dispatch(MyOrderInfoHandler::kMyOrderInfoBack, order);
 }
 
 void onWardrobeOrder(const Json& info) {
@@ -96,7 +96,7 @@ void onWardrobeOrder(const Json& info) {
     DataCenter* user = DataCenter::getInstance();
     user->setPayMoney(static_cast<float>(order.price));
     user->setPayProductName(order.packageType);
-    events().dispatchEvent(MyOrderInfoHandler::kYiGuiOrderInfoData, &order);
+    events().dispatch(MyOrderInfoHandler::kYiGuiOrderInfoData, order);
 }
 
 void dispatchDetail(const Json& root) {

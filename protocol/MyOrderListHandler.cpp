@@ -44,6 +44,6 @@ int MyOrderListHandler::doRes(int mainCMD, int, std::vector<char>* body, const s
     list.status = getJson(doc, "status", 0);
     for (const rapidjson::Value& entry : orders->GetArray()) list.orders.push_back(orderOf(entry));
     list.count = static_cast<int>(list.orders.size());
-    EventCenter::getInstance()->dispatchEvent(kMyOrderListSuccess, &list);
+    EventCenter::getInstance()->dispatch(kMyOrderListSuccess, list);
     return 1;
 }

@@ -121,6 +121,6 @@ int MyOrderTrackHandler::doRes(int mainCMD, int, std::vector<char>* body, const 
         for (const Json& entry : steps->GetArray()) track.steps.push_back(stepOf(entry));
     }
     track.count = static_cast<int>(track.steps.size());
-    EventCenter::getInstance()->dispatchEvent(kMyOrderTrackBack, &track);
+    EventCenter::getInstance()->dispatch(kMyOrderTrackBack, track);
     return 1;
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class MyOrderTrackRes;
 
 // The track log of one of the user's orders (148), each step with its text for the user.
 class MyOrderTrackHandler : public IHandler {
 public:
     // MyOrderTrackRes*, valid during the dispatch.
-    static constexpr const char* kMyOrderTrackBack = "MYORDER_TRACK_BACK";
+    static constexpr EventKey<MyOrderTrackRes> kMyOrderTrackBack{"MYORDER_TRACK_BACK"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

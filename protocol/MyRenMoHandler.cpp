@@ -120,7 +120,7 @@ void MyRenMoHandler::onTemplates(const Json& root) {
         garment->imageUrl = getJson(entry, "imageUrl", "");
         templates.push_back(std::move(garment));
     });
-    events().dispatchEvent(kGetTempleteYifuRes, &templates);
+    events().dispatch(kGetTempleteYifuRes, templates);
 }
 
 void MyRenMoHandler::onBodyInfo(const Json& root) {
@@ -130,5 +130,5 @@ void MyRenMoHandler::onBodyInfo(const Json& root) {
     g_quganimgmap[0] = getJson(pictures, "bodyUrl", "");
     g_quganimgmap[1] = getJson(pictures, "leftLegUrl", "");
     g_quganimgmap[2] = getJson(pictures, "rightLegUrl", "");
-    events().dispatchEvent(kRenMoBodyinfoSave);
+    events().dispatch(kRenMoBodyinfoSave);
 }

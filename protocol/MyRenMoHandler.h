@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class ReMoData;
@@ -26,10 +27,10 @@ public:
     // Event names and their data.
     // ReMoData* owned by the user state (never deleted by the listener), or null.
     static constexpr const char* kRenMoInitResult = "REN_MO_INIT_RESULT";
-    static constexpr const char* kRenMoSaveRes = "REN_MO_SAVE_RES";  // none
+    static constexpr EventKey<void> kRenMoSaveRes{"REN_MO_SAVE_RES"};
     // Templates*, freed after the dispatch.
-    static constexpr const char* kGetTempleteYifuRes = "GET_TEMPLETE_YIFU_RES";
-    static constexpr const char* kRenMoBodyinfoSave = "REN_MO_BODYINFO_SAVE";  // none
+    static constexpr EventKey<Templates> kGetTempleteYifuRes{"GET_TEMPLETE_YIFU_RES"};
+    static constexpr EventKey<void> kRenMoBodyinfoSave{"REN_MO_BODYINFO_SAVE"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -72,7 +72,7 @@ int MySettingHandler::doRes(int mainCMD, int, std::vector<char>* body, const std
             break;
         case Cmd::kMobile: {
             std::string mobile = getJson(doc, "mobile", "");
-            events->dispatchEvent(kGetMobileSuccess, &mobile);
+            events->dispatch(kGetMobileSuccess, mobile);
             break;
         }
         default:
@@ -88,7 +88,7 @@ void MySettingHandler::onSwitches(const Json& root) {
     if (type == kPrivateType) {
         auto record = std::make_unique<PrivateSetting>();
         ParsePrivateSetting(*record, status);
-        EventCenter::getInstance()->dispatchHandOver(kPrivateSetting, std::move(record));
+        EventCenter::getInstance()->dispatch(kPrivateSetting, std::move(record));
     } else if (type == kSystemType) {
         auto record = std::make_unique<SystemSetting>();
         ParseSystemSetting(*record, status);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class PrivateSetting;
@@ -15,11 +16,11 @@ class SystemSetting;
 class MySettingHandler : public IHandler {
 public:
     // Event names and their data.
-    static constexpr const char* kChangePwSucc = "CHANGE_PW_SUCC";  // none
+    static constexpr EventKey<void> kChangePwSucc{"CHANGE_PW_SUCC"};
     // PrivateSetting* / SystemSetting*, handed to the listener, which deletes it.
-    static constexpr const char* kPrivateSetting = "PRIVATE_SETTING";
-    static constexpr const char* kSystemSetting = "SYSTEM_SETTING";
-    static constexpr const char* kGetMobileSuccess = "GET_MOBILE_SUCCESS";  // std::string*
+    static constexpr HandOverKey<PrivateSetting> kPrivateSetting{"PRIVATE_SETTING"};
+    static constexpr HandOverKey<SystemSetting> kSystemSetting{"SYSTEM_SETTING"};
+    static constexpr EventKey<std::string> kGetMobileSuccess{"GET_MOBILE_SUCCESS"};
     static constexpr const char* kCodeSentText = "验证码已发送，请查收";
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

@@ -31,5 +31,5 @@ void MyShadowHelperHandler::onMyShadow(const Json& root) {
         if (const Json* shadow = ResponseJson::object(root, "cusInfo"))
             info.readProfile(*shadow, kMissingShadowId);
     }
-    EventCenter::getInstance()->dispatchEvent(kMyShadowHelperSuccess, &info);
+    EventCenter::getInstance()->dispatch(kMyShadowHelperSuccess, info);
 }

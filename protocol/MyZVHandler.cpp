@@ -123,7 +123,7 @@ void MyZVHandler::onMyInfo(const Json& root) {
     readOptions(root, "likeStylelist", info.likeStylelist);
     readOptions(root, "niceIndexlist", info.niceIndexlist);
     readOptions(root, "consumptionTypelist", info.consumptionTypelist);
-    EventCenter::getInstance()->dispatchEvent(kMyInfoSuccess, &info);
+    EventCenter::getInstance()->dispatch(kMyInfoSuccess, info);
 }
 
 void MyZVHandler::readOptions(const Json& root, const char* name,

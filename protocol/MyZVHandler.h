@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 #include "protocol/MyPageInfo.h"
+
+class MyInfoRes;
+class MyPageInfo;
 
 class ListData;
 
@@ -18,8 +22,8 @@ class ListData;
 class MyZVHandler : public IHandler {
 public:
     // Event names and their data; both records are freed after the dispatch.
-    static constexpr const char* kMyZvInfoSuccess = "MY_ZV_INFO_SUCCESS";  // MyPageInfo*
-    static constexpr const char* kMyInfoSuccess = "MY_INFO_SUCCESS";       // MyInfoRes*
+    static constexpr EventKey<MyPageInfo> kMyZvInfoSuccess{"MY_ZV_INFO_SUCCESS"};
+    static constexpr EventKey<MyInfoRes> kMyInfoSuccess{"MY_INFO_SUCCESS"};
     static constexpr const char* kSavedText = "资料保存成功";
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

@@ -9,9 +9,9 @@
 #include "app/AppConfig.h"
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
-#include "app/ViewManger.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "protocol/Cmd.h"
 #include "protocol/CommonHandler.h"
 #include "protocol/FormText.h"
@@ -29,7 +29,6 @@ namespace {
 
 NetHttp* g_netHttp = nullptr;
 
-constexpr int kLoginViewId = 1;
 constexpr const char* kCrlf = "\r\n";
 constexpr const char* kProjectCode = "QX";
 constexpr const char* kProjectId = "01";
@@ -61,7 +60,10 @@ const char* fileNameOf(NetHttp::FileType type) {
 }  // namespace
 
 NetHttp* NetHttp::getInstance() {
-    if (!g_netHttp) g_netHttp = new NetHttp();
+    if (!g_netHttp) {
+        g_netHttp = new NetHttp();
+        tv::ProcessState::created("NetHttp", &NetHttp::release);
+    }
     return g_netHttp;
 }
 
@@ -452,7 +454,7 @@ void NetHttp::hasSetPayPass(int userId) {
         return;
     }
     ResponseResult result(1, "");
-    EventCenter::getInstance()->dispatchEvent(CommonHandler::kHasSetPayPass, &result);
+    EventCenter::getInstance()->dispatch(CommonHandler::kHasSetPayPass, result);
 }
 
 void NetHttp::getYanzhenChangePay(int userId, const std::string& mobile) {
@@ -501,7 +503,11 @@ void NetHttp::queryFirtPageImg(int userId, int pageNo, int pageSize) {
 
 void NetHttp::sendFlower(const std::string& orderId, int userId) {
     if (!dataCenter().checkLogin()) {
-        ViewManger::getInstance()->showView(kLoginViewId);
+        if (m_loginRequest) {
+            m_loginRequest();
+        } else {
+            tv::Log::warning("NetHttp: no login to ask for");
+        }
         return;
     }
     JsonObject json;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/ImageDownloader.h"
@@ -144,7 +145,7 @@ public:
     // --- home, lists, public pages, follows, flowers and fans
     void queryBroadcast();
     void queryFirtPageImg(int userId, int pageNo, int pageSize);
-    // Logged out: opens the login instead of sending.
+    // Logged out: asks for the login (setLoginRequest) instead of sending.
     void sendFlower(const std::string& orderId, int userId);
     void queryStarList(const std::string& condition, int sex, const std::string& sortType,
                        const std::string& name);
@@ -267,6 +268,10 @@ public:
                                      const std::string& json, const unsigned char* bytes,
                                      long length, FileType type);
 
+    // What an operation that needs a logged-in user does without one; installed from the top
+    // (the transport opens no screen itself).
+    void setLoginRequest(std::function<void()> request) { m_loginRequest = std::move(request); }
+
 private:
     NetHttp() = default;
     ~NetHttp() override = default;
@@ -286,4 +291,6 @@ private:
     static bool isLoggedIn();
     // Toward zero; out-of-range values are clamped and NaN is 0.
     static int truncated(double value);
+
+    std::function<void()> m_loginRequest;
 };

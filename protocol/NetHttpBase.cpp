@@ -18,6 +18,7 @@
 namespace {
 
 HttpSender* g_sender = nullptr;
+size_t g_maxPictureBytes = NetHttpBase::kDefaultMaxPictureBytes;
 
 constexpr const char* kBodyPrefix = "BF=";
 // "BF=" bodies and form bodies are form fields; uploads name their own multipart type.
@@ -44,6 +45,10 @@ HttpSender* NetHttpBase::httpSender() {
     static HttpClientSender engineClient;
     return g_sender ? g_sender : &engineClient;
 }
+
+void NetHttpBase::setMaxPictureBytes(size_t bytes) { g_maxPictureBytes = bytes; }
+
+size_t NetHttpBase::maxPictureBytes() { return g_maxPictureBytes; }
 
 void NetHttpBase::send(const char* data, int mainCMD, const std::string& tag) {
     send(NetRoutes::urlFor(mainCMD), data, mainCMD, -1, tag);
@@ -83,6 +88,7 @@ void NetHttpBase::send(const std::string& url, const char* data, int mainCMD, in
     request->setTag(tag);
 
     const bool image = mainCMD == Cmd::kImage;
+    if (image) request->setMaxResponseBytes(g_maxPictureBytes);
     start(std::move(request), image);
     if (!image) TipsManager::getInstance()->showWaiting();
 }
@@ -116,6 +122,8 @@ void NetHttpBase::onComplete(const tv::HttpResponse& response) {
 void NetHttpBase::completeImage(const NetHttpRequest& request, const tv::HttpResponse& response) {
     const std::string& url = request.url();
     if (!response.succeeded() || !hasImageScheme(url)) {
+        if (!response.succeeded())
+            tv::Log::info("picture %s failed: %s", url.c_str(), response.errorText().c_str());
         EventCenter::getInstance()->exeImageLoaderr(EventCenter::kLoadImageFail, url);
         return;
     }

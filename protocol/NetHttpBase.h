@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
 
     static constexpr const char* kNetworkFailText = "网络延时，请检查网络环境";
     static constexpr float kNetworkFailSeconds = 1.0f;
+    // Pictures may be larger than data answers, whose cap is the HTTP client's own.
+    static constexpr size_t kDefaultMaxPictureBytes = size_t{16} << 20;
 
     NetHttpBase();
     virtual ~NetHttpBase();
@@ -45,6 +48,10 @@ public:
     // engine's client.
     static void setHttpSender(HttpSender* sender);
     static HttpSender* httpSender();
+
+    // The largest picture a download takes; past it the download fails.
+    static void setMaxPictureBytes(size_t bytes);
+    static size_t maxPictureBytes();
 
 protected:
     // Starts a request built by the caller; the completion reaches onComplete while this

@@ -22,7 +22,7 @@ void PinglunMgrHandler::onPinglunList(const Json& root) {
     ResponseJson::forEachObject(
         ResponseJson::array(root, "commentList"),
         [&comments](const Json& entry) { comments.push_back(readComment(entry)); });
-    EventCenter::getInstance()->dispatchEvent(kPingLunMgrList, &comments);
+    EventCenter::getInstance()->dispatch(kPingLunMgrList, comments);
 }
 
 PinglunMgrInfo PinglunMgrHandler::readComment(const Json& entry) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class PinglunMgrInfo;
@@ -14,7 +15,7 @@ class PinglunMgrHandler : public IHandler {
 public:
     using CommentList = std::vector<PinglunMgrInfo>;
 
-    static constexpr const char* kPingLunMgrList = "PING_LUN_MGRLIST";  // CommentList*
+    static constexpr EventKey<CommentList> kPingLunMgrList{"PING_LUN_MGRLIST"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

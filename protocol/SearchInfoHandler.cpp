@@ -66,7 +66,7 @@ void SearchInfoHandler::onSearchPage(const Json& root) {
             hits.push_back(std::move(hit));
         }
     }
-    EventCenter::getInstance()->dispatchEvent(kSearchPageRequest, &hits);
+    EventCenter::getInstance()->dispatch(kSearchPageRequest, hits);
 }
 
 void SearchInfoHandler::onSaveHot(const Json& root) { AnswerReader::succeeded(root); }

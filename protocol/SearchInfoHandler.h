@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class hotperson;
@@ -18,8 +19,8 @@ public:
     using HotList = std::vector<hotperson>;
     using HitList = std::vector<std::unique_ptr<searchcommon>>;
 
-    static constexpr const char* kSearchHotPerson = "SEARCH_HOT_PERSON";      // HotList*
-    static constexpr const char* kSearchPageRequest = "SEARCH_PAGE_REQUEST";  // HitList*
+    static constexpr EventKey<HotList> kSearchHotPerson{"SEARCH_HOT_PERSON"};
+    static constexpr EventKey<HitList> kSearchPageRequest{"SEARCH_PAGE_REQUEST"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -41,7 +41,7 @@ void SelectCityHandler::onCityList(const Json& root) {
         for (const Json& entry : all->GetArray())
             info.cities[getUtf8(getJson(entry, "c_initial", ""), 1)].push_back(readCity(entry));
     }
-    EventCenter::getInstance()->dispatchEvent(kCityListBack, &info);
+    EventCenter::getInstance()->dispatch(kCityListBack, info);
 }
 
 CitySingle SelectCityHandler::readCity(const Json& entry) {

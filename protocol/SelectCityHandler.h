@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class CityInfo;
 
 class CitySingle;
 
@@ -13,7 +16,7 @@ class CitySingle;
 // its initial. The record lives only during the dispatch.
 class SelectCityHandler : public IHandler {
 public:
-    static constexpr const char* kCityListBack = "CITY_LIST_BACK";  // CityInfo*
+    static constexpr EventKey<CityInfo> kCityListBack{"CITY_LIST_BACK"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

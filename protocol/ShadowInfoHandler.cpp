@@ -30,7 +30,7 @@ void ShadowInfoHandler::onShadowInfo(const Json& root) {
         info.readProfile(*shadow, 0);
         readReviews(root, info);
     }
-    EventCenter::getInstance()->dispatchEvent(kShadowInfoSuccess, &info);
+    EventCenter::getInstance()->dispatch(kShadowInfoSuccess, info);
 }
 
 void ShadowInfoHandler::readReviews(const Json& root, ShadowInfo& info) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class ShadowInfo;
@@ -15,7 +16,7 @@ class ShadowInfoHandler : public IHandler {
 public:
     static constexpr int kFromProfileSubCMD = 17;
 
-    static constexpr const char* kShadowInfoSuccess = "SHADOWINFO_SUCCESS";  // ShadowInfo*
+    static constexpr EventKey<ShadowInfo> kShadowInfoSuccess{"SHADOWINFO_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -17,6 +17,6 @@ int ShadowPayHandler::doRes(int mainCMD, int, std::vector<char>* body, const std
     order.price = getJson(doc, "price", 0.0f);
     order.orderId = getJson(doc, "orderId", "");
     order.createTime = getJson(doc, "createTime", "");
-    EventCenter::getInstance()->dispatchEvent(kShadowPriceBack, &order);
+    EventCenter::getInstance()->dispatch(kShadowPriceBack, order);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class ShopInfoRes;
@@ -22,10 +23,10 @@ public:
     static constexpr const char* kShopSheziPassRes = "SHOP_SHEZI_PASS_RES";
     static constexpr const char* kMingRenShenqingRes = "MING_REN_SHENQING_RES";
     static constexpr const char* kSubmitRenzhenResult = "SUBMIT_RENZHEN_RESUTL";
-    static constexpr const char* kShopInfoResult = "SHOP_INFO_RESULT";             // ShopInfoRes*
+    static constexpr EventKey<ShopInfoRes> kShopInfoResult{"SHOP_INFO_RESULT"};
     static constexpr const char* kDarenShopSetSuccess = "DAREN_SHOP_SET_SUCCESS";  // no data
     static constexpr const char* kShopSumitBankRes = "SHOP_SUMIT_BANK_RES";
-    static constexpr const char* kShopBankListSuccess = "SHOP_GET_BANK_LIST_SUCCESS";  // BankList*
+    static constexpr EventKey<BankList> kShopBankListSuccess{"SHOP_GET_BANK_LIST_SUCCESS"};
     static constexpr const char* kShopSaveBankInfoRes = "SHOP_SAVE_BANK_INFO_RES";
     static constexpr const char* kShopLastSumitRes = "SHOP_LAST_SUMIT_RES";
     static constexpr const char* kShenqingDarenSuccess = "SHENQING_DAREN_SUCCESS";  // no data

@@ -23,7 +23,7 @@ void SonghuaListHandler::onSonghuaList(const Json& root) {
         for (const Json& entry : givers->GetArray()) page.list.push_back(readGiver(entry));
     }
     page.count = static_cast<int>(page.list.size());
-    EventCenter::getInstance()->dispatchEvent(kSonghuaListSuccess, &page);
+    EventCenter::getInstance()->dispatch(kSonghuaListSuccess, page);
 }
 
 SonghuaSingle SonghuaListHandler::readGiver(const Json& entry) {

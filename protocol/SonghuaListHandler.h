@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class SonghuaListRes;
 
 class SonghuaSingle;
 
@@ -13,7 +16,7 @@ class SonghuaSingle;
 // lives only during the dispatch.
 class SonghuaListHandler : public IHandler {
 public:
-    static constexpr const char* kSonghuaListSuccess = "SONGHUA_LIST_SUCCESS";  // SonghuaListRes*
+    static constexpr EventKey<SonghuaListRes> kSonghuaListSuccess{"SONGHUA_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

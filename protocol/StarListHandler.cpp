@@ -31,7 +31,7 @@ void StarListHandler::onStarList(const Json& root) {
     auto list = std::make_unique<StarList>();
     ResponseJson::forEachObject(stars,
                                 [&list](const Json& entry) { list->push_back(readStar(entry)); });
-    EventCenter::getInstance()->dispatchHandOver(kStarListSuccess, std::move(list));
+    EventCenter::getInstance()->dispatch(kStarListSuccess, std::move(list));
 }
 
 std::unique_ptr<StarListVo> StarListHandler::readStar(const Json& entry) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
 class StarListVo;
@@ -15,7 +16,7 @@ class StarListHandler : public IHandler {
 public:
     using StarList = std::vector<std::unique_ptr<StarListVo>>;
 
-    static constexpr const char* kStarListSuccess = "STAR_LIST_SUCCESS";  // StarList*, handed over
+    static constexpr HandOverKey<StarList> kStarListSuccess{"STAR_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -32,7 +32,7 @@ void StarShopHandler::onShopInfo(const Json& root) {
     info.isFans = getJson(root, "isFans", 0);
     info.systemTime = getJson(root, "systemTime", "no time");
     EventCenter::getInstance()->dispatchEvent(kMingXingShopInfo, &info);
-    EventCenter::getInstance()->dispatchEvent(kDarenInfoBack, &info);
+    EventCenter::getInstance()->dispatch(kDarenInfoBack, info);
 }
 
 void StarShopHandler::readShop(const Json& shop, MingxingShopInfo& info) {
@@ -50,7 +50,7 @@ void StarShopHandler::onShopFans(const Json& root) {
     ResponseJson::forEachObject(ResponseJson::array(root, "fansShowList"),
                                 [&list](const Json& entry) { list.push_back(readFans(entry)); });
     EventCenter::getInstance()->dispatchEvent(kMingXingFansList, &list);
-    EventCenter::getInstance()->dispatchEvent(kDarenFansList, &list);
+    EventCenter::getInstance()->dispatch(kDarenFansList, list);
 }
 
 MingxingFans::FansInfo StarShopHandler::readFans(const Json& entry) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 #include "protocol/MingxingFans.h"
 
@@ -17,10 +18,10 @@ class StarShopHandler : public IHandler {
 public:
     using FansList = std::vector<MingxingFans::FansInfo>;
 
-    static constexpr const char* kMingXingShopInfo = "MING_XING_SHOPINFO";  // MingxingShopInfo*
-    static constexpr const char* kDarenInfoBack = "DAREN_INFO_BACK";        // MingxingShopInfo*
-    static constexpr const char* kMingXingFansList = "MING_XING_FANSLIST";  // FansList*
-    static constexpr const char* kDarenFansList = "DAREN_FANS_LIST";        // FansList*
+    static constexpr EventKey<MingxingShopInfo> kMingXingShopInfo{"MING_XING_SHOPINFO"};
+    static constexpr EventKey<MingxingShopInfo> kDarenInfoBack{"DAREN_INFO_BACK"};
+    static constexpr EventKey<FansList> kMingXingFansList{"MING_XING_FANSLIST"};
+    static constexpr EventKey<FansList> kDarenFansList{"DAREN_FANS_LIST"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

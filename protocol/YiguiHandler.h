@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class ResponseResult;
 
 class BiaoQianQueryRes;
 class YiGuiImg;
@@ -20,21 +23,20 @@ class YiGuiStyle;
 class YiguiHandler : public IHandler {
 public:
     // Event names and their data.
-    static constexpr const char* kPkTip = "YIGUI_PK_TIP";                      // std::string*
-    static constexpr const char* kLookMyYiguiResult = "LOOK_MY_YIGUI_RESULT";  // YiGuiRes*, kept
-    static constexpr const char* kDelYifuSuccess = "DEL_YIFU_SUCCESS";  // std::string* (garment id)
-    static constexpr const char* kBiaoQianQuerySuccess =
-        "BIAO_QIAN_QUERY_SUCCESS";  // BiaoQianQueryRes*
-    static constexpr const char* kSaveBiaoQianSuccess = "SAVE_BIAO_QIAN_SUCCESS";  // none
-    static constexpr const char* kYifuStyleRes = "YIFU_STYLE_RES";                 // none
+    static constexpr EventKey<std::string> kPkTip{"YIGUI_PK_TIP"};
+    static constexpr HandOverKey<YiGuiRes> kLookMyYiguiResult{"LOOK_MY_YIGUI_RESULT"};
+    static constexpr EventKey<std::string> kDelYifuSuccess{"DEL_YIFU_SUCCESS"};  // garment id
+    static constexpr EventKey<BiaoQianQueryRes> kBiaoQianQuerySuccess{"BIAO_QIAN_QUERY_SUCCESS"};
+    static constexpr EventKey<void> kSaveBiaoQianSuccess{"SAVE_BIAO_QIAN_SUCCESS"};
+    static constexpr EventKey<void> kYifuStyleRes{"YIFU_STYLE_RES"};
     // std::vector<std::string>*: order id, creation time, the request's sub-command.
     static constexpr const char* kPiliangKoutu = "PILIANG_KOUTU";
-    static constexpr const char* kPiliangKoutuCancel = "PILIANG_KOUTU_CANCEL";  // none
-    static constexpr const char* kYiguiApplySuccess = "YIGUI_APPLY_SUCCESS";    // none
-    static constexpr const char* kYiguiData = "YIGUI_DATA";  // std::vector<std::string>*
-    static constexpr const char* kExpandYiguiResult = "EXPAND_YIGUI_RESULT";  // ResponseResult*
-    static constexpr const char* kUploadYifuRes = "UPLOAD_YIFU_RES";          // ResponseResult*
-    static constexpr const char* kUploadKoutuRes = "UPLOAD_KOUTU_RES";        // ResponseResult*
+    static constexpr EventKey<void> kPiliangKoutuCancel{"PILIANG_KOUTU_CANCEL"};
+    static constexpr EventKey<void> kYiguiApplySuccess{"YIGUI_APPLY_SUCCESS"};
+    static constexpr EventKey<std::vector<std::string>> kYiguiData{"YIGUI_DATA"};
+    static constexpr EventKey<ResponseResult> kExpandYiguiResult{"EXPAND_YIGUI_RESULT"};
+    static constexpr EventKey<ResponseResult> kUploadYifuRes{"UPLOAD_YIFU_RES"};
+    static constexpr EventKey<ResponseResult> kUploadKoutuRes{"UPLOAD_KOUTU_RES"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -28,7 +28,7 @@ int YingziListHandler::onMakeFriend(int kind, std::vector<char>* body, const std
     result.kind = kind;
     result.id = ResponseJson::leadingInt(tag);
     result.ok = ResponseJson::responseCode(doc) == 1 && getJson(doc, "isFriend", 0) != 0;
-    EventCenter::getInstance()->dispatchEvent(kBindYingziSuccess, &result);
+    EventCenter::getInstance()->dispatch(kBindYingziSuccess, result);
     return 1;
 }
 

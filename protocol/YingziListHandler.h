@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class BindShadowRes;
+class YingziListRes;
 
 class YingziSingle;
 
@@ -15,8 +19,8 @@ class YingziListHandler : public IHandler {
 public:
     static constexpr int kFromListSubCMD = 16;
 
-    static constexpr const char* kYingziListSuccess = "YINGZI_LIST_SUCCESS";  // YingziListRes*
-    static constexpr const char* kBindYingziSuccess = "BIND_YINGZI_SUCCESS";  // BindShadowRes*
+    static constexpr EventKey<YingziListRes> kYingziListSuccess{"YINGZI_LIST_SUCCESS"};
+    static constexpr EventKey<BindShadowRes> kBindYingziSuccess{"BIND_YINGZI_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

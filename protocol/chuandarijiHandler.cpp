@@ -99,5 +99,5 @@ void chuandarijiHandler::onDiaryDetail(const Json& root) {
     weardiarydetaildata diary;
     if (const Json* detail = ResponseJson::object(root, "wearDiaryDetail"))
         readDiaryMembers(*detail, diary);
-    EventCenter::getInstance()->dispatchEvent(kDiaryDetailInfo, &diary);
+    EventCenter::getInstance()->dispatch(kDiaryDetailInfo, diary);
 }

@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class weardiarydetaildata;
 
 class ChuandarijiInfo;
 class RijiUserInfo;
@@ -19,9 +22,8 @@ public:
     using DiaryList = std::vector<ChuandarijiInfo>;
     using DiaryPage = std::pair<OwnerList*, DiaryList*>;
 
-    static constexpr const char* kChuandarijiInfoList = "CHUANDARIJI_INFO_LIST";  // DiaryPage*
-    static constexpr const char* kDiaryDetailInfo =
-        "CHUANDADIARYDETAILINFO";  // weardiarydetaildata*
+    static constexpr EventKey<DiaryPage> kChuandarijiInfoList{"CHUANDARIJI_INFO_LIST"};
+    static constexpr EventKey<weardiarydetaildata> kDiaryDetailInfo{"CHUANDADIARYDETAILINFO"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -49,7 +49,7 @@ void chuandarijidarendetailHandler::onDarenDiary(const Json& root) {
     diary.isFans = getJson(detail, "isFans", 0);
     diary.approver = getJson(detail, "approver", 0);
     diary.followers = getJson(detail, "followers", 0);
-    EventCenter::getInstance()->dispatchEvent(kDarenDiaryDetail, &diary);
+    EventCenter::getInstance()->dispatch(kDarenDiaryDetail, diary);
 }
 
 void chuandarijidarendetailHandler::onDeleteDiary(const Json& root) {

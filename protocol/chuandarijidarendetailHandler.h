@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
+
+class DarenWearDetail;
 
 // An outfit diary seen from its stylist (116) and the deletion of a diary (117).
 class chuandarijidarendetailHandler : public IHandler {
 public:
     static constexpr float kFailSeconds = 1.0f;
 
-    static constexpr const char* kDarenDiaryDetail =
-        "DARENCHUANDARIJIDETAIL";  // DarenWearDetail*, valid during the dispatch
+    static constexpr EventKey<DarenWearDetail> kDarenDiaryDetail{
+        "DARENCHUANDARIJIDETAIL"};  // valid during the dispatch
     // The data word itself is the answer's "isDele" (see deletedOf).
     static constexpr const char* kDiaryDelete = "CHUANDA_RIJI_DELETE";
 

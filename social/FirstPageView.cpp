@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/AppConfig.h"
-#include "app/BottomNavView.h"
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
@@ -13,7 +12,6 @@
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
 #include "platform/engine/Director.h"
-#include "platform/engine/EventCustom.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
@@ -27,15 +25,6 @@
 
 namespace {
 
-constexpr int kLoginView = 1;
-constexpr int kStarListView = 5;
-constexpr int kFanShowDetailView = 8;
-constexpr int kDarenListView = 10;
-constexpr int kFansListView = 12;
-constexpr int kDiaryListView = 32;
-constexpr int kSearchView = 61;
-constexpr int kBottomBar = 6;
-constexpr int kHomeTab = 1;
 constexpr int kDesignPictures = 5;
 
 // Tiles: the right column starts lower than the left, below the time badge.
@@ -48,20 +37,11 @@ constexpr float kTimeBadgeTop = 20;
 constexpr float kTopButtonMinScroll = 20;
 constexpr float kTopButtonHiddenAt = -255;
 
-struct ButtonRow {
-    const char* path[3];
-    int tag;
-};
-
-constexpr ButtonRow kButtons[] = {
-    {{"ScrollView_1", "Panel_24", "Button_33"}, FirstPageView::kTagStarList},
-    {{"ScrollView_1", "Panel_24", "Button_33_0"}, FirstPageView::kTagDarenList},
-    {{"ScrollView_1", "Panel_24", "Button_33_1"}, FirstPageView::kTagFansList},
-    {{"Panel_daohang", "Button_4", ""}, FirstPageView::kTagSearch},
-    {{"Button_40", "", ""}, FirstPageView::kTagTop},
-};
-
-bool ended(tv::TouchEventType type) { return type == tv::TouchEventType::Ended; }
+constexpr const char* kPhoto = "Image_75";
+constexpr const char* kAvatar = "Panel_77/Image_78";
+constexpr const char* kNickname = "Panel_77/Label_79";
+constexpr const char* kFlowerCount = "Panel_77/Label_num";
+constexpr const char* kFlower = "Panel_77/Image_80";
 
 ViewManger* views() { return ViewManger::getInstance(); }
 
@@ -86,97 +66,76 @@ tv::Widget* FirstPageView::tileOf(const std::string& orderId) const {
 void FirstPageView::onEnter() {
     ViewBase::onEnter();
     if (!createRootWidget(kLayout)) return;
-    setFullScreen(m_rootWidget);
+    setFullScreen(rootWidget());
     initBroadcast();
     bindButtons();
     takeTemplates();
-    m_scrollView = getWidgetAs<tv::ScrollView>("ScrollView_1");
+    m_scrollView = find<tv::ScrollView>("ScrollView_1");
     if (m_scrollView) {
         m_scrollView->setDirection(tv::ScrollDirection::Vertical);
         m_scrollView->addEventListener([this](tv::ScrollView* sender, tv::ScrollEventType type) {
             userScrollEvent(sender, type);
         });
     }
-    m_topButton = getWidget("Button_40");
-    if (m_topButton) {
-        m_topButton->setVisible(false);
-        m_topButton->addTouchEventListener([this](tv::Widget*, tv::TouchEventType type) {
-            if (ended(type) && m_scrollView) m_scrollView->scrollToTop(kScrollTopSeconds, true);
-        });
-    }
     addEvt();
     NetHttp* net = NetHttp::getInstance();
     net->queryBroadcast();
     net->queryFirtPageImg(user()->m_userId, 0, kPageSize);
-    if (auto* bar = dynamic_cast<BottomNavView*>(views()->showMenu(kBottomBar)))
-        bar->setCurrPage(kHomeTab);
+    showBottomBar(kHomeTab);
 }
 
 void FirstPageView::onExit() {
     unschedule(kBannerTimer);
     delEvt();
-    views()->hideMenu(kBottomBar);
     ViewBase::onExit();
 }
 
 void FirstPageView::bindButtons() {
-    for (const ButtonRow& row : kButtons) {
-        tv::Widget* button = getWidget(row.path[0], row.path[1], row.path[2]);
-        if (!button) continue;
-        addTempChild(button, row.tag);
-        button->addTouchEventListener(
-            [this](tv::Widget* sender, tv::TouchEventType type) { onClickHandler(sender, type); });
-        if (row.tag == kTagTop) {
-            button->setVisible(false);
-        } else {
-            button->setTouchEnabled(true);
-        }
-    }
+    bindClick("ScrollView_1/Panel_24/Button_33", kTagStarList,
+              [] { views()->showView(ViewId::StarListView); });
+    bindClick("ScrollView_1/Panel_24/Button_33_0", kTagDarenList,
+              [] { views()->showView(ViewId::DarenView, static_cast<void*>(nullptr)); });
+    bindClick("ScrollView_1/Panel_24/Button_33_1", kTagFansList,
+              [] { views()->showView(ViewId::FenSiView); });
+    bindClick("Panel_daohang/Button_4", kTagSearch,
+              [] { views()->showView(ViewId::SearchPageView); });
+    m_topButton = bindClick("Button_40", kTagTop, [this] {
+        if (m_scrollView) m_scrollView->scrollToTop(kScrollTopSeconds, true);
+    });
+    if (m_topButton) m_topButton->setVisible(false);
 }
 
 // The tile and its star badge are templates: each tile is a clone, each badge a copy.
 void FirstPageView::takeTemplates() {
-    m_grid = getWidgetAs<tv::Layout>("ScrollView_1", "Panel_3");
-    m_tileTemplate = getWidget("ScrollView_1", "Panel_3", "Panel_17");
-    if (m_tileTemplate) {
-        m_starBadge = getWidget(m_tileTemplate.get(), "Image_75", "Image_76");
-        if (m_starBadge) m_starBadge->removeFromParent();
-        m_tileTemplate->removeFromParent();
-    }
-    tv::Widget* timeBadge = getWidget("ScrollView_1", "Panel_3", "Image_time");
+    m_grid = find<tv::Layout>("ScrollView_1/Panel_3");
+    m_tileTemplate = takeTemplate(m_grid, "Panel_17");
+    if (m_tileTemplate) m_starBadge = takeTemplate(m_tileTemplate.get(), "Image_75/Image_76");
+    tv::Widget* timeBadge = find(m_grid, "Image_time");
     if (!timeBadge) return;
     tv::RelativeLayoutParameter place(tv::RelativeAlign::ParentTopLeft);
     place.setMargin(tv::Margin(kTimeBadgeLeft, kTimeBadgeTop, 0, 0));
     timeBadge->setLayoutParameter(place);
-    m_timeLabel = dynamic_cast<tv::Text*>(getWidget(timeBadge, "Label_4"));
-    if (m_timeLabel) m_timeLabel->setString("");
+    m_timeLabel = setText(timeBadge, "Label_4", "");
 }
 
 void FirstPageView::addEvt() {
-    EventCenter* events = EventCenter::getInstance();
-    m_listeners = {
-        events->addListener(FirstPageHandler::kBroadcastSuccess,
-                            [this](tv::EventCustom* event) { onBroadcastBack(event); }),
-        events->addListener(FirstPageHandler::kFirstPageImages,
-                            [this](tv::EventCustom* event) { onImagesBack(event); }),
-        events->addListener(CommonHandler::kSongHuaResult,
-                            [this](tv::EventCustom* event) { onSongHuaBack(event); }),
-    };
+    listen(FirstPageHandler::kBroadcastSuccess,
+           [this](const FirstPageHandler::BannerList& urls) { onBroadcastBack(urls); });
+    listen(FirstPageHandler::kFirstPageImages,
+           [this](const FirstPageHandler::MainPageList& items) { onImagesBack(items); });
+    listen(CommonHandler::kSongHuaResult,
+           [this](const SongHuaRes& result) { onSongHuaBack(result); });
 }
 
 // Only our own listeners go: a screen that took one of the names over keeps it.
-void FirstPageView::delEvt() {
-    EventCenter* events = EventCenter::getInstance();
-    for (tv::EventListenerCustom* listener : m_listeners) events->removeListener(listener);
-    m_listeners.clear();
-}
+void FirstPageView::delEvt() { stopListening(); }
 
 // --- banner
 
 void FirstPageView::initBroadcast() {
-    auto* page = getWidgetAs<tv::ScrollView>("ScrollView_1");
+    auto* page = find<tv::ScrollView>("ScrollView_1");
     m_bannerView = PageViewEx::create();
-    placeBanner(getWidget("ScrollView_1", "PagetView_1_1"));
+    placeBanner(find(page, "PagetView_1_1"));
     m_bannerView->setTouchEnabled(true);
     m_bannerView->setLayoutType(tv::LayoutType::Horizontal);
     m_bannerView->removeAllPages();
@@ -218,8 +177,7 @@ void FirstPageView::placeBanner(tv::Widget* placeholder) {
 void FirstPageView::removeDesignPictures(tv::ScrollView* page) {
     std::unique_ptr<tv::LayoutParameter> place;
     for (int i = 1; i <= kDesignPictures; ++i) {
-        auto* picture =
-            dynamic_cast<tv::Widget*>(page->getChildByName("Image_2_" + std::to_string(i)));
+        tv::Widget* picture = findOptional(page, "Image_2_" + std::to_string(i));
         if (!picture) continue;
         if (const tv::LayoutParameter* parameter = picture->getLayoutParameter())
             place = parameter->clone();
@@ -233,10 +191,10 @@ void FirstPageView::removeDesignPictures(tv::ScrollView* page) {
 
 void FirstPageView::centrePageBar() {
     const tv::LayoutParameter* current = m_pageBar->getLayoutParameter();
-    if (!current || !m_rootWidget) return;
+    if (!current || !rootWidget()) return;
     std::unique_ptr<tv::LayoutParameter> place = current->clone();
     tv::Margin margin = place->margin();
-    margin.left = (m_rootWidget->contentSize().width - m_pageBar->contentSize().width) * 0.5f;
+    margin.left = (rootWidget()->contentSize().width - m_pageBar->contentSize().width) * 0.5f;
     place->setMargin(margin);
     m_pageBar->setLayoutParameter(place.get());
 }
@@ -257,12 +215,10 @@ void FirstPageView::onPlayBroadcast() {
     m_bannerView->scrollToPage(next);
 }
 
-void FirstPageView::onBroadcastBack(tv::EventCustom* event) {
-    const auto* urls = static_cast<const FirstPageHandler::BannerList*>(event->userData());
-    if (!urls) return;
+void FirstPageView::onBroadcastBack(const std::vector<std::string>& urls) {
     m_bannerView->removeAllPages();
-    m_pageBar->setPages(static_cast<int>(urls->size()));
-    for (const std::string& url : *urls) addBannerPage(url);
+    m_pageBar->setPages(static_cast<int>(urls.size()));
+    for (const std::string& url : urls) addBannerPage(url);
     centrePageBar();
 }
 
@@ -282,10 +238,9 @@ void FirstPageView::addBannerPage(const std::string& url) {
 
 // --- fan-show tiles
 
-void FirstPageView::onImagesBack(tv::EventCustom* event) {
-    const auto* items = static_cast<const FirstPageHandler::MainPageList*>(event->userData());
-    if (items && m_grid && m_tileTemplate) {
-        for (const MainPageItem* item : *items) {
+void FirstPageView::onImagesBack(const std::vector<MainPageItem*>& items) {
+    if (m_grid && m_tileTemplate) {
+        for (const MainPageItem* item : items) {
             if (item && !hasShow(item->orderId)) addTile(*item);
         }
     }
@@ -330,22 +285,19 @@ void FirstPageView::placeTile(tv::Widget* tile, int index) {
 }
 
 void FirstPageView::bindTile(tv::Widget* tile, const MainPageItem& item, int index) {
-    if (tv::Widget* photo = getWidget(tile, "Image_75")) {
-        photo->setTouchEnabled(true);
+    if (tv::Widget* photo = find(tile, kPhoto)) {
         photo->setTag(index);
         photo->setActionTag(item.base_info_id);
-        photo->addTouchEventListener(
-            [this](tv::Widget* sender, tv::TouchEventType type) { onClickPhoto(sender, type); });
+        onTap(photo, [this, index] { onClickPhoto(index); });
     }
-    if (tv::Widget* avatar = getWidget(tile, "Panel_77", "Image_78")) {
-        avatar->setTouchEnabled(true);
+    if (tv::Widget* avatar = find(tile, kAvatar)) {
         avatar->setTag(item.base_info_id);
-        avatar->addTouchEventListener(
-            [this](tv::Widget* sender, tv::TouchEventType type) { onClickAvatar(sender, type); });
+        onTap(avatar, [userId = item.base_info_id] {
+            views()->showView(ViewId::ChuanDaRijiView, tv::Value(userId));
+        });
     }
-    auto* flower = dynamic_cast<tv::ImageView*>(getWidget(tile, "Panel_77", "Image_80"));
+    auto* flower = find<tv::ImageView>(tile, kFlower);
     if (!flower) return;
-    flower->setTouchEnabled(true);
     if (item.sendFlowers) {
         flower->setTag(0);
     } else {
@@ -353,78 +305,44 @@ void FirstPageView::bindTile(tv::Widget* tile, const MainPageItem& item, int ind
         flower->loadTexture(kFlowerOpen);
     }
     flower->setActionTag(index);
-    flower->addTouchEventListener(
-        [this](tv::Widget* sender, tv::TouchEventType type) { onClickFlower(sender, type); });
+    onTap(flower, [this, flower] { onClickFlower(flower); });
 }
 
 void FirstPageView::setImageData(tv::Widget* tile, const MainPageItem& item) {
-    auto* photo = dynamic_cast<tv::ImageView*>(getWidget(tile, "Image_75"));
-    loadImage(photo, item.collocationImageUrl);
-    loadImage(dynamic_cast<tv::ImageView*>(getWidget(tile, "Panel_77", "Image_78")), item.photo);
-    if (auto* name = dynamic_cast<tv::Text*>(getWidget(tile, "Panel_77", "Label_79")))
-        name->setString(item.nick_name);
-    if (auto* count = dynamic_cast<tv::Text*>(getWidget(tile, "Panel_77", "Label_num")))
-        count->setString(std::to_string(item.followers));
+    tv::ImageView* photo = loadImage(tile, kPhoto, item.collocationImageUrl);
+    loadImage(tile, kAvatar, item.photo);
+    setText(tile, kNickname, item.nick_name);
+    setText(tile, kFlowerCount, std::to_string(item.followers));
     if (item.bStarIcon == 1 && photo && m_starBadge) photo->addChild(m_starBadge->clone());
 }
 
 // --- taps
 
-void FirstPageView::onClickHandler(tv::Widget* sender, tv::TouchEventType type) {
-    if (!ended(type)) return;
-    switch (getTagTempChild(sender)) {
-        case kTagStarList:
-            views()->showView(kStarListView);
-            return;
-        case kTagDarenList:
-            views()->showView(kDarenListView, static_cast<void*>(nullptr));
-            return;
-        case kTagFansList:
-            views()->showView(kFansListView);
-            return;
-        case kTagSearch:
-            views()->showView(kSearchView);
-            return;
-        default:
-            return;
-    }
-}
-
-void FirstPageView::onClickPhoto(tv::Widget* sender, tv::TouchEventType type) {
-    if (!ended(type)) return;
-    const int index = sender->tag();
+void FirstPageView::onClickPhoto(int index) {
     if (index < 0 || index >= static_cast<int>(m_shownOrderIds.size())) return;
-    views()->showView(kFanShowDetailView, tv::Value(m_shownOrderIds[static_cast<size_t>(index)]));
+    views()->showView(ViewId::MingRenInfoView,
+                      tv::Value(m_shownOrderIds[static_cast<size_t>(index)]));
 }
 
-void FirstPageView::onClickAvatar(tv::Widget* sender, tv::TouchEventType type) {
-    if (ended(type)) views()->showView(kDiaryListView, tv::Value(sender->tag()));
-}
-
-void FirstPageView::onClickFlower(tv::Widget* sender, tv::TouchEventType type) {
-    if (!ended(type)) return;
+// The flower's tag is the user to thank (below 1: nothing to do), its action tag the tile.
+void FirstPageView::onClickFlower(tv::Widget* flower) {
     if (!user()->checkLogin()) {
-        views()->showView(kLoginView);
+        views()->showView(ViewId::LoginView);
         return;
     }
-    if (sender->tag() < 1) return;
-    const int index = sender->actionTag();
+    if (flower->tag() < 1) return;
+    const int index = flower->actionTag();
     if (index < 0 || index >= static_cast<int>(m_shownOrderIds.size())) return;
     NetHttp::getInstance()->sendFlower(m_shownOrderIds[static_cast<size_t>(index)],
                                        user()->m_userId);
 }
 
-void FirstPageView::onSongHuaBack(tv::EventCustom* event) {
-    const auto* result = static_cast<const SongHuaRes*>(event->userData());
-    if (!result || result->code != 1) return;
-    tv::Widget* tile = tileOf(result->orderId);
+void FirstPageView::onSongHuaBack(const SongHuaRes& result) {
+    if (result.code != 1) return;
+    tv::Widget* tile = tileOf(result.orderId);
     if (!tile) return;
-    if (auto* flower = dynamic_cast<tv::ImageView*>(getWidget(tile, "Panel_77", "Image_80"))) {
-        flower->loadTexture(kFlowerGiven);
-        flower->setTag(0);
-    }
-    if (auto* count = dynamic_cast<tv::Text*>(getWidget(tile, "Panel_77", "Label_num")))
-        count->setString(std::to_string(result->flowersCount));
+    if (tv::ImageView* flower = setPicture(tile, kFlower, kFlowerGiven)) flower->setTag(0);
+    setText(tile, kFlowerCount, std::to_string(result.flowersCount));
 }
 
 // --- scrolling and the back key
@@ -445,7 +363,7 @@ void FirstPageView::onBackKey() {
     if (isMingrenEdition()) {
         user()->logout();
         views()->clearHistory();
-        views()->showView(kLoginView);
+        views()->showView(ViewId::LoginView);
         return;
     }
     const uint32_t now = Sys_GetTime();

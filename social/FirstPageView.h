@@ -12,12 +12,12 @@
 #include "platform/ui/Widget.h"
 
 namespace tv {
-class EventListenerCustom;
 class Layout;
 class Text;
 }  // namespace tv
 
 class MainPageItem;
+class SongHuaRes;
 class PageBar;
 class PageViewEx;
 
@@ -37,8 +37,10 @@ public:
     static constexpr int kPageSize = 4;
     static constexpr float kScrollTopSeconds = 0.5f;
 
-    // Tags of the buttons the click handler serves.
+    // Tags of the buttons the click handler serves; the back-to-top button's tag has no action
+    // there (it scrolls through its own callback).
     enum Tag { kTagStarList = 2, kTagDarenList = 3, kTagFansList = 4, kTagSearch = 5, kTagTop = 6 };
+    static constexpr int kHomeTab = 1;
 
     explicit FirstPageView(int viewId);
     ~FirstPageView() override;
@@ -64,23 +66,21 @@ private:
     void removeDesignPictures(tv::ScrollView* page);
     void centrePageBar();
     void onPlayBroadcast();
-    void onBroadcastBack(tv::EventCustom* event);
+    void onBroadcastBack(const std::vector<std::string>& urls);
     void addBannerPage(const std::string& url);
 
     void bindButtons();
     void takeTemplates();
-    void onImagesBack(tv::EventCustom* event);
+    void onImagesBack(const std::vector<MainPageItem*>& items);
     void addTile(const MainPageItem& item);
     void placeTile(tv::Widget* tile, int index);
     void bindTile(tv::Widget* tile, const MainPageItem& item, int index);
     void setImageData(tv::Widget* tile, const MainPageItem& item);
     bool hasShow(const std::string& orderId) const;
 
-    void onClickHandler(tv::Widget* sender, tv::TouchEventType type);
-    void onClickPhoto(tv::Widget* sender, tv::TouchEventType type);
-    void onClickAvatar(tv::Widget* sender, tv::TouchEventType type);
-    void onClickFlower(tv::Widget* sender, tv::TouchEventType type);
-    void onSongHuaBack(tv::EventCustom* event);
+    void onClickPhoto(int index);
+    void onClickFlower(tv::Widget* flower);
+    void onSongHuaBack(const SongHuaRes& result);
     void userScrollEvent(tv::ScrollView* sender, tv::ScrollEventType type);
     void showBackAgainMessage(uint32_t now);
 
@@ -102,5 +102,4 @@ private:
     int m_requestMark = 0;
     int m_tileCount = 0;
     bool m_bannerForward = true;
-    std::vector<tv::EventListenerCustom*> m_listeners;
 };

@@ -4,4 +4,4 @@
 #include "social/FirstPageView.h"
 
 // One line per class; the view-id table says which ids build it.
-void registerSocialViews(ViewManger& views) { views.registerView<FirstPageView>("FirstPageView"); }
+void registerSocialViews(ViewManger& views) { views.registerView<FirstPageView>(); }

@@ -41,6 +41,14 @@ public:
     // Size of `text` as drawText lays it out.
     virtual Size measureText(const std::string& text, const TextStyle& style) = 0;
 
+    // Whether `rect` under `world` lies wholly outside the current clip, so drawing it would show
+    // nothing; a canvas that cannot tell says false.
+    virtual bool isOutsideClip(const AffineTransform& world, const Rect& rect) {
+        (void)world;
+        (void)rect;
+        return false;
+    }
+
     // Clips everything drawn until the matching popClip to `rect` under `world`.
     virtual void pushClip(const AffineTransform& world, const Rect& rect) = 0;
     virtual void popClip() = 0;

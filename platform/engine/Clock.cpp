@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/engine/ProcessState.h"
+
 namespace tv {
 namespace {
 
@@ -20,6 +22,9 @@ int64_t Clock::nowMilliseconds() {
 
 double Clock::nowSeconds() { return static_cast<double>(nowMilliseconds()) / 1000.0; }
 
-void Clock::setSource(Source source) { currentSource() = std::move(source); }
+void Clock::setSource(Source source) {
+    if (source) ProcessState::addReset("Clock", [] { setSource({}); });
+    currentSource() = std::move(source);
+}
 
 }  // namespace tv

@@ -23,6 +23,8 @@ Director* Director::getInstance() {
     return instance;
 }
 
+bool Director::hasInstance() { return instanceSlot() != nullptr; }
+
 void Director::destroyInstance() {
     Director* instance = instanceSlot();
     if (!instance) return;

@@ -17,6 +17,8 @@ class Scheduler;
 class Director {
 public:
     static Director* getInstance();
+    // Whether a director exists, without making one.
+    static bool hasInstance();
     // Drops the running scene and everything the director owns; the next getInstance() makes
     // a fresh director.
     static void destroyInstance();

@@ -1,6 +1,7 @@
 #include "platform/engine/FileUtils.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "platform/engine/Log.h"
@@ -108,6 +110,7 @@ std::string FileUtils::writablePath() {
     }
     if (!createDirectory(path))
         Log::warning("FileUtils: cannot create the writable directory %s", path.c_str());
+    removeStaleTemporaryFiles(path);
     return path;
 }
 
@@ -223,6 +226,48 @@ bool FileUtils::writeBytes(const char* data, size_t size, const std::string& pat
     }
     syncDirectory(directoryOf(path));
     return true;
+}
+
+namespace {
+
+// The writer's process id of "<name>.tmp.<pid>.<n>", or 0 for any other name.
+long temporaryFileWriter(const std::string& name) {
+    const size_t mark = name.rfind(".tmp.");
+    if (mark == std::string::npos || mark == 0) return 0;
+    const std::string tail = name.substr(mark + 5);
+    const size_t dot = tail.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == tail.size()) return 0;
+    const auto digits = [](const std::string& text) {
+        return !text.empty() && text.size() <= 18 &&
+               text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    const std::string pid = tail.substr(0, dot);
+    if (!digits(pid) || !digits(tail.substr(dot + 1))) return 0;
+    return std::stol(pid);
+}
+
+bool isRunningProcess(long pid) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+size_t FileUtils::removeStaleTemporaryFiles(const std::string& directory) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(directory, error);
+    if (error) return 0;
+    size_t removed = 0;
+    for (const auto& entry : entries) {
+        if (!entry.is_regular_file(error)) continue;
+        const long writer = temporaryFileWriter(entry.path().filename().string());
+        // Our own writes, and those of a program still running, may be in progress.
+        if (writer == 0 || writer == long(::getpid()) || isRunningProcess(writer)) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0)
+        Log::info("FileUtils: removed %zu unfinished files in %s", removed, directory.c_str());
+    return removed;
 }
 
 bool FileUtils::removeFile(const std::string& path) {

@@ -45,6 +45,10 @@ public:
     bool writeBytes(const char* data, size_t size, const std::string& path);
 
     bool removeFile(const std::string& path);
+    // Removes the temporary files ("<name>.tmp.<pid>.<n>") that atomic writes of processes no
+    // longer running left in `directory` (a kill between writing and renaming leaves one).
+    // Runs by itself when the writable directory is first used. Returns how many went.
+    size_t removeStaleTemporaryFiles(const std::string& directory);
     // Creates every missing directory on the way; true when the directory exists afterwards.
     bool createDirectory(const std::string& path);
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Base64.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace tv {
 
@@ -28,7 +29,10 @@ bool isText(const rapidjson::Value& value, const char* expected) {
 
 KeyValueStore* KeyValueStore::getInstance() {
     std::lock_guard lock(g_instanceMutex);
-    if (!g_instance) g_instance.reset(new KeyValueStore());
+    if (!g_instance) {
+        g_instance.reset(new KeyValueStore());
+        ProcessState::created("KeyValueStore", &KeyValueStore::destroyInstance);
+    }
     return g_instance.get();
 }
 

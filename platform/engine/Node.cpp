@@ -178,7 +178,16 @@ void Node::setUserObject(Ref* object) {
 
 // --- geometry
 
+void Node::settleChildPlacement() {
+    if (!m_childPlacementPending) return;
+    // Cleared first: the placement reads and sets the children's places itself.
+    m_childPlacementPending = false;
+    placeChildren();
+}
+
 void Node::setPosition(const Vec2& position) {
+    // A pending placement of the parent runs first, so a place set after it stays.
+    settleParentPlacement();
     m_position = position;
     m_transformDirty = true;
 }
@@ -225,6 +234,7 @@ Rect Node::boundingBox() const {
 }
 
 const AffineTransform& Node::nodeToParentTransform() const {
+    settleParentPlacement();
     if (!m_transformDirty) return m_transform;
     // position * rotate(clockwise) * scale * translate(-anchor); clockwise on a y-up plane.
     const double radians = static_cast<double>(m_rotation) * std::numbers::pi / 180.0;

@@ -71,7 +71,10 @@ public:
     // --- geometry
     virtual void setPosition(const Vec2& position);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
-    const Vec2& position() const { return m_position; }
+    const Vec2& position() const {
+        settleParentPlacement();
+        return m_position;
+    }
     void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
     void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
     virtual void setAnchorPoint(const Vec2& anchor);
@@ -158,7 +161,19 @@ public:
 protected:
     void markTransformDirty() { m_transformDirty = true; }
 
+    // Deferred placement: a node that places its children (a panel) may mark the placement
+    // pending instead of doing it at once; reading or setting a child's place, or drawing it,
+    // runs placeChildren() first, once however many changes came before.
+    void setChildPlacementPending(bool pending = true) { m_childPlacementPending = pending; }
+    bool isChildPlacementPending() const { return m_childPlacementPending; }
+    // Runs a pending placement now.
+    void settleChildPlacement();
+    virtual void placeChildren() {}
+
 private:
+    void settleParentPlacement() const {
+        if (m_parent && m_parent->m_childPlacementPending) m_parent->settleChildPlacement();
+    }
     bool canAdopt(const Node* child) const;
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
@@ -194,6 +209,7 @@ private:
     bool m_cascadeOpacity = true;
     bool m_running = false;
     bool m_detaching = false;  // inside its parent's removal of it
+    bool m_childPlacementPending = false;
 
     Scheduler* m_scheduler = nullptr;
     ActionManager* m_actionManager = nullptr;

@@ -16,6 +16,8 @@ HttpError httpErrorFromCurl(CURLcode code) {
             return HttpError::ConnectFailed;
         case CURLE_OPERATION_TIMEDOUT:
             return HttpError::Timeout;
+        case CURLE_FILESIZE_EXCEEDED:
+            return HttpError::TooLarge;
         case CURLE_SEND_ERROR:
             return HttpError::SendFailed;
         case CURLE_RECV_ERROR:

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Director.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/network/HttpTransfer.h"
 
 namespace tv {
@@ -9,7 +10,10 @@ namespace tv {
 HttpClient* HttpClient::s_instance = nullptr;
 
 HttpClient* HttpClient::getInstance() {
-    if (!s_instance) s_instance = new HttpClient();
+    if (!s_instance) {
+        s_instance = new HttpClient();
+        ProcessState::created("HttpClient", &HttpClient::destroyInstance);
+    }
     return s_instance;
 }
 
@@ -20,9 +24,12 @@ void HttpClient::destroyInstance() {
 
 HttpClient::HttpClient()
     : m_immediate(0,
-                  [this](std::shared_ptr<HttpResponse> response) { deliver(std::move(response)); }),
-      m_queued(1,
-               [this](std::shared_ptr<HttpResponse> response) { deliver(std::move(response)); }) {
+                  [this](std::vector<std::shared_ptr<HttpResponse>> responses) {
+                      deliver(std::move(responses));
+                  }),
+      m_queued(1, [this](std::vector<std::shared_ptr<HttpResponse>> responses) {
+          deliver(std::move(responses));
+      }) {
     if (!m_curl.ok()) Log::error("HttpClient: libcurl failed to initialise");
     m_immediate.start();
     m_queued.start();
@@ -51,7 +58,8 @@ void HttpClient::dispatch(std::shared_ptr<HttpRequest> request, HttpWorker& work
     ++m_pending;
     auto transfer = std::make_unique<HttpTransfer>(std::move(request), m_limits);
     if (transfer->validate() != HttpError::None) {
-        deliver(transfer->fail(HttpError::InvalidRequest, "a header line is not \"Name: value\""));
+        deliver(
+            {transfer->fail(HttpError::InvalidRequest, "a header line is not \"Name: value\"")});
         return;
     }
     worker.add(std::move(transfer));
@@ -64,19 +72,25 @@ void HttpClient::bindCurrentScheduler() {
     if (m_scheduler.get() != current) m_scheduler.reset(current);
 }
 
-void HttpClient::deliver(std::shared_ptr<HttpResponse> response) {
+void HttpClient::deliver(std::vector<std::shared_ptr<HttpResponse>> responses) {
+    const size_t count = responses.size();
     {
         std::lock_guard<std::mutex> lock(m_schedulerMutex);
         if (m_scheduler) {
-            m_scheduler->performInMainThread([open = m_open, client = this, response] {
-                if (!open->load()) return;
-                // A copy, so a callback that replaces the request's callback keeps running.
-                const HttpRequest::Callback callback = response->request()->callback();
-                if (callback) callback(*client, *response);
-            });
+            // One task for the transfers that finished together: one hop to the main thread.
+            m_scheduler->performInMainThread(
+                [open = m_open, client = this, responses = std::move(responses)] {
+                    for (const auto& response : responses) {
+                        if (!open->load()) return;
+                        // A copy, so a callback that replaces the request's callback keeps
+                        // running.
+                        const HttpRequest::Callback callback = response->request()->callback();
+                        if (callback) callback(*client, *response);
+                    }
+                });
         }
     }
-    --m_pending;
+    m_pending -= count;
 }
 
 }  // namespace tv

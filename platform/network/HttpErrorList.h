@@ -23,5 +23,7 @@ TV_HTTP_ERROR(ProtocolError, "protocol-error")
 TV_HTTP_ERROR(TlsFailed, "tls-failed")
 // The transfer finished with a status outside 2xx.
 TV_HTTP_ERROR(HttpStatus, "http-status")
+// The answer's body went past the request's cap.
+TV_HTTP_ERROR(TooLarge, "too-large")
 // Out of memory, a failed set-up, or anything else.
 TV_HTTP_ERROR(Internal, "internal")

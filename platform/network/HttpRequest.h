@@ -59,6 +59,10 @@ public:
     void setUserData(void* data) { m_userData = data; }
     void* userData() const { return m_userData; }
 
+    // The largest answer body taken for this request; 0 leaves it to the client's default.
+    void setMaxResponseBytes(std::size_t bytes) { m_maxResponseBytes = bytes; }
+    std::size_t maxResponseBytes() const { return m_maxResponseBytes; }
+
     void setCallback(Callback callback) { m_callback = std::move(callback); }
     const Callback& callback() const { return m_callback; }
 
@@ -69,6 +73,7 @@ private:
     std::vector<std::string> m_headers;
     std::string m_tag;
     void* m_userData = nullptr;
+    std::size_t m_maxResponseBytes = 0;
     Callback m_callback;
 };
 

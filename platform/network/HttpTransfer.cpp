@@ -2,7 +2,9 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <new>
+#include <string>
 
 #include "platform/network/CurlError.h"
 
@@ -24,7 +26,9 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, const Limits& l
       m_post(m_request->method() == HttpRequest::Method::Post),
       m_url(m_request->url()),
       m_headerLines(m_request->headers()),
-      m_sent(m_post ? m_request->body() : std::vector<unsigned char>()) {}
+      m_sent(m_post ? m_request->body() : std::vector<unsigned char>()),
+      m_maxResponseBytes(m_request->maxResponseBytes() > 0 ? m_request->maxResponseBytes()
+                                                           : m_limits.maxResponseBytes) {}
 
 HttpError HttpTransfer::validate() const {
     for (const std::string& line : m_headerLines) {
@@ -52,7 +56,13 @@ bool HttpTransfer::setCommon() {
            m_easy->set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_limits.total.count())) &&
            m_easy->set(CURLOPT_ERRORBUFFER, m_errorBuffer) &&
            m_easy->set(CURLOPT_WRITEFUNCTION, &HttpTransfer::onData) &&
-           m_easy->set(CURLOPT_WRITEDATA, this);
+           m_easy->set(CURLOPT_WRITEDATA, this) && setSizeCap();
+}
+
+bool HttpTransfer::setSizeCap() {
+    if (m_maxResponseBytes == 0) return true;
+    // An announced length past the cap fails before any of the body is read.
+    return m_easy->set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_maxResponseBytes));
 }
 
 bool HttpTransfer::setHeaders() {
@@ -83,6 +93,12 @@ bool HttpTransfer::setMethod() {
 size_t HttpTransfer::onData(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<HttpTransfer*>(self);
     const size_t length = size * count;
+    // A body without a length (or a false one) ends at the cap, not at the time-out.
+    const size_t cap = transfer->m_maxResponseBytes;
+    if (cap > 0 && length > cap - std::min(cap, transfer->m_received.size())) {
+        transfer->m_tooLarge = true;
+        return 0;
+    }
     try {
         transfer->m_received.insert(transfer->m_received.end(), data, data + length);
     } catch (const std::bad_alloc&) {
@@ -95,6 +111,12 @@ std::shared_ptr<HttpResponse> HttpTransfer::finish(CURLcode result) {
     auto response = std::make_shared<HttpResponse>(std::move(m_request));
     const long status = m_easy ? m_easy->statusCode() : 0;
     response->setStatusCode(status);
+    if (m_tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        // What came is dropped: a capped answer is no answer.
+        response->setError(HttpError::TooLarge, "the answer is larger than " +
+                                                    std::to_string(m_maxResponseBytes) + " bytes");
+        return response;
+    }
     response->setBody(std::move(m_received));
     if (result != CURLE_OK) {
         const std::string detail = m_errorBuffer[0] ? m_errorBuffer : curl_easy_strerror(result);

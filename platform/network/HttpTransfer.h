@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ public:
     struct Limits {
         std::chrono::milliseconds connect{0};
         std::chrono::milliseconds total{0};
+        // Bodies past this fail as TooLarge, unless the request sets a cap of its own.
+        std::size_t maxResponseBytes = 0;
     };
 
     HttpTransfer(std::shared_ptr<HttpRequest> request, const Limits& limits);
@@ -42,6 +45,7 @@ private:
     static size_t onData(char* data, size_t size, size_t count, void* self);
     static bool isHeaderLine(const std::string& line);
     bool setCommon();
+    bool setSizeCap();
     bool setHeaders();
     bool setMethod();
 
@@ -53,7 +57,9 @@ private:
     const std::vector<unsigned char> m_sent;
     std::optional<CurlEasy> m_easy;
     CurlSlist m_headers;
+    const std::size_t m_maxResponseBytes;
     std::vector<unsigned char> m_received;
+    bool m_tooLarge = false;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };
 

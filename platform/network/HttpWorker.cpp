@@ -1,11 +1,14 @@
 #include "platform/network/HttpWorker.h"
 
+#include <chrono>
+
 namespace tv {
 
 namespace {
 
 // An upper bound only: new work and shutdown wake the poll at once.
 constexpr int kIdlePollMs = 1000;
+constexpr std::chrono::microseconds kLinger{50};
 
 }  // namespace
 
@@ -20,11 +23,14 @@ void HttpWorker::start() {
 }
 
 void HttpWorker::add(std::unique_ptr<HttpTransfer> transfer) {
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_waiting.push_back(std::move(transfer));
+        wake = m_sleeping;
     }
-    m_multi.wakeup();
+    // A busy worker admits it before it sleeps again; only a sleeping one costs a wake-up.
+    if (wake) m_multi.wakeup();
 }
 
 void HttpWorker::stop() {
@@ -44,8 +50,33 @@ void HttpWorker::run() {
         m_multi.perform();
         // A finished transfer may make room for the next one: admit it before waiting.
         if (collect()) continue;
-        m_multi.poll(kIdlePollMs);
+        sleep();
     }
+}
+
+void HttpWorker::sleep() {
+    // Right after handing over completions, the main thread often answers with new requests
+    // within microseconds: look for them briefly before paying for a sleep and a wake-up.
+    if (m_justDelivered) {
+        m_justDelivered = false;
+        const auto until = std::chrono::steady_clock::now() + kLinger;
+        while (std::chrono::steady_clock::now() < until) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_stopping || (!m_waiting.empty() && hasRoom(0))) return;
+            }
+            std::this_thread::yield();
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping || (!m_waiting.empty() && hasRoom(0))) return;
+        m_sleeping = true;
+    }
+    // A wake-up sent between here and the poll is kept by libcurl and ends the poll at once.
+    m_multi.poll(kIdlePollMs);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sleeping = false;
 }
 
 bool HttpWorker::admit() {
@@ -64,7 +95,7 @@ bool HttpWorker::admit() {
 
 void HttpWorker::begin(std::unique_ptr<HttpTransfer> transfer) {
     if (!transfer->setUp() || !m_multi.add(transfer->handle())) {
-        m_finished(transfer->fail(HttpError::Internal, "transfer set-up failed"));
+        m_finished({transfer->fail(HttpError::Internal, "transfer set-up failed")});
         return;
     }
     CURL* handle = transfer->handle();
@@ -72,7 +103,7 @@ void HttpWorker::begin(std::unique_ptr<HttpTransfer> transfer) {
 }
 
 bool HttpWorker::collect() {
-    bool any = false;
+    std::vector<std::shared_ptr<HttpResponse>> done;
     while (CURLMsg* message = m_multi.nextMessage()) {
         if (message->msg != CURLMSG_DONE) continue;
         CURL* handle = message->easy_handle;
@@ -82,10 +113,12 @@ bool HttpWorker::collect() {
         std::unique_ptr<HttpTransfer> transfer = std::move(found->second);
         m_running.erase(found);
         m_multi.remove(handle);
-        m_finished(transfer->finish(result));
-        any = true;
+        done.push_back(transfer->finish(result));
     }
-    return any;
+    if (done.empty()) return false;
+    m_finished(std::move(done));
+    m_justDelivered = true;
+    return true;
 }
 
 }  // namespace tv

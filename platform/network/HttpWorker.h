@@ -16,10 +16,11 @@
 namespace tv {
 
 // A thread driving one multi handle. Transfers start in the order they were added, at most
-// `maxRunning` at a time (0: no limit); a finished one is handed to `finished` on this thread.
+// `maxRunning` at a time (0: no limit); the transfers that finish together are handed to
+// `finished` in one call, on this thread. Adding work wakes the thread only when it sleeps.
 class HttpWorker {
 public:
-    using Finished = std::function<void(std::shared_ptr<HttpResponse> response)>;
+    using Finished = std::function<void(std::vector<std::shared_ptr<HttpResponse>> responses)>;
 
     HttpWorker(std::size_t maxRunning, Finished finished);
     ~HttpWorker();
@@ -36,6 +37,8 @@ private:
     void run();
     // False once stopping.
     bool admit();
+    // Waits for the sockets or new work, unless work came meanwhile.
+    void sleep();
     void begin(std::unique_ptr<HttpTransfer> transfer);
     bool collect();
     bool hasRoom(std::size_t starting) const {
@@ -48,6 +51,8 @@ private:
     std::mutex m_mutex;
     std::deque<std::unique_ptr<HttpTransfer>> m_waiting;
     bool m_stopping = false;
+    bool m_sleeping = false;       // in poll(), or about to be
+    bool m_justDelivered = false;  // worker thread only
     std::unordered_map<CURL*, std::unique_ptr<HttpTransfer>> m_running;
     std::thread m_thread;
 };

@@ -1,5 +1,6 @@
 #include "platform/share/ShareKit.h"
 
+#include "platform/engine/ProcessState.h"
 #include "platform/share/DesktopShareKit.h"
 
 namespace tv {
@@ -23,7 +24,10 @@ std::unique_ptr<ShareKit> makeKit() {
 }  // namespace
 
 ShareKit* ShareKit::create(const std::string& appKey) {
-    if (!kit()) kit() = makeKit();
+    if (!kit()) {
+        kit() = makeKit();
+        ProcessState::created("ShareKit", &ShareKit::destroyInstance);
+    }
     if (kit()) kit()->setAppKey(appKey);
     return kit().get();
 }
@@ -32,6 +36,9 @@ ShareKit* ShareKit::instance() { return kit().get(); }
 
 void ShareKit::destroyInstance() { kit().reset(); }
 
-void ShareKit::setFactory(Factory make) { factory() = std::move(make); }
+void ShareKit::setFactory(Factory make) {
+    if (make) ProcessState::addReset("ShareKit factory", [] { setFactory({}); });
+    factory() = std::move(make);
+}
 
 }  // namespace tv

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/engine/Log.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/TextLayoutCache.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/Texture.h"
 
@@ -73,12 +75,19 @@ Color4B straightColor(uint32_t argb) {
             unpremultiply(argb & 0xff, alpha), static_cast<uint8_t>(alpha)};
 }
 
-// The part of the texture to draw, in whole pixels, inside the texture.
+// The part of the texture to draw, in whole pixels of what the texture holds (the source is in
+// its natural size, which a reduced texture holds fewer pixels of).
 bool sourcePixels(const Texture& texture, const Rect& source, int& x, int& y, int& w, int& h) {
-    const int left = std::clamp(int(std::lround(source.minX())), 0, texture.width());
-    const int top = std::clamp(int(std::lround(source.minY())), 0, texture.height());
-    const int right = std::clamp(int(std::lround(source.maxX())), 0, texture.width());
-    const int bottom = std::clamp(int(std::lround(source.maxY())), 0, texture.height());
+    if (texture.width() <= 0 || texture.height() <= 0) return false;
+    const double toPixelsX = double(texture.pixelWidth()) / texture.width();
+    const double toPixelsY = double(texture.pixelHeight()) / texture.height();
+    const auto pixel = [](double natural, double factor, int limit) {
+        return std::clamp(int(std::lround(natural * factor)), 0, limit);
+    };
+    const int left = pixel(source.minX(), toPixelsX, texture.pixelWidth());
+    const int top = pixel(source.minY(), toPixelsY, texture.pixelHeight());
+    const int right = pixel(source.maxX(), toPixelsX, texture.pixelWidth());
+    const int bottom = pixel(source.maxY(), toPixelsY, texture.pixelHeight());
     x = left;
     y = top;
     w = right - left;
@@ -122,6 +131,12 @@ CairoCanvas::CairoCanvas(int width, int height) : m_width(width), m_height(heigh
 
 CairoCanvas::~CairoCanvas() {
     if (m_cairo) cairo_destroy(m_cairo);
+}
+
+bool CairoCanvas::isClippedOut(double x, double y, double width, double height) const {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(m_cairo, &left, &top, &right, &bottom);
+    return x >= right || y >= bottom || x + width <= left || y + height <= top;
 }
 
 bool CairoCanvas::setTransform(const AffineTransform& world, const cairo_matrix_t& local) {
@@ -172,7 +187,9 @@ void CairoCanvas::drawTexture(const AffineTransform& world, const Texture& textu
                                          dest.maxY()))) {
         return;
     }
-    const bool whole = x == 0 && y == 0 && w == texture.width() && h == texture.height();
+    // Off-screen pictures are neither prepared nor drawn.
+    if (isClippedOut(0, 0, w, h)) return;
+    const bool whole = x == 0 && y == 0 && w == texture.pixelWidth() && h == texture.pixelHeight();
     const double scale = pixelScale(m_cairo);
     const int level = whole ? detailLevel(scale, w, h) : 0;
     cairo_surface_t* pixels = texture.surface(tint, level);
@@ -209,12 +226,20 @@ void CairoCanvas::drawText(const AffineTransform& world, const std::string& text
                            const TextStyle& style, const Rect& dest, float opacity) {
     opacity = clampOpacity(opacity);
     if (!isValid() || opacity <= 0 || text.empty()) return;
-    const TextLayout layout(text, style);
+    const std::shared_ptr<const TextLayout> shared = TextLayoutCache::get(text, style);
+    const TextLayout& layout = *shared;
     SavedState saved(m_cairo);
     // A y-down space with its origin at the top-left of `dest`, as Pango lays text out.
     if (!setTransform(world, localMatrix(1, -1, dest.minX(), dest.maxY()))) return;
     const Vec2 origin = layout.originIn(dest.size);
     const bool outlined = style.outline && style.outlineSize > 0;
+    // Rows of a long list scrolled out of view cost no drawing.
+    const double margin = (outlined ? style.outlineSize : 0) + 2;
+    if (isClippedOut(origin.x - margin, origin.y - margin,
+                     std::max(layout.size().width, style.area.width) + 2 * margin,
+                     layout.size().height + 2 * margin)) {
+        return;
+    }
     if (!outlined) {
         cairo_set_source_rgba(m_cairo, unit(style.color.r), unit(style.color.g),
                               unit(style.color.b), opacity);
@@ -224,7 +249,6 @@ void CairoCanvas::drawText(const AffineTransform& world, const std::string& text
     }
     // The outline and the fill overlap, so they are composed first and faded together; the
     // group covers only the text's box.
-    const double margin = style.outlineSize + 2;
     const double boxWidth = std::max(layout.size().width, style.area.width);
     cairo_rectangle(m_cairo, origin.x - margin, origin.y - margin, boxWidth + 2 * margin,
                     layout.size().height + 2 * margin);
@@ -245,6 +269,13 @@ void CairoCanvas::drawText(const AffineTransform& world, const std::string& text
 
 Size CairoCanvas::measureText(const std::string& text, const TextStyle& style) {
     return TextMeasurer::measure(text, style);
+}
+
+bool CairoCanvas::isOutsideClip(const AffineTransform& world, const Rect& rect) {
+    if (!isValid()) return true;
+    SavedState saved(m_cairo);
+    if (!setTransform(world, localMatrix(1, 1, 0, 0))) return true;
+    return isClippedOut(rect.minX(), rect.minY(), rect.size.width, rect.size.height);
 }
 
 void CairoCanvas::pushClip(const AffineTransform& world, const Rect& rect) {

@@ -36,6 +36,7 @@ public:
     void drawText(const AffineTransform& world, const std::string& text, const TextStyle& style,
                   const Rect& dest, float opacity) override;
     Size measureText(const std::string& text, const TextStyle& style) override;
+    bool isOutsideClip(const AffineTransform& world, const Rect& rect) override;
     void pushClip(const AffineTransform& world, const Rect& rect) override;
     void popClip() override;
     int clipDepth() const { return m_clipDepth; }
@@ -52,6 +53,8 @@ private:
     // Sets world-then-flip after `local`; false (nothing set) for a degenerate transform, which
     // would put Cairo into a lasting error state.
     bool setTransform(const AffineTransform& world, const cairo_matrix_t& local);
+    // Whether a rectangle in the current user space lies wholly outside the clip.
+    bool isClippedOut(double x, double y, double width, double height) const;
 
     int m_width = 0;
     int m_height = 0;

@@ -67,31 +67,42 @@ bool Image::refuse(const std::string& label, const std::string& reason) {
     return false;
 }
 
-bool Image::loadFile(const std::string& nameOrPath) {
+bool Image::loadFile(const std::string& nameOrPath) { return loadFile(nameOrPath, DecodeLimits{}); }
+
+bool Image::loadFile(const std::string& nameOrPath, const DecodeLimits& limits) {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(nameOrPath);
     if (path.empty()) return refuse(nameOrPath, "not found");
     std::vector<uint8_t> bytes;
     std::string error;
     if (!readBoundedFile(path, bytes, error)) return refuse(path, error);
-    return loadData(bytes.data(), bytes.size(), path);
+    return loadData(bytes.data(), bytes.size(), path, limits);
 }
 
 bool Image::loadData(const uint8_t* data, size_t size, const std::string& label) {
+    return loadData(data, size, label, DecodeLimits{});
+}
+
+bool Image::loadData(const uint8_t* data, size_t size, const std::string& label,
+                     const DecodeLimits& limits) {
     if (!data || size == 0) return refuse(label, "no data");
     DecodedImage decoded;
     std::string error;
     ImageFileType type = ImageFileType::None;
     if (PngCodec::isPng(data, size)) {
         type = ImageFileType::Png;
-        if (!PngCodec::decode(data, size, decoded, error)) return refuse(label, "PNG: " + error);
+        if (!PngCodec::decode(data, size, limits, decoded, error))
+            return refuse(label, "PNG: " + error);
     } else if (JpegCodec::isJpeg(data, size)) {
         type = ImageFileType::Jpeg;
-        if (!JpegCodec::decode(data, size, decoded, error)) return refuse(label, "JPEG: " + error);
+        if (!JpegCodec::decode(data, size, limits, decoded, error))
+            return refuse(label, "JPEG: " + error);
     } else {
         return refuse(label, "neither PNG nor JPEG");
     }
     m_width = decoded.width;
     m_height = decoded.height;
+    m_sourceWidth = decoded.sourceWidth > 0 ? decoded.sourceWidth : decoded.width;
+    m_sourceHeight = decoded.sourceHeight > 0 ? decoded.sourceHeight : decoded.height;
     m_format = decoded.format;
     m_fileType = type;
     m_sourceBitDepth = decoded.sourceBitDepth;
@@ -121,6 +132,8 @@ bool Image::initPixels(int width, int height, PixelFormat format, std::vector<ui
     }
     m_width = width;
     m_height = height;
+    m_sourceWidth = width;
+    m_sourceHeight = height;
     m_format = format;
     m_fileType = ImageFileType::Memory;
     m_sourceBitDepth = 8;
@@ -132,6 +145,8 @@ bool Image::initPixels(int width, int height, PixelFormat format, std::vector<ui
 void Image::clear() {
     m_width = 0;
     m_height = 0;
+    m_sourceWidth = 0;
+    m_sourceHeight = 0;
     m_format = PixelFormat::Rgba;
     m_fileType = ImageFileType::None;
     m_sourceBitDepth = 8;
@@ -150,27 +165,35 @@ std::vector<uint8_t> Image::toRgba() const {
     return rgba;
 }
 
+std::vector<uint8_t> Image::takeRgba() {
+    convertToRgba();
+    std::vector<uint8_t> pixels = std::move(m_pixels);
+    clear();
+    return pixels;
+}
+
 void Image::convertToRgba() {
     if (m_format == PixelFormat::Rgba) return;
     m_pixels = toRgba();
     m_format = PixelFormat::Rgba;
 }
 
-std::vector<uint8_t> Image::encodePng() const {
+std::vector<uint8_t> Image::encodePng(PngCompression compression) const {
     std::vector<uint8_t> encoded;
     std::string error;
     if (isEmpty()) {
         Log::warning("Image: cannot write an empty picture as PNG");
         return encoded;
     }
-    if (!PngCodec::encode(m_pixels.data(), m_width, m_height, m_format, encoded, error)) {
+    if (!PngCodec::encode(m_pixels.data(), m_width, m_height, m_format, encoded, error,
+                          compression)) {
         Log::warning("Image: PNG writing failed: %s", error.c_str());
     }
     return encoded;
 }
 
-bool Image::savePng(const std::string& path) const {
-    const std::vector<uint8_t> encoded = encodePng();
+bool Image::savePng(const std::string& path, PngCompression compression) const {
+    const std::vector<uint8_t> encoded = encodePng(compression);
     if (encoded.empty()) return false;
     if (FileUtils::getInstance()->writeBytes(reinterpret_cast<const char*>(encoded.data()),
                                              encoded.size(), path)) {

@@ -1,6 +1,9 @@
 #include "platform/ui/ImageView.h"
 
+#include <cmath>
+
 #include "platform/ui/Texture.h"
+#include "platform/ui/TextureCache.h"
 
 namespace tv {
 
@@ -17,7 +20,14 @@ ImageView* ImageView::create(const std::string& name) {
 }
 
 bool ImageView::loadTexture(const std::string& name) {
-    const bool loaded = m_picture.load(name);
+    // A widget that keeps its own size shows the picture at that size; one that adapts to the
+    // picture shows all of it (as far as the screen goes).
+    Size shownAt;
+    if (!isAdaptSizeToContent() && !m_picture.isScale9Enabled()) {
+        shownAt = Size(contentSize().width * std::fabs(scaleX()),
+                       contentSize().height * std::fabs(scaleY()));
+    }
+    const bool loaded = m_picture.load(name, shownAt);
     updateSizeFromContent();
     return loaded;
 }
@@ -29,6 +39,10 @@ Size ImageView::textureSize() const {
 }
 
 void ImageView::setTextureRect(const Rect& rect) {
+    // A part of a picture decoded for the whole widget would be drawn from too few pixels.
+    const Texture* texture = m_picture.texture();
+    if (texture && texture->isReduced() && rect.size.width > 0 && rect.size.height > 0)
+        TextureCache::getInstance()->load(texture->path(), texture->size());
     m_picture.setTextureRect(rect);
     updateSizeFromContent();
 }

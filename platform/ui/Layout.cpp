@@ -206,37 +206,47 @@ Layout::~Layout() = default;
 void Layout::setLayoutType(LayoutType type) {
     if (type == m_layoutType) return;
     m_layoutType = type;
-    doLayout();
+    requestLayout();
 }
 
 void Layout::setBackgroundImage(const std::string& name) { m_background.load(name); }
 
 void Layout::addChild(Node* child, int z) {
     Widget::addChild(child, z);
-    doLayout();
+    requestLayout();
 }
 
 void Layout::addChild(Node* child, int z, const std::string& name) {
     Widget::addChild(child, z, name);
-    doLayout();
+    requestLayout();
 }
 
 void Layout::addChild(Node* child, int z, int tag) {
     Widget::addChild(child, z, tag);
-    doLayout();
+    requestLayout();
 }
 
 void Layout::removeChild(Node* child, bool cleanup) {
+    if (child && child->parent() == this) ++m_childRemovals;
     Widget::removeChild(child, cleanup);
-    doLayout();
+    requestLayout();
 }
 
 void Layout::removeAllChildren(bool cleanup) {
+    if (childrenCount() > 0) ++m_childRemovals;
     Widget::removeAllChildren(cleanup);
-    doLayout();
+    requestLayout();
 }
 
+void Layout::requestLayout() {
+    if (m_layoutType != LayoutType::Absolute) setChildPlacementPending();
+}
+
+void Layout::placeChildren() { doLayout(); }
+
 void Layout::doLayout() {
+    // Runs now whether or not it was pending; a pending request is thereby met.
+    setChildPlacementPending(false);
     if (m_layingOut || m_layoutType == LayoutType::Absolute) return;
     m_layingOut = true;
     switch (m_layoutType) {
@@ -282,7 +292,7 @@ void Layout::layoutLinear(bool vertical) {
     }
 }
 
-void Layout::onSizeChanged() { doLayout(); }
+void Layout::onSizeChanged() { requestLayout(); }
 
 void Layout::draw(Canvas& canvas, const AffineTransform& world, float opacity) {
     const Rect box(0, 0, contentSize().width, contentSize().height);

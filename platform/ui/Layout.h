@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/Widget.h"
@@ -13,8 +14,9 @@ namespace tv {
 enum class LayoutType { Absolute, Relative, Vertical, Horizontal };
 
 // A panel: lays out its children, draws an optional background colour and picture under them and
-// may clip them to its box. It lays itself out again whenever its size, its layout type, a
-// child's size or layout parameter, or its set of children changes.
+// may clip them to its box. Whenever its size, its layout type, a child's size or layout
+// parameter, or its set of children changes, it marks itself for layout and lays out once, when
+// it is drawn or when a child's place is read or set, so building a long list stays linear.
 class Layout : public Widget {
 public:
     static Layout* create();
@@ -45,8 +47,13 @@ public:
     void setClippingEnabled(bool enabled) { m_clippingEnabled = enabled; }
     bool isClippingEnabled() const override { return m_clippingEnabled; }
 
-    // Lays the children out now (the panel does it by itself on every change listed above).
+    // Lays the children out now (the panel does it by itself after the changes listed above).
     void doLayout();
+    // Marks the panel for layout (nothing for an absolute panel).
+    void requestLayout();
+    bool isLayoutPending() const { return isChildPlacementPending(); }
+    // How often a child left the panel; lets an owner notice removals behind its back.
+    uint64_t childRemovalCount() const { return m_childRemovals; }
 
     // Adding or removing a child lays the panel out again.
     void addChild(Node* child, int z = 0) override;
@@ -63,6 +70,7 @@ protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget& model) override;
     void onSizeChanged() override;
+    void placeChildren() override;
 
 private:
     void layoutLinear(bool vertical);
@@ -74,6 +82,7 @@ private:
     WidgetPicture m_background;
     bool m_clippingEnabled = false;
     bool m_layingOut = false;
+    uint64_t m_childRemovals = 0;
 };
 
 }  // namespace tv

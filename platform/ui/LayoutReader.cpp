@@ -5,6 +5,7 @@
 
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/RefPtr.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -229,6 +230,7 @@ LayoutReader* LayoutReader::getInstance() {
     // linker, so the reader registers them itself.
     InputWidgetTypes::registerTypes();
     g_instance = new LayoutReader();
+    ProcessState::created("LayoutReader", &LayoutReader::destroyInstance);
     return g_instance;
 }
 

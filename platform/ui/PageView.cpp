@@ -43,7 +43,13 @@ void PageView::insertPageAt(Layout* page, size_t index, int z) {
         ++m_currentPage;
         ++m_settledPage;
     }
-    layoutPages();
+    // An appended page moves no other page, so adding pages one by one stays linear.
+    if (index + 1 < m_pages.size()) {
+        layoutPages();
+        return;
+    }
+    placePage(index);
+    fitStrip();
 }
 
 void PageView::removePage(Layout* page) {
@@ -95,6 +101,8 @@ Layout* PageView::getPage(int index) const {
 
 void PageView::prunePages() {
     Layout* inner = getInnerContainer();
+    if (inner->childRemovalCount() == m_prunedAtRemoval) return;
+    m_prunedAtRemoval = inner->childRemovalCount();
     const size_t before = m_pages.size();
     std::erase_if(m_pages, [inner](const RefPtr<Layout>& page) { return page->parent() != inner; });
     if (m_pages.size() == before) return;
@@ -108,14 +116,21 @@ int PageView::clampIndex(int index) const {
 }
 
 void PageView::layoutPages() {
+    for (size_t i = 0; i < m_pages.size(); ++i) placePage(i);
+    fitStrip();
+}
+
+void PageView::placePage(size_t index) {
     const Size view = contentSize();
-    // Sizes first: a page's new size may make the strip lay itself out; the positions win.
-    for (const RefPtr<Layout>& page : m_pages) page->setContentSize(view);
-    for (size_t i = 0; i < m_pages.size(); ++i) {
-        const Vec2& anchor = m_pages[i]->anchorPoint();
-        m_pages[i]->setPosition(
-            Vec2((static_cast<float>(i) + anchor.x) * view.width, anchor.y * view.height));
-    }
+    Layout* page = m_pages[index].get();
+    page->setContentSize(view);
+    const Vec2& anchor = page->anchorPoint();
+    page->setPosition(
+        Vec2((static_cast<float>(index) + anchor.x) * view.width, anchor.y * view.height));
+}
+
+void PageView::fitStrip() {
+    const Size view = contentSize();
     setInnerContainerSize(
         Size(view.width * static_cast<float>(std::max<size_t>(1, m_pages.size())), view.height));
     showCurrentPage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -78,6 +79,8 @@ private:
     // Forgets pages taken out of the view behind its back.
     void prunePages();
     void layoutPages();
+    void placePage(size_t index);
+    void fitStrip();
     void showCurrentPage();
     int clampIndex(int index) const;
 
@@ -85,6 +88,8 @@ private:
     int m_currentPage = -1;
     int m_settledPage = -1;
     float m_turnThreshold = 0;
+    // The inner container's removal count when the pages were last pruned.
+    uint64_t m_prunedAtRemoval = 0;
     PageCallback m_pageCallback;
 };
 

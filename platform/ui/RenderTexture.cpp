@@ -73,12 +73,12 @@ Image RenderTexture::image() const {
     return picture;
 }
 
-bool RenderTexture::saveToFile(const std::string& nameOrPath) const {
+bool RenderTexture::saveToFile(const std::string& nameOrPath, PngCompression compression) const {
     if (nameOrPath.empty()) {
         Log::warning("RenderTexture: no file name to save to");
         return false;
     }
-    return image().savePng(NodeDrawing::outputPath(nameOrPath));
+    return image().savePng(NodeDrawing::outputPath(nameOrPath), compression);
 }
 
 void RenderTexture::draw(Canvas& canvas, const AffineTransform& world, float opacity) {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Node.h"
 #include "platform/engine/RefPtr.h"
+#include "platform/ui/PngCompression.h"
 
 namespace tv {
 
@@ -37,8 +38,10 @@ public:
     // Straight RGBA, rows from the top.
     std::vector<uint8_t> readPixels() const;
     Image image() const;
-    // PNG with alpha; a relative name goes to the writable directory.
-    bool saveToFile(const std::string& nameOrPath) const;
+    // PNG with alpha; a relative name goes to the writable directory. A capture to upload
+    // asks for PngCompression::Compact.
+    bool saveToFile(const std::string& nameOrPath,
+                    PngCompression compression = PngCompression::Fast) const;
     Texture* texture() const { return m_texture.get(); }
 
     void draw(Canvas& canvas, const AffineTransform& world, float opacity) override;

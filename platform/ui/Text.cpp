@@ -26,6 +26,7 @@ Text* Text::create(const std::string& text, const std::string& fontName, float f
 
 void Text::setString(const std::string& text) {
     m_text = text;
+    forgetExtent();
     updateSizeFromContent();
 }
 
@@ -39,16 +40,19 @@ size_t Text::getStringLength() const {
 
 void Text::setFontName(const std::string& name) {
     m_style.fontName = name;
+    forgetExtent();
     updateSizeFromContent();
 }
 
 void Text::setFontSize(float size) {
     m_style.fontSize = size;
+    forgetExtent();
     updateSizeFromContent();
 }
 
 void Text::setTextAreaSize(const Size& size) {
     m_style.area = size;
+    forgetExtent();
     updateSizeFromContent();
 }
 
@@ -56,12 +60,14 @@ void Text::enableOutline(Color3B color, float size) {
     m_style.outline = size > 0;
     m_style.outlineColor = color;
     m_style.outlineSize = size;
+    forgetExtent();
     updateSizeFromContent();
 }
 
 void Text::disableOutline() {
     m_style.outline = false;
     m_style.outlineSize = 0;
+    forgetExtent();
     updateSizeFromContent();
 }
 
@@ -76,13 +82,28 @@ TextStyle Text::drawnStyle() const {
 
 Size Text::contentNaturalSize() const {
     if (m_style.area.width > 0 && m_style.area.height > 0) return m_style.area;
-    return TextMeasurer::measure(m_text, m_style);
+    return drawnExtent(m_style);
+}
+
+Size Text::drawnExtent(const TextStyle& style) const {
+    if (m_hasExtent && m_extentArea == style.area) return m_extent;
+    m_extent = TextMeasurer::measure(m_text, style);
+    m_extentArea = style.area;
+    m_hasExtent = true;
+    return m_extent;
 }
 
 void Text::draw(Canvas& canvas, const AffineTransform& world, float opacity) {
     if (m_text.empty()) return;
-    canvas.drawText(world, m_text, drawnStyle(),
-                    Rect(0, 0, contentSize().width, contentSize().height), opacity);
+    const TextStyle style = drawnStyle();
+    const Size box = contentSize();
+    // A text may overflow its box, by less than its own size: a label scrolled far out of view
+    // (a row of a long list) is not laid out again.
+    const Size extent = drawnExtent(style);
+    const Rect reach(-extent.width, -extent.height, box.width + 2 * extent.width,
+                     box.height + 2 * extent.height);
+    if (canvas.isOutsideClip(world, reach)) return;
+    canvas.drawText(world, m_text, style, Rect(0, 0, box.width, box.height), opacity);
 }
 
 Widget* Text::createCloneInstance() const { return Text::create(); }
@@ -93,6 +114,7 @@ void Text::copySpecialProperties(const Widget& model) {
     if (!text) return;
     m_style = text->m_style;
     m_text = text->m_text;
+    forgetExtent();
 }
 
 }  // namespace tv

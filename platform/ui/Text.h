@@ -57,8 +57,15 @@ private:
         return style;
     }
 
+    // The size of the text as drawn in `area`, measured once until the text or style changes.
+    Size drawnExtent(const TextStyle& style) const;
+    void forgetExtent() { m_hasExtent = false; }
+
     std::string m_text;
     TextStyle m_style = whiteStyle();
+    mutable bool m_hasExtent = false;
+    mutable Size m_extentArea;
+    mutable Size m_extent;
 };
 
 }  // namespace tv

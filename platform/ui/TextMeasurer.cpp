@@ -1,11 +1,12 @@
 #include "platform/ui/TextMeasurer.h"
 
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/TextLayoutCache.h"
 
 namespace tv {
 
 Size TextMeasurer::measure(const std::string& text, const TextStyle& style) {
-    return TextLayout(text, style).size();
+    return TextLayoutCache::get(text, style)->size();
 }
 
 }  // namespace tv

@@ -102,7 +102,7 @@ void Widget::setLayoutParameter(const LayoutParameter* parameter) {
 }
 
 void Widget::notifyParentLayout() {
-    if (auto* layout = dynamic_cast<Layout*>(parent())) layout->doLayout();
+    if (auto* layout = dynamic_cast<Layout*>(parent())) layout->requestLayout();
 }
 
 Widget* Widget::parentWidget() const {

@@ -8,13 +8,13 @@
 
 namespace tv {
 
-bool WidgetPicture::load(const std::string& name) {
+bool WidgetPicture::load(const std::string& name, const Size& shownAt) {
     m_name = name;
     m_textureRect = Rect();
     m_texture.reset();
     if (name.empty()) return true;
     // The cache reports a picture it cannot find or decode.
-    m_texture.reset(TextureCache::getInstance()->load(name));
+    m_texture.reset(TextureCache::getInstance()->load(name, shownAt));
     return isLoaded();
 }
 

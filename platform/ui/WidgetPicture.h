@@ -16,8 +16,9 @@ class Canvas;
 class WidgetPicture {
 public:
     // Resolves `name` through the resource search paths (absolute paths as they are).
-    // An empty name clears the picture. The source rectangle is reset.
-    bool load(const std::string& name);
+    // An empty name clears the picture. The source rectangle is reset. `shownAt`, when known,
+    // is the size the picture is drawn at, which bounds how far it is decoded.
+    bool load(const std::string& name, const Size& shownAt = Size());
     void clear();
 
     const std::string& name() const { return m_name; }

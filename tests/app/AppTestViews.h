@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    void onClickHandler(tv::Widget* sender, tv::TouchEventType type) {
+    void onClickHandler(tv::Widget* sender, tv::TouchEventType type) override {
         if (type != tv::TouchEventType::Ended) return;
         const int tag = getTagTempChild(sender);
         journal().push_back("click " + std::to_string(tag) + " on " + std::to_string(viewId()));
@@ -66,10 +66,7 @@ private:
 // Registers T for the classes ids build in both editions.
 template <class T = ProbeView>
 void registerViews(std::initializer_list<int> ids) {
-    for (int id : ids) {
-        for (bool mingren : {false, true})
-            ViewManger::getInstance()->registerView<T>(ViewTable::className(id, mingren));
-    }
+    for (int id : ids) ViewManger::getInstance()->registerStandIn<T>(id);
 }
 
 }  // namespace apptest

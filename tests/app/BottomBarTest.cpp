@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kBar = 6;
-
 class BottomBarTest : public bridgetest::BridgeFixture {
 protected:
     void SetUp() override {
@@ -30,7 +28,9 @@ protected:
     }
 
     ViewManger* views() { return ViewManger::getInstance(); }
-    BottomNavView* bar() { return dynamic_cast<BottomNavView*>(views()->showMenu(kBar)); }
+    BottomNavView* bar() {
+        return dynamic_cast<BottomNavView*>(views()->showMenu(ViewId::BottomNavView));
+    }
     // Opens a screen with the bar on its tab.
     BottomNavView* onScreen(int viewId, int tab) {
         views()->showView(viewId);
@@ -57,7 +57,7 @@ TEST_F(BottomBarTest, EachEditionBuildsItsOwnBarFromItsLayout) {
     for (int tab = 1; tab <= 5; ++tab) EXPECT_NE(user->getTempChild(tab), nullptr) << tab;
     EXPECT_FALSE(user->isKeyboardEnabled());
 
-    views()->hideMenu(kBar);
+    views()->hideMenu(ViewId::BottomNavView);
     APP_DEFINE = kMingrenAppDef;
     auto* mingren = dynamic_cast<BottomNavMingrenView*>(bar());
     ASSERT_NE(mingren, nullptr);
@@ -146,7 +146,7 @@ TEST_F(BottomBarTest, TappingTheCurrentTabDoesNothing) {
 
 TEST_F(BottomBarTest, ABarShownAgainStartsWithoutATab) {
     onScreen(35, 2);
-    views()->hideMenu(kBar);
+    views()->hideMenu(ViewId::BottomNavView);
     BottomNavView* fresh = bar();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->currPage(), -1);

@@ -150,6 +150,26 @@ TEST_F(DataCenterTest, SettingsStayForTheSameUserAndWithoutALogout) {
     EXPECT_TRUE(userSettingsKept()) << "no new user";
 }
 
+// The start-up account check fails before the stored id became current: the id that leaves is
+// the stored one, so the next user still learns whose settings these are.
+TEST_F(DataCenterTest, AFailedAccountCheckKeepsTheLeavingUserAsTheOldOne) {
+    DataCenter* dc = DataCenter::getInstance();
+    kv().setInteger(StoreKeys::kUserId, 12);
+    storeUserSettings();
+    ASSERT_EQ(dc->m_userId, 0);
+    dc->logout();
+    EXPECT_EQ(kv().getInteger(StoreKeys::kOldUserId), 12);
+    EXPECT_EQ(kv().getInteger(StoreKeys::kUserId, -1), 0);
+
+    dc->setUserID(15);
+    EXPECT_TRUE(userSettingsReset()) << "another user gets fresh settings";
+
+    kv().setInteger(StoreKeys::kOldUserId, 12);
+    dc->setUserID(0);
+    dc->logout();
+    EXPECT_EQ(kv().getInteger(StoreKeys::kOldUserId), 12) << "nobody to remember: the old id stays";
+}
+
 struct SexRow {
     const char* label;
     bool stored;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kScreenId = 35;
-
 std::vector<std::string> urls(size_t count) {
     std::vector<std::string> list;
     for (size_t i = 1; i <= count; ++i)
@@ -39,8 +37,9 @@ protected:
     void SetUp() override {
         tvtest::AppTestFixture::SetUp();
         apptest::journal().clear();
-        apptest::registerViews<apptest::NavView>({kScreenId});
-        m_screen = dynamic_cast<apptest::NavView*>(ViewManger::getInstance()->showView(kScreenId));
+        apptest::registerViews<apptest::NavView>({ViewId::YiGuiView});
+        m_screen =
+            dynamic_cast<apptest::NavView*>(ViewManger::getInstance()->showView(ViewId::YiGuiView));
         ASSERT_NE(m_screen, nullptr);
         m_screen->setPassBackKey(false);
     }

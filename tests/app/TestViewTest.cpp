@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kTestViewId = 66;
-
 template <class T>
 T* childOfKind(const tv::Node* parent) {
     for (tv::Node* child : parent->children()) {
@@ -33,7 +31,7 @@ protected:
     void SetUp() override {
         tvtest::AppTestFixture::SetUp();
         registerAppViews(*ViewManger::getInstance());
-        m_view = dynamic_cast<TestView*>(ViewManger::getInstance()->showView(kTestViewId));
+        m_view = dynamic_cast<TestView*>(ViewManger::getInstance()->showView(ViewId::TestView));
         ASSERT_NE(m_view, nullptr);
     }
 

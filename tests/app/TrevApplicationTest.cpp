@@ -30,7 +30,7 @@ protected:
     }
 
     static void registerHome(ViewManger& views) {
-        views.registerView<apptest::ProbeView>("FirstPageView");
+        views.registerStandIn<apptest::ProbeView>(ViewId::FirstPageView);
     }
 };
 

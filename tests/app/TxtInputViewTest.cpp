@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr int kPanelId = 78;
-constexpr int kScreenId = 35;
-constexpr int kOtherScreenId = 3;
-
 tv::ImeDispatcher& ime() { return *tv::ImeDispatcher::getInstance(); }
 
 std::string repeat(const std::string& piece, int times) {
@@ -38,8 +34,9 @@ protected:
         tv::HostActivity::setCurrent(&m_host);
         apptest::journal().clear();
         registerAppViews(*ViewManger::getInstance());
-        apptest::registerViews<apptest::NavView>({kScreenId, kOtherScreenId});
-        m_screen = dynamic_cast<apptest::NavView*>(ViewManger::getInstance()->showView(kScreenId));
+        apptest::registerViews<apptest::NavView>({ViewId::YiGuiView, ViewId::FirstPageView});
+        m_screen =
+            dynamic_cast<apptest::NavView*>(ViewManger::getInstance()->showView(ViewId::YiGuiView));
         ASSERT_NE(m_screen, nullptr);
         m_screen->setPassBackKey(false);
         m_label = tv::Text::create("old", "", 28);
@@ -54,9 +51,12 @@ protected:
     }
 
     static TxtInputView* openPanel() {
-        return dynamic_cast<TxtInputView*>(ViewManger::getInstance()->showPanel(kPanelId));
+        return dynamic_cast<TxtInputView*>(
+            ViewManger::getInstance()->showPanel(ViewId::TxtInputView));
     }
-    static bool isOpen() { return ViewManger::getInstance()->getPanel(kPanelId) != nullptr; }
+    static bool isOpen() {
+        return ViewManger::getInstance()->getPanel(ViewId::TxtInputView) != nullptr;
+    }
     static void type(tv::TextField* field, const std::string& text) {
         ASSERT_NE(field, nullptr);
         field->attachWithIme();
@@ -224,8 +224,8 @@ TEST_F(TxtInputViewTest, BackKeyClosesOnlyThePanelAndThenReachesTheScreenAgain) 
 
 TEST_F(TxtInputViewTest, ScreenWhoseBackKeyWasOffKeepsItOff) {
     m_screen->setKeyboardEnable(false);
-    ViewManger::getInstance()->showPanel(kPanelId);
-    ViewManger::getInstance()->hidePanel(kPanelId);
+    ViewManger::getInstance()->showPanel(ViewId::TxtInputView);
+    ViewManger::getInstance()->hidePanel(ViewId::TxtInputView);
     EXPECT_FALSE(m_screen->isKeyboardEnabled());
 }
 
@@ -237,7 +237,7 @@ TEST_F(TxtInputViewTest, ScreenReplacedWhileOpenIsNeitherWrittenNorCalledBack) {
     panel->setComplete(
         m_label, TxtInputView::kInputText, "", false, 0, "",
         [this](const std::string& text) { m_completed.push_back(text); }, "");
-    ViewManger::getInstance()->showView(kOtherScreenId);
+    ViewManger::getInstance()->showView(ViewId::FirstPageView);
     stepFor(0.1f);
     EXPECT_FALSE(m_screen->isRunning());
     type(panel->textField(), "late");

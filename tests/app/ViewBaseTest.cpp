@@ -36,7 +36,7 @@ protected:
         return dynamic_cast<apptest::NavView*>(ViewManger::getInstance()->showView(id));
     }
     tv::ImageView* image(ViewBase* view, const char* name) {
-        return view->getWidgetAs<tv::ImageView>(name);
+        return view->find<tv::ImageView>(name);
     }
 };
 
@@ -71,7 +71,8 @@ TEST_F(ViewBaseTest, GetWidgetFollowsAPathOfChildNames) {
     tv::Widget* bar = view->getWidget("Panel_daohang");
     EXPECT_EQ(view->getWidget(bar, "Label_biaoti"),
               view->getWidget("Panel_daohang", "Label_biaoti"));
-    EXPECT_NE(view->getWidgetAs<tv::Button>("Panel_daohang", "Btn_back"), nullptr);
+    EXPECT_NE(view->find<tv::Button>("Panel_daohang/Btn_back"), nullptr);
+    EXPECT_EQ(view->find(bar, "Label_biaoti"), view->getWidget(bar, "Label_biaoti"));
 }
 
 TEST_F(ViewBaseTest, MissingWidgetIsReportedWithItsNameAndLayout) {
@@ -81,9 +82,9 @@ TEST_F(ViewBaseTest, MissingWidgetIsReportedWithItsNameAndLayout) {
         "no widget \"Btn_share\" below \"Panel_daohang\" in layout nav_test/nav_test.ExportJson");
     EXPECT_EQ(view->getWidget("Panel_daohang", "Btn_share", "Image_icon", ""), nullptr);
     tvtest::expectLog(
-        "widget \"Panel_daohang/Label_biaoti\" in layout nav_test/nav_test.ExportJson is of "
-        "another kind");
-    EXPECT_EQ(view->getWidgetAs<tv::ImageView>("Panel_daohang", "Label_biaoti"), nullptr);
+        "widget \"Panel_daohang/Label_biaoti\" in layout nav_test/nav_test.ExportJson is not a "
+        "tv::ImageView");
+    EXPECT_EQ(view->find<tv::ImageView>("Panel_daohang/Label_biaoti"), nullptr);
     EXPECT_EQ(tvtest::LogCapture::instance().count("no widget"), 1);
 }
 
@@ -300,6 +301,23 @@ TEST_F(ViewBaseTest, BackKeyOnlyHidesTheWaitingIndicator) {
     pressBack();
     EXPECT_EQ(apptest::journal(), (std::vector<std::string>{"back 35"}));
     EXPECT_EQ(ViewManger::getInstance()->getCurrViewId(), 3);
+}
+
+// With a panel over the screen, both take the back key; a press that hides the waiting indicator
+// reaches neither.
+TEST_F(ViewBaseTest, BackKeyThatHidesTheWaitingIndicatorReachesNoSecondView) {
+    ASSERT_NE(openNav(3), nullptr);
+    ASSERT_NE(openNav(35), nullptr);
+    auto* panel = dynamic_cast<apptest::ProbeView*>(ViewManger::getInstance()->showPanel(78));
+    ASSERT_NE(panel, nullptr);
+    panel->setPassBackKey(false);
+    TipsManager::getInstance()->showWaiting();
+    pressBack();
+    EXPECT_FALSE(TipsManager::getInstance()->hasWaiting());
+    EXPECT_TRUE(apptest::journal().empty());
+    EXPECT_EQ(ViewManger::getInstance()->getCurrViewId(), 35);
+    pressBack();
+    EXPECT_EQ(apptest::journal(), (std::vector<std::string>{"back 78", "back 35"}));
 }
 
 TEST_F(ViewBaseTest, BackButtonTapGoesBack) {

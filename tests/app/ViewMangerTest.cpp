@@ -83,7 +83,9 @@ TEST_F(ViewMangerTest, FactoryBuildsTheEditionsClassOnceItIsRegistered) {
 
     // Only the celebrity class of 85 has a creator.
     views()->factory().clear();
-    ASSERT_TRUE(views()->registerView<apptest::ProbeView>("MingrenSubAccountView"));
+    ASSERT_TRUE(
+        views()->registerCreator(ViewTable::className(ViewId::SubAccountTableView, true),
+                                 [](int id) -> ViewBase* { return new apptest::ProbeView(id); }));
     tvtest::expectLog("view 85 (SubAccountTableView) is not available");
     EXPECT_EQ(views()->getView(85), nullptr);
     APP_DEFINE = kMingrenAppDef;
@@ -91,7 +93,8 @@ TEST_F(ViewMangerTest, FactoryBuildsTheEditionsClassOnceItIsRegistered) {
 
     for (int id : {15, 0, 114}) EXPECT_EQ(views()->getView(id), nullptr) << id;
     tvtest::expectLog("no view id builds class \"NoSuchView\"");
-    EXPECT_FALSE(views()->registerView<apptest::ProbeView>("NoSuchView"));
+    EXPECT_FALSE(views()->registerCreator(
+        "NoSuchView", [](int id) -> ViewBase* { return new apptest::ProbeView(id); }));
 }
 
 TEST_F(ViewMangerTest, ShowingTheCurrentIdAgainChangesNothing) {
@@ -214,19 +217,28 @@ TEST_F(ViewMangerTest, UserEditionHandsViewOneToTheHostLogin) {
 TEST_F(ViewMangerTest, CelebrityEditionBuildsItsLogin) {
     APP_DEFINE = kMingrenAppDef;
     views()->factory().clear();
-    ASSERT_TRUE(views()->registerView<apptest::ProbeView>("LoginMingrenView"));
+    ASSERT_TRUE(views()->registerStandIn<apptest::ProbeView>(ViewId::LoginView));
     ASSERT_NE(views()->showView(1), nullptr);
     EXPECT_EQ(views()->getCurrViewId(), 1);
     EXPECT_EQ(loginRequests(), 0);
 }
 
+// No screen is left for an id that builds nothing; a blank stand-in (view id 0) still takes the
+// back key, so the user is not stuck.
 TEST_F(ViewMangerTest, IdThatBuildsNothingEmptiesTheScreenAndBackReturns) {
     views()->showView(3);
     EXPECT_EQ(views()->showView(15), nullptr);
-    EXPECT_TRUE(idsOn(LayerManger::kMain).empty());
+    EXPECT_EQ(views()->getCurrView(), nullptr);
+    EXPECT_EQ(idsOn(LayerManger::kMain), std::vector<int>{0});
     EXPECT_EQ(views()->history(), std::vector<int>{3});
-    views()->popCurrView();
+    pressBack();
     EXPECT_EQ(views()->getCurrViewId(), 3);
+    EXPECT_EQ(idsOn(LayerManger::kMain), std::vector<int>{3});
+
+    views()->showView(15);
+    views()->showView(15);
+    EXPECT_EQ(idsOn(LayerManger::kMain), std::vector<int>{0}) << "one stand-in at most";
+    views()->popCurrView();
     EXPECT_EQ(idsOn(LayerManger::kMain), std::vector<int>{3});
 }
 
@@ -284,8 +296,8 @@ public:
 
 TEST_F(ViewMangerTest, CurrentScreenIsCheckedByType) {
     views()->factory().clear();
-    ASSERT_TRUE(views()->registerView<WizardView>("SubAccountTableView"));
-    ASSERT_TRUE(views()->registerView<apptest::ProbeView>("FirstPageView"));
+    ASSERT_TRUE(views()->registerStandIn<WizardView>(ViewId::SubAccountTableView));
+    ASSERT_TRUE(views()->registerStandIn<apptest::ProbeView>(ViewId::FirstPageView));
     views()->showView(85);
     ASSERT_NE(views()->getCurrViewAs<WizardView>(), nullptr);
     views()->getCurrViewAs<WizardView>()->paidSubId = 4;

@@ -240,7 +240,7 @@ TEST_F(StartupRoadTest, AStoredUserIdIsCheckedWithTheServer) {
         EXPECT_EQ(user->m_userId, entry.loggedIn ? entry.storedId : 0);
         EXPECT_EQ(store->getInteger(StoreKeys::kUserId, 0), entry.loggedIn ? entry.storedId : 0);
         // The splash is up whatever the check said.
-        EXPECT_EQ(ViewManger::getInstance()->getCurrViewId(), MainScene::kSplashView);
+        EXPECT_EQ(ViewManger::getInstance()->getCurrViewId(), ViewId::WelcomeView);
 
         m_app.reset();
         m_server.reset();
@@ -300,14 +300,14 @@ TEST_F(StartupRoadTest, TheSplashGivesWayToTheHomePageAfterTwoSeconds) {
     boot();
     ViewManger* views = ViewManger::getInstance();
     step(kSplashFrames - 1);
-    EXPECT_EQ(views->getCurrViewId(), MainScene::kSplashView);
+    EXPECT_EQ(views->getCurrViewId(), ViewId::WelcomeView);
     EXPECT_NE(views->getCurrViewAs<WelcomeView>(), nullptr);
 
     step(2);
     EXPECT_EQ(views->getCurrViewId(), 3);
     EXPECT_NE(views->getCurrViewAs<FirstPageView>(), nullptr);
     const std::vector<int>& history = views->history();
-    EXPECT_EQ(std::count(history.begin(), history.end(), MainScene::kSplashView), 0);
+    EXPECT_EQ(std::count(history.begin(), history.end(), ViewId::WelcomeView), 0);
     EXPECT_TRUE(history.empty());
 }
 

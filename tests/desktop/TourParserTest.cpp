@@ -29,6 +29,21 @@ TourCommand withPath(Kind kind, std::vector<std::string> path) {
     return result;
 }
 
+TourCommand held(std::vector<std::string> path, double seconds) {
+    TourCommand result = command(Kind::Hold);
+    result.path = std::move(path);
+    result.seconds = seconds;
+    return result;
+}
+
+TourCommand opened(int viewId, bool hasValue, std::string value) {
+    TourCommand result = command(Kind::Open);
+    result.viewId = viewId;
+    result.hasValue = hasValue;
+    result.text = std::move(value);
+    return result;
+}
+
 TourCommand withText(Kind kind, std::string text) {
     TourCommand result = command(kind);
     result.text = std::move(text);
@@ -70,6 +85,11 @@ TEST(TourParser, ReadsEveryCommand) {
         {"screenshot shots/Home.PNG", withText(Kind::Screenshot, "shots/Home.PNG")},
         {"expect a/b/c", withPath(Kind::Expect, {"a", "b", "c"})},
         {"expect-not Panel_shanping", withPath(Kind::ExpectNot, {"Panel_shanping"})},
+        {"tap Panel_3/[2]/Image_75", withPath(Kind::Tap, {"Panel_3", "[2]", "Image_75"})},
+        {"hold Btn_ok 1.5", held({"Btn_ok"}, 1.5)},
+        {"open 3", opened(3, false, "")},
+        {"open 8 FS201506001", opened(8, true, "FS201506001")},
+        {"open 32  1001 ", opened(32, true, "1001")},
     };
     for (const GoodLine& entry : cases) {
         const TourScript script = TourParser::parse(entry.line);
@@ -123,6 +143,16 @@ TEST(TourParser, ReportsEveryBadLineWithItsNumber) {
         {"screenshot /tmp/home.png", "got '/tmp/home.png'"},
         {"screenshot ../home.png", "got '../home.png'"},
         {"screenshot a/../../home.png", "got 'a/../../home.png'"},
+        {"tap [1]/Btn_ok", "got '[1]/Btn_ok'"},
+        {"tap Panel/[0]", "got 'Panel/[0]'"},
+        {"tap Panel/[x]", "got 'Panel/[x]'"},
+        {"hold Btn_ok", "hold needs a widget path and seconds"},
+        {"hold Btn_ok 0", "got 'Btn_ok 0'"},
+        {"hold Btn_ok 61", "got 'Btn_ok 61'"},
+        {"open", "open needs a view id of the view table"},
+        {"open 15", "got '15'"},
+        {"open 114", "got '114'"},
+        {"open home", "got 'home'"},
     };
     for (const BadLine& entry : cases) {
         const TourScript script = TourParser::parse("wait 1\n" + entry.line + "\n");

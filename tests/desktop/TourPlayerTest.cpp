@@ -35,6 +35,30 @@ TEST_F(TourPlayerTest, TapReachesTheButtonByPathOrByPoint) {
     EXPECT_EQ(tv::Director::getInstance()->eventDispatcher()->activeTouchCount(), 0u);
 }
 
+// Children whose names are data are reached by position; a position past the end is no widget.
+TEST_F(TourPlayerTest, APathPicksAChildByItsPosition) {
+    EXPECT_TRUE(play("tap Panel_main/[1]\nexpect Panel_main/[2]\n").ok);
+    EXPECT_EQ(m_clicks, 1);
+    const TourResult result = play("tap Panel_main/[3]\n");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find("no widget 'Panel_main/[3]'"), std::string::npos)
+        << result.message;
+}
+
+TEST_F(TourPlayerTest, HoldKeepsTheFingerDownForTheTimeGiven) {
+    int64_t began = 0;
+    int64_t ended = 0;
+    m_button->addTouchEventListener([&](tv::Widget*, tv::TouchEventType type) {
+        if (type == tv::TouchEventType::Began) began = tv::Clock::nowMilliseconds();
+        if (type == tv::TouchEventType::Ended) ended = tv::Clock::nowMilliseconds();
+    });
+    const TourResult result = play("hold Panel_main/Btn_ok 0.5\n");
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(m_clicks, 1);
+    EXPECT_NEAR(static_cast<double>(ended - began), 500, 20);
+    EXPECT_FALSE(play("hold Panel_hidden/Btn_hidden 1\n").ok);
+}
+
 TEST_F(TourPlayerTest, TapAtUsesWorldCoordinatesWithYUp) {
     // The button's mirror image across the middle of the screen is empty.
     EXPECT_TRUE(play("tap-at 200 1130\n").ok);

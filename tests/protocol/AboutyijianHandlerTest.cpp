@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/AboutyijianHandler.h"
 #include "protocol/Cmd.h"
 #include "support/LogCapture.h"
@@ -14,10 +14,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class AboutyijianHandlerTest : public UserDataParserFixture {
+class AboutyijianHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({AboutyijianHandler::kYijianFankuiRes});
     }
 
@@ -47,7 +47,7 @@ TEST_F(AboutyijianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
     for (const int mainCMD : {Cmd::kDiaries, Cmd::kShopComments, 1110})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectBadBodiesClaimedQuietly(m_handler, std::array{Cmd::kFeedback});
+    expectClaimedQuietly(m_handler, std::array{Cmd::kFeedback});
 }
 
 TEST_F(AboutyijianHandlerTest, TheDemoServersAnswerAcceptsTheFeedback) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/AccountHandler.h"
 #include "protocol/AccountInfoRes.h"
 #include "protocol/Cmd.h"
@@ -11,10 +11,10 @@
 namespace tvtest::orderparsers {
 namespace {
 
-class AccountHandlerTest : public OrderParserFixture {
+class AccountHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({AccountHandler::kAccountInfoBack});
     }
 
@@ -22,7 +22,7 @@ protected:
 };
 
 DataCheck accountIs(std::function<void(const AccountInfoRes&)> check) {
-    return dataIs<AccountInfoRes>(std::move(check));
+    return with<AccountInfoRes>(std::move(check));
 }
 
 TEST_F(AccountHandlerTest, AccountPageWithItsTrades) {
@@ -80,8 +80,8 @@ TEST_F(AccountHandlerTest, AccountPageWithItsTrades) {
 TEST_F(AccountHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     for (const int mainCMD : {Cmd::kOpenShop, 320, Cmd::kPublicProfile})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectQuietClaims(m_handler, {Cmd::kAccount}, unreadableBodies());
-    expectQuietClaims(m_handler, {Cmd::kAccount}, otherRoots());
+    expectClaimedQuietly(m_handler, {Cmd::kAccount}, unreadableBodies());
+    expectClaimedQuietly(m_handler, {Cmd::kAccount}, nonObjectRoots());
 }
 
 }  // namespace

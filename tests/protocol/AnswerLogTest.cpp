@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/AnswerLog.h"
 #include "protocol/Cmd.h"
 #include "protocol/MyMsgHandler.h"
@@ -29,11 +29,19 @@ TEST(AnswerLogTest, LinesReadAsPrintfWouldWriteThem) {
     };
     for (const Row& row : rows)
         EXPECT_EQ(AnswerLog::line(row.format, row.mainCMD, row.body), row.line);
+    // A large answer is logged by its first bytes and its length, cut between characters.
     const std::string large(1 << 20, 'x');
-    EXPECT_EQ(AnswerLog::line("cmd:%d:%s", 1, large).size(), large.size() + 6);
+    EXPECT_EQ(AnswerLog::line("cmd:%d:%s", 1, large),
+              "cmd:1:" + std::string(AnswerLog::kMaxBodyBytes, 'x') + "...(1048576 bytes)");
+    const std::string wide = std::string(AnswerLog::kMaxBodyBytes - 1, 'x') + "中文";
+    EXPECT_EQ(AnswerLog::line("%d%s", 2, wide),
+              "2" + std::string(AnswerLog::kMaxBodyBytes - 1, 'x') + "...(" +
+                  std::to_string(wide.size()) + " bytes)");
+    const std::string fits(AnswerLog::kMaxBodyBytes, 'y');
+    EXPECT_EQ(AnswerLog::line("%d%s", 3, fits), "3" + fits);
 }
 
-class AnswerLogParserTest : public ParserAnswerFixture {};
+class AnswerLogParserTest : public ParserFixture {};
 
 TEST_F(AnswerLogParserTest, EveryAnswerIsLoggedWithItsCommandAndBody) {
     MyMsgHandler handler;

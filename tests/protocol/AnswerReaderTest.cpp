@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
 #include "support/LogCapture.h"
@@ -20,10 +20,10 @@ const AnswerReader::Route kRoutes[] = {
     {42, "cmd_second:%d-->%s", &recordAnswer},
 };
 
-class AnswerReaderTest : public ParserAnswerFixture {
+class AnswerReaderTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         g_answered.clear();
     }
 

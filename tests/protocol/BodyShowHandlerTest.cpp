@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/BodyShowHandler.h"
 #include "protocol/BodyShowRes.h"
 #include "protocol/Cmd.h"
@@ -15,10 +15,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class BodyShowHandlerTest : public UserDataParserFixture {
+class BodyShowHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({BodyShowHandler::kBodyShowInfoBack});
     }
 
@@ -63,7 +63,7 @@ TEST_F(BodyShowHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     for (const int mainCMD :
          {Cmd::kFittingTemplates, Cmd::kMobile, Cmd::kGarmentInfo, Cmd::kHeadShow})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectBadBodiesClaimedQuietly(m_handler, std::array{Cmd::kBodyShow});
+    expectClaimedQuietly(m_handler, std::array{Cmd::kBodyShow});
 }
 
 TEST_F(BodyShowHandlerTest, TheDemoServersPhotoIsComplete) {

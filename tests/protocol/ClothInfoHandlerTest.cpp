@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/ClothInfoHandler.h"
 #include "protocol/Cmd.h"
 #include "protocol/YifuInfoRes.h"
@@ -15,10 +15,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class ClothInfoHandlerTest : public UserDataParserFixture {
+class ClothInfoHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({ClothInfoHandler::kYifuDataBack});
     }
 
@@ -68,7 +68,7 @@ TEST_F(ClothInfoHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     for (const int mainCMD :
          {Cmd::kBodyShow, Cmd::kAccountCheck, Cmd::kSaveModelBody, Cmd::kHeadShow})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectBadBodiesClaimedQuietly(m_handler, std::array{Cmd::kGarmentInfo});
+    expectClaimedQuietly(m_handler, std::array{Cmd::kGarmentInfo});
 }
 
 TEST_F(ClothInfoHandlerTest, TheDemoServersGarmentIsComplete) {

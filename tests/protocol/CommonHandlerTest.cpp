@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ProtocolTestFixture.h"
+#include "ParserFixture.h"
 #include "app/AppConfig.h"
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
@@ -36,73 +36,30 @@ const int kCommands[] = {Cmd::kUploadShare,    Cmd::kGiveFlower,    Cmd::kFollow
                          Cmd::kOwnerPrivacy,   Cmd::kPlaceFanOnTop, Cmd::kCloseShop,
                          Cmd::kHasPayPassword, Cmd::kWithdraw,      Cmd::kAccountCheck};
 
-using Check = std::function<void(void* data)>;
-
-struct AnswerRow {
+struct Row {
     const char* label;
     int mainCMD;
     int subCMD;
     std::string tag;
     std::string body;
     std::string event;    // "" when none is dispatched
-    Check check;          // reads the event's data during the dispatch
+    DataCheck check;      // reads the event's data during the dispatch
     std::string message;  // the message box text, "" when none
 };
 
-template <class T>
-Check with(std::function<void(const T&)> check) {
-    return [check](void* data) {
-        ASSERT_NE(data, nullptr);
-        check(*static_cast<const T*>(data));
-    };
-}
-
-Check intIs(int expected) {
-    return with<int>([expected](const int& value) { EXPECT_EQ(value, expected); });
-}
-
-Check resultIs(int code, const std::string& message) {
-    return with<ResponseResult>([=](const ResponseResult& result) {
-        EXPECT_EQ(result.code, code);
-        EXPECT_EQ(result.message, message);
-    });
-}
-
-class CommonHandlerTest : public ProtocolTestFixture {
+class CommonHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ProtocolTestFixture::SetUp();
-        for (const char* name : kEvents) {
-            EventCenter::getInstance()->addListener(name, [this, name](tv::EventCustom* event) {
-                m_events.push_back(name);
-                if (m_check) m_check(event->userData());
-            });
-        }
-    }
-
-    // Offers one answer with a fresh message box and event record.
-    int offer(int mainCMD, int subCMD, const std::string& tag, const std::string& body,
-              Check check = {}) {
-        TipsManager::release();
-        m_events.clear();
-        m_check = std::move(check);
-        std::vector<char> bytes(body.begin(), body.end());
-        const int claimed = m_handler.doRes(mainCMD, subCMD, &bytes, tag);
-        m_check = {};
-        return claimed;
-    }
-
-    static std::string shownMessage() {
-        return TipsManager::getInstance()->messageBox() ? messageText() : "";
+        ParserFixture::SetUp();
+        DataCenter::getInstance()->setUserID(0);
+        for (const char* name : kEvents) listen({name});
     }
 
     CommonHandler m_handler;
-    std::vector<std::string> m_events;
-    Check m_check;
 };
 
 TEST_F(CommonHandlerTest, AnswersToEventsAndMessages) {
-    const std::vector<AnswerRow> rows = {
+    const std::vector<Row> rows = {
         {"share ok", Cmd::kUploadShare, 0, "",
          R"({"responseCode":1,"ImageUrl":"http://s.test/a.png"})",
          CommonHandler::kUploadShareImgSuccess,
@@ -233,25 +190,26 @@ TEST_F(CommonHandlerTest, AnswersToEventsAndMessages) {
          {},
          "余额不足"},
     };
-    for (const AnswerRow& row : rows) {
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        EXPECT_EQ(offer(row.mainCMD, row.subCMD, row.tag, row.body, row.check), 1);
-        EXPECT_EQ(m_events, row.event.empty() ? std::vector<std::string>{}
+        EXPECT_EQ(offer(m_handler, row.mainCMD, row.body, row.check, row.subCMD, row.tag), 1);
+        EXPECT_EQ(events(), row.event.empty() ? std::vector<std::string>{}
                                               : std::vector<std::string>{row.event});
         EXPECT_EQ(shownMessage(), row.message);
     }
 }
 
 TEST_F(CommonHandlerTest, FollowingRemembersTheKindOfRequest) {
-    offer(Cmd::kFollow, 1, "", R"({"responseCode":1})");
+    offer(m_handler, Cmd::kFollow, R"({"responseCode":1})", {}, 1, "");
     EXPECT_EQ(DataCenter::getInstance()->m_followType, 1);
-    offer(Cmd::kFollow, 2, "", R"({"responseCode":0})");
+    offer(m_handler, Cmd::kFollow, R"({"responseCode":0})", {}, 2, "");
     EXPECT_EQ(DataCenter::getInstance()->m_followType, 2);
 }
 
 TEST_F(CommonHandlerTest, ServerTextsHideBehindTheNetworkTextOutsideDebug) {
     APP_DEBUG = 0;
-    offer(Cmd::kStyles, -1, "", R"({"responseCode":0,"responseMsg":"internal detail"})");
+    offer(m_handler, Cmd::kStyles, R"({"responseCode":0,"responseMsg":"internal detail"})", {}, -1,
+          "");
     EXPECT_EQ(shownMessage(), "网络延时，请检查网络环境");
 }
 
@@ -260,24 +218,24 @@ TEST_F(CommonHandlerTest, AccountCheckLogsInOrOut) {
     DataCenter* user = DataCenter::getInstance();
     store->setInteger(StoreKeys::kUserId, 57);
 
-    offer(Cmd::kAccountCheck, -1, "", R"({"responseCode":1})");
+    offer(m_handler, Cmd::kAccountCheck, R"({"responseCode":1})", {}, -1, "");
     EXPECT_TRUE(user->m_isLogin);
     EXPECT_TRUE(user->checkLogin());
     EXPECT_EQ(user->m_userId, 57) << "the next login check makes the stored id current";
 
-    offer(Cmd::kAccountCheck, -1, "", R"({"responseCode":0})");
+    offer(m_handler, Cmd::kAccountCheck, R"({"responseCode":0})", {}, -1, "");
     EXPECT_EQ(user->m_userId, 0);
     EXPECT_EQ(store->getInteger(StoreKeys::kUserId, -1), 0);
     EXPECT_EQ(store->getInteger(StoreKeys::kOldUserId, -1), 57);
     EXPECT_EQ(shownMessage(), "");
-    EXPECT_TRUE(m_events.empty());
+    EXPECT_TRUE(events().empty());
 }
 
 TEST_F(CommonHandlerTest, AWebPaymentAddressGoesToTheHostUnchanged) {
     for (const char* address : {"http://pay.test/page?x=1", "HTTPS://pay.test/p"}) {
         SCOPED_TRACE(address);
         host().clear();
-        EXPECT_EQ(offer(Cmd::kPayPageAddress, -1, "", address), 1);
+        EXPECT_EQ(offer(m_handler, Cmd::kPayPageAddress, address, {}, -1, ""), 1);
         ASSERT_EQ(host().count("pay"), 1);
         EXPECT_EQ(host().lastCall()->arguments.at(0), address);
     }
@@ -290,30 +248,19 @@ TEST_F(CommonHandlerTest, AnythingButAWebAddressIsRefused) {
                              "http://pay.test/a b", "ftp://pay.test/"}) {
         SCOPED_TRACE(text);
         host().clear();
-        EXPECT_EQ(offer(Cmd::kPayPageAddress, -1, "", text), 1);
+        EXPECT_EQ(offer(m_handler, Cmd::kPayPageAddress, text, {}, -1, ""), 1);
         EXPECT_EQ(host().count("pay"), 0);
     }
 }
 
 TEST_F(CommonHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
     for (const int mainCMD : {0, 1, Cmd::kLogin, Cmd::kWardrobe, Cmd::kFanShows, Cmd::kUploadDiary})
-        EXPECT_EQ(offer(mainCMD, -1, "", "{}"), 0) << mainCMD;
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}", {}, -1, ""), 0) << mainCMD;
 }
 
 TEST_F(CommonHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectLog("GetParseError");
-    const std::vector<std::string> bodies = {
-        "", "{", "not json", "{\"responseCode\":1}x", "[1,2]", "null", "\"text\"",
-    };
     DataCenter::getInstance()->setUserID(57);
-    for (const int mainCMD : kCommands) {
-        for (const std::string& body : bodies) {
-            SCOPED_TRACE(std::to_string(mainCMD) + " " + body);
-            EXPECT_EQ(offer(mainCMD, 1, "t", body), 1);
-            EXPECT_TRUE(m_events.empty());
-            EXPECT_EQ(shownMessage(), "");
-        }
-    }
+    expectClaimedQuietly(m_handler, kCommands, unreadableBodies(), "", 1, "t");
     EXPECT_EQ(DataCenter::getInstance()->m_userId, 57) << "a bad account answer logs nobody out";
 }
 
@@ -331,12 +278,13 @@ TEST_F(CommonHandlerTest, MembersOfTheWrongKindFallBackToDefaults) {
     };
     for (const auto& [mainCMD, body] : answers) {
         SCOPED_TRACE(body);
-        EXPECT_EQ(offer(mainCMD, 1, "", body), 1);
+        EXPECT_EQ(offer(m_handler, mainCMD, body, {}, 1, ""), 1);
     }
-    offer(Cmd::kStyles, -1, "", R"({"responseCode":1,"attributeList":[1,{"attribute":5}]})",
+    offer(m_handler, Cmd::kStyles, R"({"responseCode":1,"attributeList":[1,{"attribute":5}]})",
           with<CommonHandler::StyleMap>([](const CommonHandler::StyleMap& styles) {
               EXPECT_EQ(styles, (CommonHandler::StyleMap{{0, "no data"}}));
-          }));
+          }),
+          -1, "");
 }
 
 }  // namespace

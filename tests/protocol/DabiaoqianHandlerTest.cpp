@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/DabiaoqianHandler.h"
 #include "support/LogCapture.h"
@@ -14,10 +14,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class DabiaoqianHandlerTest : public UserDataParserFixture {
+class DabiaoqianHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({DabiaoqianHandler::kDabiaoqianSuccess});
     }
 
@@ -51,7 +51,7 @@ TEST_F(DabiaoqianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
     for (const int mainCMD : {1601, Cmd::kUploadGarment, Cmd::kUploadCutout, Cmd::kDeleteGarment})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectBadBodiesClaimedQuietly(m_handler, std::array{Cmd::kCommitClip});
+    expectClaimedQuietly(m_handler, std::array{Cmd::kCommitClip});
 }
 
 TEST_F(DabiaoqianHandlerTest, TheDemoServersAnswerStoresTheClip) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "protocol/Cmd.h"
 #include "protocol/DarenInfo.h"
@@ -21,10 +21,10 @@ const char* const kCustomer = R"({"result":1,"code":"1","message":"","data":{
 const char* const kDetail = R"({"responseCode":1,"userInfoMap":{"like_brand":"b1",
     "like_color":"c1","like_star":"s1","like_style":"y1","photo":"server.png"}})";
 
-class DarenInfoDetailHandlerTest : public ParserAnswerFixture {
+class DarenInfoDetailHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         *DarenInfo::getInstance() = DarenInfo();
         listen({DarenInfoDetailHandler::kDarenInfoDetailBack});
         MyZvHeadIcon::install([this](const std::string& url) { m_headIcons.push_back(url); });
@@ -34,7 +34,7 @@ protected:
     void TearDown() override {
         MyZvHeadIcon::install({});
         *DarenInfo::getInstance() = DarenInfo();
-        ParserAnswerFixture::TearDown();
+        ParserFixture::TearDown();
     }
 
     // The shop user id the follow-up request asks for, or -1 when none was sent.
@@ -95,12 +95,12 @@ TEST_F(DarenInfoDetailHandlerTest, TheDetailCompletesTheProfileAndAnnouncesIt) {
 }
 
 TEST_F(DarenInfoDetailHandlerTest, AnotherUsersProfileStaysTheirs) {
-    offer(m_handler, Cmd::kCustomerRecord, -1, "77", kCustomer);
+    offer(m_handler, Cmd::kCustomerRecord, kCustomer, {}, -1, "77");
     EXPECT_EQ(followUpUser(), 77);
-    offer(m_handler, Cmd::kProfileDetail, -1, "77", kDetail);
+    offer(m_handler, Cmd::kProfileDetail, kDetail, {}, -1, "77");
     EXPECT_EQ(events().size(), 1u);
     EXPECT_TRUE(m_headIcons.empty()) << "the my page keeps the logged-in user's head";
-    offer(m_handler, Cmd::kProfileDetail, -1, "57", kDetail);
+    offer(m_handler, Cmd::kProfileDetail, kDetail, {}, -1, "57");
     EXPECT_EQ(m_headIcons, std::vector<std::string>{"server.png"});
 }
 
@@ -148,8 +148,7 @@ TEST_F(DarenInfoDetailHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD :
          {Cmd::kSubmitOutfit, Cmd::kPlaceFanOnTop, Cmd::kHeadPicture, Cmd::kMyPageState})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler,
-                                   {{Cmd::kProfileDetail, -1}, {Cmd::kCustomerRecord, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kProfileDetail, Cmd::kCustomerRecord});
     EXPECT_TRUE(m_headIcons.empty());
 }
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/DarenListFilterHandler.h"
 
 namespace tvtest {
 namespace {
 
-class DarenListFilterHandlerTest : public ParserAnswerFixture {};
+class DarenListFilterHandlerTest : public ParserFixture {};
 
 TEST_F(DarenListFilterHandlerTest, TakesNoAnswer) {
     DarenListFilterHandler handler;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/DarenListHandler.h"
 #include "protocol/DarenListRes.h"
@@ -11,10 +11,10 @@
 namespace tvtest {
 namespace {
 
-class DarenListHandlerTest : public ParserAnswerFixture {
+class DarenListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({DarenListHandler::kDarenListSuccess});
     }
 
@@ -77,7 +77,7 @@ TEST_F(DarenListHandlerTest, ARefusalShowsTheServerText) {
 TEST_F(DarenListHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {Cmd::kCertification, Cmd::kShopProfile, Cmd::kCelebrities})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kStylists, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kStylists});
 }
 
 }  // namespace

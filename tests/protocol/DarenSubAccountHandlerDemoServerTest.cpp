@@ -39,21 +39,21 @@ TEST_F(DarenSubAccountHandlerDemoServerTest, AccountPaymentAndSubAccounts) {
          [](NetHttp& net) { net.getPayInfo(57, "ZH201506010001", 4); },
          {Cmd::kPayInfo},
          DarenSubAccountHandler::kAccountLookupPayinfo,
-         dataIs<Ints>([](const Ints& pair) {
+         with<Ints>([](const Ints& pair) {
              EXPECT_EQ(pair, (Ints{120, 30}));
          })},
         {"account payment",
          [](NetHttp& net) { net.paySubAccount(57, "ZH201506010001", "135790", 4, 1); },
          {Cmd::kAccountPayment, Cmd::kRecordAccountPayment},
          DarenSubAccountHandler::kAccountSubPaySuccess,
-         dataIs<Ints>([](const Ints& list) {
+         with<Ints>([](const Ints& list) {
              EXPECT_EQ(list, (Ints{90, Cmd::kSaveShopProfile}));
          })},
         {"list",
          [](NetHttp& net) { net.lookupSubAccount(57); },
          {Cmd::kSubAccounts},
          DarenSubAccountHandler::kLookupSubAccountSuccess,
-         dataIs<std::vector<std::unique_ptr<SubAccount>>>(
+         with<std::vector<std::unique_ptr<SubAccount>>>(
              [](const std::vector<std::unique_ptr<SubAccount>>& list) {
                  ASSERT_EQ(list.size(), 2u);
                  EXPECT_EQ(list[0]->id, 301);
@@ -94,12 +94,12 @@ TEST_F(DarenSubAccountHandlerDemoServerTest, AccountPaymentAndSubAccounts) {
          [](NetHttp& net) { net.queryPaySubAccountRes(57, "ZH201506010001"); },
          {Cmd::kPaidSubAccount},
          DarenSubAccountHandler::kQuerySubAccountRes,
-         dataIs<int>([](const int& id) { EXPECT_EQ(id, 303); })},
+         with<int>([](const int& id) { EXPECT_EQ(id, 303); })},
         {"account page",
          [](NetHttp& net) { net.queryUserAccount(0, 0, 10, 1); },
          {Cmd::kAccount},
          AccountHandler::kAccountInfoBack,
-         dataIs<AccountInfoRes>([](const AccountInfoRes& a) {
+         with<AccountInfoRes>([](const AccountInfoRes& a) {
              EXPECT_EQ(a.sortStyle, 0);
              EXPECT_EQ(a.balance, 120);
              EXPECT_EQ(a.available, 100);

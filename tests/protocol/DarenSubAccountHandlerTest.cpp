@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "protocol/Cmd.h"
 #include "protocol/DarenSubAccountHandler.h"
@@ -17,10 +17,10 @@ namespace {
 using Accounts = std::vector<std::unique_ptr<SubAccount>>;
 using Ints = std::vector<int>;
 
-class DarenSubAccountHandlerTest : public OrderParserFixture {
+class DarenSubAccountHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({DarenSubAccountHandler::kLookupSubAccountSuccess,
                 DarenSubAccountHandler::kCreateSubAccountSuccess,
                 DarenSubAccountHandler::kAccountLookupPayinfo,
@@ -40,7 +40,7 @@ protected:
 };
 
 DataCheck intsAre(const Ints& expected) {
-    return dataIs<Ints>([expected](const Ints& values) { EXPECT_EQ(values, expected); });
+    return with<Ints>([expected](const Ints& values) { EXPECT_EQ(values, expected); });
 }
 
 TEST_F(DarenSubAccountHandlerTest, SubAccountAnswers) {
@@ -50,7 +50,7 @@ TEST_F(DarenSubAccountHandlerTest, SubAccountAnswers) {
          Cmd::kSubAccounts,
          R"({"responseCode":1,"sublist":[{"id":3,"regDatetime":"r","mobile":"138"},7,{"id":4}]})",
          DarenSubAccountHandler::kLookupSubAccountSuccess,
-         dataIs<Accounts>([](const Accounts& a) {
+         with<Accounts>([](const Accounts& a) {
              ASSERT_EQ(a.size(), 2u);
              EXPECT_EQ(a[0]->id, 3);
              EXPECT_EQ(a[0]->regDatetime, "r");
@@ -64,7 +64,7 @@ TEST_F(DarenSubAccountHandlerTest, SubAccountAnswers) {
          Cmd::kSubAccounts,
          ok,
          DarenSubAccountHandler::kLookupSubAccountSuccess,
-         dataIs<Accounts>([](const Accounts& a) { EXPECT_TRUE(a.empty()); }),
+         with<Accounts>([](const Accounts& a) { EXPECT_TRUE(a.empty()); }),
          "",
          {}},
         {"list refused",
@@ -162,7 +162,7 @@ TEST_F(DarenSubAccountHandlerTest, SubAccountAnswers) {
          Cmd::kPaidSubAccount,
          R"({"responseCode":1,"subId":42})",
          DarenSubAccountHandler::kQuerySubAccountRes,
-         dataIs<int>([](const int& id) { EXPECT_EQ(id, 42); }),
+         with<int>([](const int& id) { EXPECT_EQ(id, 42); }),
          "",
          {}},
         {"paid refused",
@@ -201,7 +201,7 @@ TEST_F(DarenSubAccountHandlerTest, OwnRightsFollowTheTag) {
     runRows(m_handler, rows);
     EXPECT_EQ(user().m_authority, (Ints{1, 2}));
 
-    offer(m_handler, Cmd::kSaveSubAccountRights, ok, -1, "2,7,word,0,-3,99");
+    offer(m_handler, Cmd::kSaveSubAccountRights, ok, {}, -1, "2,7,word,0,-3,99");
     EXPECT_EQ(m_heard,
               std::vector<std::string>{DarenSubAccountHandler::kSubAccountQuanxianSuccess});
     EXPECT_EQ(user().m_authority, (Ints{2, 7, 99}));
@@ -209,15 +209,15 @@ TEST_F(DarenSubAccountHandlerTest, OwnRightsFollowTheTag) {
 
 TEST_F(DarenSubAccountHandlerTest, PayInformationFillsTheOrderBeingPaid) {
     offer(m_handler, Cmd::kPayInfo,
-          R"({"responseCode":1,"payMoney":12.5,"userMoney":100.0,"orderTime":"t"})", -1, "",
-          intsAre({100, 12}));
+          R"({"responseCode":1,"payMoney":12.5,"userMoney":100.0,"orderTime":"t"})",
+          intsAre({100, 12}), -1, "");
     EXPECT_EQ(m_heard.size(), 1u);
     EXPECT_EQ(order().payMoney, 12);
     EXPECT_EQ(order().userMoney, 100);
     EXPECT_EQ(order().orderTime, "t");
 
-    offer(m_handler, Cmd::kPayInfo, R"({"responseCode":1,"payMoney":40,"userMoney":3e12})", -1, "",
-          intsAre({2147483647, 40}));
+    offer(m_handler, Cmd::kPayInfo, R"({"responseCode":1,"payMoney":40,"userMoney":3e12})",
+          intsAre({2147483647, 40}), -1, "");
     EXPECT_EQ(order().payMoney, 40) << "a whole-number price";
     EXPECT_EQ(order().orderTime, "");
 
@@ -236,19 +236,19 @@ TEST_F(DarenSubAccountHandlerTest, AccountPaymentCodes) {
     for (const auto& [code, text] : codes) {
         SCOPED_TRACE(code);
         offer(m_handler, Cmd::kAccountPayment,
-              R"({"code":)" + std::to_string(code) + R"(,"result":1})", -1, "O-5");
+              R"({"code":)" + std::to_string(code) + R"(,"result":1})", {}, -1, "O-5");
         EXPECT_EQ(shownMessage(), text);
         EXPECT_TRUE(sentCommands().empty());
     }
-    offer(m_handler, Cmd::kAccountPayment, R"({"code":"1","result":1})", -1, "O-5");
+    offer(m_handler, Cmd::kAccountPayment, R"({"code":"1","result":1})", {}, -1, "O-5");
     EXPECT_EQ(shownMessage(), "支付失败") << "a code written as text is no success";
-    offer(m_handler, Cmd::kAccountPayment, R"({"result":1})", -1, "O-5");
+    offer(m_handler, Cmd::kAccountPayment, R"({"result":1})", {}, -1, "O-5");
     EXPECT_EQ(shownMessage(), "支付失败");
 }
 
 TEST_F(DarenSubAccountHandlerTest, APaymentIsRecordedForTheOrderItPaid) {
     PAY_PASSWORD_PLACEHOLDER = "112233";
-    offer(m_handler, Cmd::kAccountPayment, R"({"code":1,"message":"ok"})", -1, "PAID-7");
+    offer(m_handler, Cmd::kAccountPayment, R"({"code":1,"message":"ok"})", {}, -1, "PAID-7");
     EXPECT_EQ(shownMessage(), "");
     ASSERT_EQ(sentCommands(), Ints{Cmd::kRecordAccountPayment});
     EXPECT_EQ(sentMember(0, "orderId"), "PAID-7") << "not the pay order id of another chain";
@@ -258,11 +258,11 @@ TEST_F(DarenSubAccountHandlerTest, APaymentIsRecordedForTheOrderItPaid) {
     EXPECT_EQ(sentMember(0, "action"), "1");
 
     offer(m_handler, Cmd::kRecordAccountPayment,
-          R"({"responseCode":1,"userMoney":87.6,"subId":31})", -1, "", intsAre({87, 31}));
+          R"({"responseCode":1,"userMoney":87.6,"subId":31})", intsAre({87, 31}), -1, "");
     EXPECT_EQ(m_heard, std::vector<std::string>{DarenSubAccountHandler::kAccountSubPaySuccess});
     EXPECT_EQ(order().userMoney, 87);
 
-    offer(m_handler, Cmd::kRecordAccountPayment, R"({"responseCode":1})", -1, "", intsAre({0, 0}));
+    offer(m_handler, Cmd::kRecordAccountPayment, R"({"responseCode":1})", intsAre({0, 0}), -1, "");
     offer(m_handler, Cmd::kRecordAccountPayment,
           R"({"responseCode":0,"responseMsg":"支付未完成"})");
     EXPECT_TRUE(m_heard.empty());
@@ -279,8 +279,8 @@ TEST_F(DarenSubAccountHandlerTest, ClaimsOnlyItsCommandsAndBadBodiesQuietly) {
                                        Cmd::kAccountPayment,       Cmd::kRecordAccountPayment,
                                        Cmd::kSubAccountRights,     Cmd::kCelebritySubAccount,
                                        Cmd::kPaidSubAccount};
-    expectQuietClaims(m_handler, commands, unreadableBodies());
-    expectQuietClaims(m_handler, commands, otherRoots());
+    expectClaimedQuietly(m_handler, commands, unreadableBodies());
+    expectClaimedQuietly(m_handler, commands, nonObjectRoots());
     EXPECT_EQ(user().m_authority, (Ints{1, 2}));
 }
 

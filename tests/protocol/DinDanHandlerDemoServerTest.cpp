@@ -50,7 +50,7 @@ protected:
 
 template <class Row>
 DataCheck tabFilled(std::function<void(const Row&)> check) {
-    return dataIs<OrderGMTabRes<Row>>([check](const OrderGMTabRes<Row>& tab) {
+    return with<OrderGMTabRes<Row>>([check](const OrderGMTabRes<Row>& tab) {
         EXPECT_EQ(tab.count, 2);
         ASSERT_EQ(tab.rows.size(), 2u);
         check(*tab.rows[0]);
@@ -63,7 +63,7 @@ TEST_F(DinDanHandlerDemoServerTest, ThePaymentChains) {
          [](NetHttp& net) { net.queryDapeiTable(); },
          {Cmd::kStylingOrder, Cmd::kSubmitRequirement, Cmd::kSaveStylingOrder},
          DinDanHandler::kSubmitDapeiResult,
-         dataIs<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
+         with<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
              EXPECT_EQ(r.orderId, "DP201506010001");
              EXPECT_FLOAT_EQ(r.amount, 30);
          })},
@@ -71,7 +71,7 @@ TEST_F(DinDanHandlerDemoServerTest, ThePaymentChains) {
          [](NetHttp& net) { net.rechargeSaveOrder(""); },
          {Cmd::kRechargeOrder, Cmd::kRecordRecharge},
          DinDanHandler::kOrderPaySuccess,
-         dataIs<std::string>([](const std::string& id) { EXPECT_EQ(id, "CZ201506010001"); })},
+         with<std::string>([](const std::string& id) { EXPECT_EQ(id, "CZ201506010001"); })},
         {"wardrobe order",
          [](NetHttp& net) { net.queryYiguiOrder(); },
          {Cmd::kWardrobeOrder, Cmd::kWardrobePaid},
@@ -81,7 +81,7 @@ TEST_F(DinDanHandlerDemoServerTest, ThePaymentChains) {
          [](NetHttp& net) { net.saveYiguiOrder(); },
          {Cmd::kSaveWardrobeOrder},
          DinDanHandler::kOrderPaySuccess,
-         dataIs<std::string>([](const std::string& id) { EXPECT_EQ(id, "YG201506010001"); })},
+         with<std::string>([](const std::string& id) { EXPECT_EQ(id, "YG201506010001"); })},
         {"pay order",
          [](NetHttp& net) { net.queryPayOrder(); },
          {Cmd::kPayOrder, Cmd::kSavePayOrder},
@@ -104,7 +104,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.queryDingdanYaoqiu(57, 1001); },
          {Cmd::kRequirementOptions},
          DinDanHandler::kDingdaQueryNeirongRes,
-         dataIs<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& f) {
+         with<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& f) {
              EXPECT_EQ(f.userName, "王小雅");
              EXPECT_EQ(f.hideIds.size(), 2u);
              EXPECT_EQ(f.priorId, "3105");
@@ -117,7 +117,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.queryDapeiTable(57, 1001); },
          {Cmd::kShopPreview},
          DinDanHandler::kYulanDapeiTable,
-         dataIs<DapeiTablePreview>([](const DapeiTablePreview& p) {
+         with<DapeiTablePreview>([](const DapeiTablePreview& p) {
              EXPECT_FALSE(p.name.empty());
              EXPECT_FALSE(p.photo.empty());
              EXPECT_FLOAT_EQ(p.price, 30);
@@ -126,7 +126,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.queryOrderInfo("FS201506001"); },
          {Cmd::kFanShowPage},
          DinDanHandler::kChuanDaMingRen,
-         dataIs<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& i) {
+         with<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& i) {
              EXPECT_FALSE(i.collocationImageUrl.empty());
              EXPECT_FALSE(i.sign_image_id.empty());
              EXPECT_FALSE(i.message.empty());
@@ -186,7 +186,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.acceptDapei("DP201506010001", 1001); },
          {Cmd::kRequirementToDress},
          DinDanHandler::kDapeiCaozuoQuery,
-         dataIs<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
+         with<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
              EXPECT_EQ(o.weather, "晴");
              EXPECT_EQ(o.temperature, "28");
          })},
@@ -194,7 +194,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.queryOrderDetail("DP201506010001"); },
          {Cmd::kOrderDetail},
          DinDanHandler::kDarenOrderInfoData,
-         dataIs<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
+         with<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
              EXPECT_EQ(o.applyerUserId, 57);
              for (const std::string* text :
                   {&o.message, &o.outfitImageUrl, &o.createdTime, &o.acceptedTime, &o.dressedTime,
@@ -207,7 +207,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.lookYigui("DP201506010001", 6); },
          {Cmd::kOrderWardrobe},
          DinDanHandler::kKaifangYiguiResult,
-         dataIs<Garments>([](const Garments& list) {
+         with<Garments>([](const Garments& list) {
              ASSERT_EQ(list.size(), 3u);
              EXPECT_EQ(list[0]->type, 800020);
              EXPECT_EQ(list[0]->dispose, 1);
@@ -216,7 +216,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          [](NetHttp& net) { net.queryDapeiYigui(57, 800023); },
          {Cmd::kOpenedWardrobe},
          DinDanHandler::kKaifangYiguiResult,
-         dataIs<Garments>([](const Garments& list) { EXPECT_EQ(list.at(0)->prior, 1); })},
+         with<Garments>([](const Garments& list) { EXPECT_EQ(list.at(0)->prior, 1); })},
         {"outfit",
          [](NetHttp& net) { net.submitDapei(1001, "DP201506010001", "3101", "", "", "", "", "m"); },
          {Cmd::kSubmitOutfit},

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "app/EventCenter.h"
 #include "protocol/Cmd.h"
 #include "protocol/CompleteOrderRes.h"
@@ -23,10 +23,10 @@ namespace {
 using Texts = std::vector<std::string>;
 using Garments = std::vector<std::unique_ptr<MyKaiFangYiGuiRes>>;
 
-class DinDanHandlerManageTest : public OrderParserFixture {
+class DinDanHandlerManageTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({DinDanHandler::kOrderGMTab1Data, DinDanHandler::kOrderGMTab2Data,
                 DinDanHandler::kOrderGMTab3Data, DinDanHandler::kOrderGMTab4Data,
                 DinDanHandler::kAcceptOrderSuccess, DinDanHandler::kJujueOrderSuccess,
@@ -54,7 +54,7 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
          Cmd::kOrderTabs,
          tabBody(twoRows),
          DinDanHandler::kOrderGMTab1Data,
-         dataIs<OrderGMTabRes<WaitingOrderRes>>([](const OrderGMTabRes<WaitingOrderRes>& tab) {
+         with<OrderGMTabRes<WaitingOrderRes>>([](const OrderGMTabRes<WaitingOrderRes>& tab) {
              EXPECT_EQ(tab.count, 40);
              ASSERT_EQ(tab.rows.size(), 2u);
              const WaitingOrderRes& row = *tab.rows[0];
@@ -75,7 +75,7 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
          Cmd::kOrderTabs,
          tabBody(twoRows),
          DinDanHandler::kOrderGMTab2Data,
-         dataIs<OrderGMTabRes<WaitingDaPeiRes>>([](const OrderGMTabRes<WaitingDaPeiRes>& tab) {
+         with<OrderGMTabRes<WaitingDaPeiRes>>([](const OrderGMTabRes<WaitingDaPeiRes>& tab) {
              ASSERT_EQ(tab.rows.size(), 2u);
              EXPECT_EQ(tab.rows[1]->page, 2);
              EXPECT_EQ(tab.rows[1]->days, 4);
@@ -89,7 +89,7 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
          Cmd::kOrderTabs,
          tabBody(std::string("[") + kRow + "]"),
          DinDanHandler::kOrderGMTab3Data,
-         dataIs<OrderGMTabRes<CompleteOrderRes>>([](const OrderGMTabRes<CompleteOrderRes>& tab) {
+         with<OrderGMTabRes<CompleteOrderRes>>([](const OrderGMTabRes<CompleteOrderRes>& tab) {
              ASSERT_EQ(tab.rows.size(), 1u);
              const CompleteOrderRes& row = *tab.rows[0];
              EXPECT_EQ(row.collocationImageUrl, "c");
@@ -112,16 +112,15 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
                  R"(,"gonggeList":[{"orderId":"A","imageUrl":"a1"},{"orderId":"B","imageUrl":"b1"},
                      {"orderId":"Z","imageUrl":"z1"},3,{"orderId":"A","imageUrl":"a2"}])"),
          DinDanHandler::kOrderGMTab4Data,
-         dataIs<OrderGMTabRes<WaitingValidateRes>>(
-             [](const OrderGMTabRes<WaitingValidateRes>& tab) {
-                 ASSERT_EQ(tab.rows.size(), 3u);
-                 EXPECT_TRUE(tab.rows[0]->flag);
-                 EXPECT_EQ(tab.rows[0]->name, "") << "no fall-back to the name here";
-                 EXPECT_EQ(tab.rows[0]->gridImages, (Texts{"a1", "a2"}));
-                 EXPECT_EQ(tab.rows[1]->gridImages, (Texts{"b1"}));
-                 EXPECT_TRUE(tab.rows[2]->gridImages.empty());
-                 EXPECT_EQ(tab.rows[2]->page, 1);
-             }),
+         with<OrderGMTabRes<WaitingValidateRes>>([](const OrderGMTabRes<WaitingValidateRes>& tab) {
+             ASSERT_EQ(tab.rows.size(), 3u);
+             EXPECT_TRUE(tab.rows[0]->flag);
+             EXPECT_EQ(tab.rows[0]->name, "") << "no fall-back to the name here";
+             EXPECT_EQ(tab.rows[0]->gridImages, (Texts{"a1", "a2"}));
+             EXPECT_EQ(tab.rows[1]->gridImages, (Texts{"b1"}));
+             EXPECT_TRUE(tab.rows[2]->gridImages.empty());
+             EXPECT_EQ(tab.rows[2]->page, 1);
+         }),
          "",
          {},
          3,
@@ -130,7 +129,7 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
          Cmd::kOrderTabs,
          R"({"responseCode":1,"orders":{}})",
          DinDanHandler::kOrderGMTab1Data,
-         dataIs<OrderGMTabRes<WaitingOrderRes>>([](const OrderGMTabRes<WaitingOrderRes>& tab) {
+         with<OrderGMTabRes<WaitingOrderRes>>([](const OrderGMTabRes<WaitingOrderRes>& tab) {
              EXPECT_EQ(tab.count, 0);
              EXPECT_TRUE(tab.rows.empty());
          }),
@@ -149,7 +148,7 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
          Cmd::kOrderTabs,
          tabBody(R"([{"transactionAmount":40}])"),
          DinDanHandler::kOrderGMTab1Data,
-         dataIs<OrderGMTabRes<WaitingOrderRes>>([](const OrderGMTabRes<WaitingOrderRes>& tab) {
+         with<OrderGMTabRes<WaitingOrderRes>>([](const OrderGMTabRes<WaitingOrderRes>& tab) {
              EXPECT_EQ(tab.rows.at(0)->amount, 40);
          }),
          "",
@@ -159,7 +158,7 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
          Cmd::kOrderTabs,
          tabBody(R"([{"transactionAmount":3e20},{"transactionAmount":-3e20}])"),
          DinDanHandler::kOrderGMTab3Data,
-         dataIs<OrderGMTabRes<CompleteOrderRes>>([](const OrderGMTabRes<CompleteOrderRes>& tab) {
+         with<OrderGMTabRes<CompleteOrderRes>>([](const OrderGMTabRes<CompleteOrderRes>& tab) {
              EXPECT_EQ(tab.rows.at(0)->amount, 2147483647);
              EXPECT_EQ(tab.rows.at(1)->amount, -2147483647 - 1);
          }),
@@ -239,7 +238,7 @@ TEST_F(DinDanHandlerManageTest, RequirementTakenForDressing) {
              "season":"s","occasion":"o","style":"st","identity":"i","weaher":"w",
              "temperature":"20","demand":"d","message":"m","createDate":"2015-01-01 10:00"},{}]})",
          DinDanHandler::kDapeiCaozuoQuery,
-         dataIs<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
+         with<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
              EXPECT_EQ(o.applyerUserId, -1);
              EXPECT_EQ(o.photo, "p");
              EXPECT_EQ(o.name, "n");
@@ -345,7 +344,7 @@ TEST_F(DinDanHandlerManageTest, OrderDetailWithItsTrack) {
          Cmd::kOrderDetail,
          R"({"responseCode":1,"toBeAcceptedOrderDetails":{"date":"2015-02-01 08:00"}})",
          DinDanHandler::kDarenOrderInfoData,
-         dataIs<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
+         with<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
              EXPECT_EQ(o.applyerUserId, -1);
              EXPECT_EQ(o.certifiedDate, "2015-02-01");
              EXPECT_EQ(o.certifiedTime, "08:00");
@@ -371,7 +370,7 @@ TEST_F(DinDanHandlerManageTest, OpenedWardrobes) {
          R"({"responseCode":1,"apparellist":[{"imageUrl":"u","apparelId":4,"dispose":1,"type":800020,
              "prior":1,"isShow":1},"x",{"apparelId":5}]})",
          DinDanHandler::kKaifangYiguiResult,
-         dataIs<Garments>([](const Garments& list) {
+         with<Garments>([](const Garments& list) {
              ASSERT_EQ(list.size(), 2u);
              EXPECT_EQ(list[0]->imageUrl, "u");
              EXPECT_EQ(list[0]->apparelId, 4);
@@ -396,7 +395,7 @@ TEST_F(DinDanHandlerManageTest, OpenedWardrobes) {
          R"({"responseCode":0,"apparellist":[{"imageUrl":"u","prior":1,"isShow":1,"apparelId":4,
              "dispose":1,"type":800020},"x"]})",
          DinDanHandler::kKaifangYiguiResult,
-         dataIs<Garments>([](const Garments& list) {
+         with<Garments>([](const Garments& list) {
              ASSERT_EQ(list.size(), 2u);
              EXPECT_EQ(list[0]->prior, 1);
              EXPECT_EQ(list[0]->isShow, 1);
@@ -447,7 +446,7 @@ TEST_F(DinDanHandlerManageTest, OneLogLinePerAnswer) {
     };
     for (const Row& row : rows) {
         LogCapture::instance().clear();
-        offer(m_handler, row.mainCMD, body, row.subCMD, row.tag);
+        offer(m_handler, row.mainCMD, body, {}, row.subCMD, row.tag);
         EXPECT_EQ(logLineStartingWith("cmd_main_"), row.line);
     }
 }
@@ -465,7 +464,8 @@ TEST_F(DinDanHandlerManageTest, ClaimsOnlyItsCommandsAndTabs) {
     for (const int subCMD : {1, 2, 3, 7})
         EXPECT_TRUE(DinDanHandler::claims(Cmd::kOrderTabs, subCMD));
     for (const int subCMD : {-1, 0, 4, 5, 6, 8}) {
-        EXPECT_EQ(offer(m_handler, Cmd::kOrderTabs, R"({"responseCode":1})", subCMD), 0) << subCMD;
+        EXPECT_EQ(offer(m_handler, Cmd::kOrderTabs, R"({"responseCode":1})", {}, subCMD), 0)
+            << subCMD;
     }
     for (const int mainCMD :
          {0, 1, Cmd::kPayPasswordCode, Cmd::kAccountCheck, 211, Cmd::kRecordAccountPayment,
@@ -479,11 +479,11 @@ TEST_F(DinDanHandlerManageTest, UnreadableAnswersAreClaimedQuietly) {
         Cmd::kFanShowPage,        Cmd::kShopPreview,  Cmd::kOpenedWardrobe,
         Cmd::kRequirementOptions, Cmd::kOrderAction,  Cmd::kRequirementToDress,
         Cmd::kOrderWardrobe,      Cmd::kSubmitOutfit, Cmd::kOrderDetail};
-    expectQuietClaims(m_handler, commands, unreadableBodies());
-    expectQuietClaims(m_handler, commands, otherRoots());
+    expectClaimedQuietly(m_handler, commands, unreadableBodies());
+    expectClaimedQuietly(m_handler, commands, nonObjectRoots());
     for (const int subCMD : {1, 2, 3, 7}) {
-        expectQuietClaims(m_handler, {Cmd::kOrderTabs}, unreadableBodies(), "", subCMD);
-        expectQuietClaims(m_handler, {Cmd::kOrderTabs}, otherRoots(), "", subCMD);
+        expectClaimedQuietly(m_handler, {Cmd::kOrderTabs}, unreadableBodies(), "", subCMD);
+        expectClaimedQuietly(m_handler, {Cmd::kOrderTabs}, nonObjectRoots(), "", subCMD);
     }
 }
 

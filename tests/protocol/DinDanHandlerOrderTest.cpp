@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "app/EventCenter.h"
 #include "protocol/ChuanDaMingRenInfo.h"
 #include "protocol/Cmd.h"
@@ -14,10 +14,10 @@
 namespace tvtest::orderparsers {
 namespace {
 
-class DinDanHandlerOrderTest : public OrderParserFixture {
+class DinDanHandlerOrderTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({DinDanHandler::kDingdaQueryNeirongRes, DinDanHandler::kYulanDapeiTable});
         listenAndKeep<ChuanDaMingRenInfo>(DinDanHandler::kChuanDaMingRen);
     }
@@ -50,7 +50,7 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
          Cmd::kRequirementOptions,
          body,
          DinDanHandler::kDingdaQueryNeirongRes,
-         dataIs<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& form) {
+         with<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& form) {
              EXPECT_EQ(form.userName, "Mia");
              EXPECT_EQ(form.hideIds, (Texts{"11", "0"}));
              EXPECT_EQ(form.hideImages, (Texts{"h1", "h2"}));
@@ -69,7 +69,7 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
          Cmd::kRequirementOptions,
          R"({"responseCode":1,"userInfo":[],"attrubuteList":{}})",
          DinDanHandler::kDingdaQueryNeirongRes,
-         dataIs<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& form) {
+         with<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& form) {
              EXPECT_EQ(form.userName, "");
              EXPECT_EQ(form.priorId, "");
              EXPECT_TRUE(form.hideIds.empty());
@@ -81,7 +81,7 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
          Cmd::kRequirementOptions,
          R"({"responseCode":1,"userInfo":[{"name":"Ann","nickName":"A"}]})",
          DinDanHandler::kDingdaQueryNeirongRes,
-         dataIs<QueryDingdanNeiRong>(
+         with<QueryDingdanNeiRong>(
              [](const QueryDingdanNeiRong& form) { EXPECT_EQ(form.userName, "Ann"); }),
          "",
          {}},
@@ -96,7 +96,7 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
          Cmd::kShopPreview,
          R"({"responseCode":0,"starBaseInfoAndShopConfigList":[{"name":"Li","price":88,"photo":"f"},{}]})",
          DinDanHandler::kYulanDapeiTable,
-         dataIs<DapeiTablePreview>([](const DapeiTablePreview& p) {
+         with<DapeiTablePreview>([](const DapeiTablePreview& p) {
              EXPECT_EQ(p.name, "Li");
              EXPECT_FLOAT_EQ(p.price, 88);
              EXPECT_EQ(p.photo, "f");
@@ -107,7 +107,7 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
          Cmd::kShopPreview,
          R"({"responseCode":0,"starBaseInfoAndShopConfigList":[{"price":8.5}]})",
          DinDanHandler::kYulanDapeiTable,
-         dataIs<DapeiTablePreview>([](const DapeiTablePreview& p) {
+         with<DapeiTablePreview>([](const DapeiTablePreview& p) {
              EXPECT_FLOAT_EQ(p.price, 0);
              EXPECT_EQ(p.name, "");
          }),
@@ -144,7 +144,7 @@ TEST_F(DinDanHandlerOrderTest, FanShowPageGoesToTheListener) {
          Cmd::kFanShowPage,
          body,
          DinDanHandler::kChuanDaMingRen,
-         dataIs<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& info) {
+         with<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& info) {
              EXPECT_EQ(info.code, 1);
              EXPECT_EQ(info.responseMsg, "ok");
              EXPECT_EQ(info.collocationImageUrl, "c");
@@ -175,7 +175,7 @@ TEST_F(DinDanHandlerOrderTest, FanShowPageGoesToTheListener) {
          Cmd::kFanShowPage,
          R"({"responseCode":1})",
          DinDanHandler::kChuanDaMingRen,
-         dataIs<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& info) {
+         with<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& info) {
              EXPECT_EQ(info.code, 1);
              EXPECT_EQ(info.bStarIcon, 0);
              EXPECT_EQ(info.nick_name, "");

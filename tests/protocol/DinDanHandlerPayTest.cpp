@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
 #include "protocol/Cmd.h"
@@ -16,10 +16,10 @@
 namespace tvtest::orderparsers {
 namespace {
 
-class DinDanHandlerPayTest : public OrderParserFixture {
+class DinDanHandlerPayTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({DinDanHandler::kSubmitDapeiResult, DinDanHandler::kOrderPaySuccess});
         auto* requirement = new DapeiYaoQiu();
         requirement->starId = 8;
@@ -33,14 +33,14 @@ protected:
     static DataCenter& user() { return *DataCenter::getInstance(); }
 
     int offer(int mainCMD, const std::string& body, DataCheck check = {}) {
-        return OrderParserFixture::offer(m_handler, mainCMD, body, -1, "", std::move(check));
+        return ParserFixture::offer(m_handler, mainCMD, body, std::move(check), -1, "");
     }
 
     DinDanHandler m_handler;
 };
 
 DataCheck orderIdIs(const std::string& expected) {
-    return dataIs<std::string>([expected](const std::string& id) { EXPECT_EQ(id, expected); });
+    return with<std::string>([expected](const std::string& id) { EXPECT_EQ(id, expected); });
 }
 
 TEST_F(DinDanHandlerPayTest, AnswersOfThePaymentFamilies) {
@@ -106,7 +106,7 @@ TEST_F(DinDanHandlerPayTest, AnswersOfThePaymentFamilies) {
          Cmd::kSaveStylingOrder,
          R"({"result":1,"code":"10","message":"m"})",
          DinDanHandler::kSubmitDapeiResult,
-         dataIs<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
+         with<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
              EXPECT_EQ(r.code, 1);
              EXPECT_EQ(r.message, "");
              EXPECT_EQ(r.orderId, user().m_payOrderId);
@@ -168,7 +168,7 @@ TEST_F(DinDanHandlerPayTest, AnswersOfThePaymentFamilies) {
          Cmd::kSaveWardrobeOrder,
          R"({"result":1})",
          DinDanHandler::kOrderPaySuccess,
-         dataIs<std::string>([](const std::string& id) {
+         with<std::string>([](const std::string& id) {
              EXPECT_EQ(id, user().m_payOrderId);
              EXPECT_NE(&id, &user().m_payOrderId) << "a copy";
          }),
@@ -197,7 +197,7 @@ TEST_F(DinDanHandlerPayTest, OutfitRequestChainCarriesOrderAndAmount) {
     EXPECT_EQ(sentMember(0, "orderId"), "P-9");
 
     offer(Cmd::kSaveStylingOrder, R"({"result":1})",
-          dataIs<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
+          with<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
               EXPECT_EQ(r.orderId, "D-1");
               EXPECT_FLOAT_EQ(r.amount, 30);
           }));
@@ -208,7 +208,7 @@ TEST_F(DinDanHandlerPayTest, FreeOrderAndMissingRequirement) {
     offer(Cmd::kSubmitRequirement, R"({"responseCode":1,"orderInfo":{"orderId":"P-0"}})");
     EXPECT_FLOAT_EQ(user().m_payMoney, 0);
     offer(Cmd::kSaveStylingOrder, R"({"result":1})",
-          dataIs<SubmitDapeiRes>([](const SubmitDapeiRes& r) { EXPECT_FLOAT_EQ(r.amount, 0); }));
+          with<SubmitDapeiRes>([](const SubmitDapeiRes& r) { EXPECT_FLOAT_EQ(r.amount, 0); }));
 
     user().setDapeiYaoqiu(nullptr);
     expectLog("no outfit requirement");
@@ -261,14 +261,14 @@ TEST_F(DinDanHandlerPayTest, WardrobeOrderIdIsTheBodyByteForByte) {
 TEST_F(DinDanHandlerPayTest, UnreadableAnswersAreClaimedQuietlyExceptTheOrderChains) {
     const std::vector<int> quiet = {Cmd::kHideGarment, Cmd::kStylingOrder, Cmd::kSubmitRequirement,
                                     Cmd::kPayOrder,    Cmd::kSavePayOrder, Cmd::kSaveWardrobeOrder};
-    expectQuietClaims(m_handler, quiet, unreadableBodies());
-    expectQuietClaims(m_handler, {Cmd::kSaveStylingOrder, Cmd::kRechargeOrder}, unreadableBodies(),
-                      "生成订单失败");
-    expectQuietClaims(
+    expectClaimedQuietly(m_handler, quiet, unreadableBodies());
+    expectClaimedQuietly(m_handler, {Cmd::kSaveStylingOrder, Cmd::kRechargeOrder}, brokenJson(),
+                         "生成订单失败");
+    expectClaimedQuietly(
         m_handler,
         {Cmd::kHideGarment, Cmd::kStylingOrder, Cmd::kSubmitRequirement, Cmd::kPayOrder,
          Cmd::kSavePayOrder, Cmd::kSaveWardrobeOrder, Cmd::kSaveStylingOrder, Cmd::kRechargeOrder},
-        otherRoots());
+        nonObjectRoots());
 }
 
 TEST_F(DinDanHandlerPayTest, MembersOfTheWrongKindStopTheChains) {

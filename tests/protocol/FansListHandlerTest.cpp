@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/FansListHandler.h"
 #include "protocol/FensListRes.h"
@@ -12,10 +12,10 @@
 namespace tvtest {
 namespace {
 
-class FansListHandlerTest : public ParserAnswerFixture {
+class FansListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({FansListHandler::kFensListSuccess});
     }
 
@@ -102,7 +102,7 @@ TEST_F(FansListHandlerTest, WrongKindsReadAsDefaults) {
 TEST_F(FansListHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {Cmd::kCelebrities, Cmd::kShopPage, Cmd::kFansManagement})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kFanShowList, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kFanShowList});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/FansManager.h"
 #include "protocol/FansManagerHandler.h"
@@ -11,10 +11,10 @@
 namespace tvtest {
 namespace {
 
-class FansManagerHandlerTest : public ParserAnswerFixture {
+class FansManagerHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({FansManagerHandler::kFansManagerBack});
     }
 
@@ -77,7 +77,7 @@ TEST_F(FansManagerHandlerTest, MissingListsAndRefusals) {
 TEST_F(FansManagerHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {Cmd::kPlaceFanOnTop, 237, Cmd::kFanShowList})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kFansManagement, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kFansManagement});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ProtocolTestFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
 #include "app/TipsManager.h"
@@ -33,38 +33,30 @@ struct Row {
     std::string message;  // the message box text, "" when none
 };
 
-class FirstPageHandlerTest : public ProtocolTestFixture {
+class FirstPageHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ProtocolTestFixture::SetUp();
+        ParserFixture::SetUp();
         EventCenter* events = EventCenter::getInstance();
-        events->addListener(FirstPageHandler::kBroadcastSuccess, [this](tv::EventCustom* event) {
-            m_events.push_back(FirstPageHandler::kBroadcastSuccess);
-            m_banners = *static_cast<const Banners*>(event->userData());
+        events->listen(FirstPageHandler::kBroadcastSuccess, [this](const Banners& banners) {
+            m_heard.push_back(FirstPageHandler::kBroadcastSuccess);
+            m_banners = banners;
         });
-        events->addListener(FirstPageHandler::kFirstPageImages, [this](tv::EventCustom* event) {
-            m_events.push_back(FirstPageHandler::kFirstPageImages);
-            for (const MainPageItem* item :
-                 *static_cast<const FirstPageHandler::MainPageList*>(event->userData()))
-                m_tiles.push_back(*item);
-        });
+        events->listen(FirstPageHandler::kFirstPageImages,
+                       [this](const FirstPageHandler::MainPageList& items) {
+                           m_heard.push_back(FirstPageHandler::kFirstPageImages);
+                           for (const MainPageItem* item : items) m_tiles.push_back(*item);
+                       });
     }
 
-    int offer(int mainCMD, int subCMD, const std::string& body) {
-        TipsManager::release();
-        m_events.clear();
+    // One answer, with what the last one carried forgotten.
+    int offerPage(int mainCMD, int subCMD, const std::string& body) {
         m_banners.clear();
         m_tiles.clear();
-        std::vector<char> bytes(body.begin(), body.end());
-        return m_handler.doRes(mainCMD, subCMD, &bytes, "");
-    }
-
-    static std::string shownMessage() {
-        return TipsManager::getInstance()->messageBox() ? messageText() : "";
+        return offer(m_handler, mainCMD, body, {}, subCMD);
     }
 
     FirstPageHandler m_handler;
-    std::vector<std::string> m_events;
     Banners m_banners;
     Tiles m_tiles;
 };
@@ -182,8 +174,8 @@ TEST_F(FirstPageHandlerTest, AnswersToEventsRecordsAndMessages) {
     expectLog("GetParseError");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        EXPECT_EQ(offer(row.mainCMD, row.subCMD, row.body), 1);
-        EXPECT_EQ(m_events, row.event.empty() ? std::vector<std::string>{}
+        EXPECT_EQ(offerPage(row.mainCMD, row.subCMD, row.body), 1);
+        EXPECT_EQ(events(), row.event.empty() ? std::vector<std::string>{}
                                               : std::vector<std::string>{row.event});
         if (row.event == kBanner) {
             EXPECT_EQ(m_banners, row.banners);
@@ -195,20 +187,20 @@ TEST_F(FirstPageHandlerTest, AnswersToEventsRecordsAndMessages) {
 
 TEST_F(FirstPageHandlerTest, TheServerTimeOfAGoodPageIsKept) {
     DataCenter* user = DataCenter::getInstance();
-    offer(Cmd::kFanShows, 0,
-          R"({"responseCode":1,"systemTime":"2015-06-01 10:30","orderData":[]})");
+    offerPage(Cmd::kFanShows, 0,
+              R"({"responseCode":1,"systemTime":"2015-06-01 10:30","orderData":[]})");
     EXPECT_EQ(user->m_systemTime, "2015-06-01 10:30");
-    offer(Cmd::kFanShows, 0, R"({"responseCode":0,"systemTime":"2016-01-01 00:00"})");
+    offerPage(Cmd::kFanShows, 0, R"({"responseCode":0,"systemTime":"2016-01-01 00:00"})");
     EXPECT_EQ(user->m_systemTime, "2015-06-01 10:30") << "a refused page changes nothing";
-    offer(Cmd::kFanShows, 0, R"({"responseCode":1})");
+    offerPage(Cmd::kFanShows, 0, R"({"responseCode":1})");
     EXPECT_EQ(user->m_systemTime, "");
 }
 
 TEST_F(FirstPageHandlerTest, BothAnswersAreLoggedWithTheirBodies) {
-    offer(Cmd::kBanners, -1, R"({"responseCode":0})");
+    offerPage(Cmd::kBanners, -1, R"({"responseCode":0})");
     EXPECT_EQ(logLineStartingWith("cmd_main_broadcast:"),
               R"(cmd_main_broadcast:219-->{"responseCode":0})");
-    offer(Cmd::kFanShows, 1, R"({"responseCode":0})");
+    offerPage(Cmd::kFanShows, 1, R"({"responseCode":0})");
     EXPECT_EQ(logLineStartingWith("cmd_main_firstPageImg:"),
               R"(cmd_main_firstPageImg:220->{"responseCode":0})");
 }
@@ -216,25 +208,21 @@ TEST_F(FirstPageHandlerTest, BothAnswersAreLoggedWithTheirBodies) {
 TEST_F(FirstPageHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
     for (const int mainCMD :
          {0, 1, 218, Cmd::kFanShowPage, Cmd::kGiveFlower, Cmd::kFanShowList, Cmd::kVersion})
-        EXPECT_EQ(offer(mainCMD, -1, "{}"), 0);
-    EXPECT_TRUE(m_events.empty());
+        EXPECT_EQ(offerPage(mainCMD, -1, "{}"), 0);
+    EXPECT_TRUE(events().empty());
 }
 
 TEST_F(FirstPageHandlerTest, BadBodiesNeverCrashAndShowOnlyTheFanShowFailure) {
-    expectLog("GetParseError");
-    const std::vector<std::string> bodies = {
-        "",
-        std::string("\0\xff{", 3),
-        "null",
-        "\"text\"",
-        std::string(1000, '['),
+    expectClaimedQuietly(m_handler, {Cmd::kBanners}, unreadableBodies(), "", 0);
+    std::vector<std::string> bodies = {
         R"({"responseCode":1,"ads":null,"orderData":null})",
         R"({"responseCode":1,"ads":[[null,null],[[],{}]],"orderData":[[],null,{"orderId":7}]})",
     };
+    bodies.insert(bodies.end(), unreadableBodies().begin(), unreadableBodies().end());
     for (const int mainCMD : {Cmd::kBanners, Cmd::kFanShows}) {
         for (const std::string& body : bodies) {
             SCOPED_TRACE(std::to_string(mainCMD) + " " + body.substr(0, 40));
-            EXPECT_EQ(offer(mainCMD, 0, body), 1);
+            EXPECT_EQ(offerPage(mainCMD, 0, body), 1);
             const std::string shown = shownMessage();
             if (mainCMD == Cmd::kBanners) {
                 EXPECT_EQ(shown, "");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/HeadShowHandler.h"
 #include "protocol/HeadShowRes.h"
@@ -15,10 +15,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class HeadShowHandlerTest : public UserDataParserFixture {
+class HeadShowHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({HeadShowHandler::kHeadShowInfoBack});
     }
 
@@ -61,7 +61,7 @@ TEST_F(HeadShowHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
     for (const int mainCMD : {Cmd::kBodyShow, Cmd::kGarmentInfo, 168, 170})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectBadBodiesClaimedQuietly(m_handler, std::array{Cmd::kHeadShow});
+    expectClaimedQuietly(m_handler, std::array{Cmd::kHeadShow});
 }
 
 TEST_F(HeadShowHandlerTest, TheDemoServersHeadShowIsComplete) {

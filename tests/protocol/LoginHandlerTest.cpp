@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "app/AppConfig.h"
 #include "app/DataCenter.h"
 #include "app/StoreKeys.h"
@@ -23,13 +23,6 @@ const int kCommands[] = {
     Cmd::kLogin,     Cmd::kRegisterCode,  Cmd::kRegister, Cmd::kRegisterCodeAgain,
     Cmd::kResetCode, Cmd::kResetPassword, Cmd::kCheckCode};
 
-DataCheck resultIs(int code, const std::string& message) {
-    return with<ResponseResult>([=](const ResponseResult& result) {
-        EXPECT_EQ(result.code, code);
-        EXPECT_EQ(result.message, message);
-    });
-}
-
 struct Row {
     const char* label;
     int mainCMD;
@@ -39,10 +32,10 @@ struct Row {
     std::string message;  // the message box, "" when none
 };
 
-class LoginHandlerTest : public UserDataParserFixture {
+class LoginHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({LoginHandler::kLoginResult, LoginHandler::kGetYanzhengSucc,
                 LoginHandler::kGetYanzhengFail, LoginHandler::kSendYanzheng});
     }
@@ -228,7 +221,7 @@ TEST_F(LoginHandlerTest, BadBodiesAreClaimedQuietly) {
     for (const char* edition : {kUserAppDef, kMingrenAppDef}) {
         SCOPED_TRACE(edition);
         APP_DEFINE = edition;
-        expectBadBodiesClaimedQuietly(m_handler, kCommands);
+        expectClaimedQuietly(m_handler, kCommands);
     }
     EXPECT_FALSE(user().m_isLogin);
 }

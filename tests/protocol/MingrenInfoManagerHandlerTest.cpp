@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/MingrenInfoManagerHandler.h"
 #include "protocol/MingrenInfoRes.h"
@@ -13,10 +13,10 @@
 namespace tvtest {
 namespace {
 
-class MingrenInfoManagerHandlerTest : public ParserAnswerFixture {
+class MingrenInfoManagerHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MingrenInfoManagerHandler::kInfoMingrenBack,
                 MingrenInfoManagerHandler::kMingrenSaveBack});
     }
@@ -86,8 +86,7 @@ TEST_F(MingrenInfoManagerHandlerTest, TheSaveIsAnnouncedWhateverTheCode) {
 TEST_F(MingrenInfoManagerHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD : {205, 208, Cmd::kUploadCelebrityShow})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(
-        m_handler, {{Cmd::kCelebrityProfile, -1}, {Cmd::kSaveCelebrityProfile, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kCelebrityProfile, Cmd::kSaveCelebrityProfile});
 }
 
 }  // namespace

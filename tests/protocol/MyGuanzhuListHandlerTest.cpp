@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/MyGuanzhuListHandler.h"
 #include "protocol/MyGuanzhuListRes.h"
@@ -11,10 +11,10 @@
 namespace tvtest {
 namespace {
 
-class MyGuanzhuListHandlerTest : public ParserAnswerFixture {
+class MyGuanzhuListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyGuanzhuListHandler::kMyGuanzhuListSuccess});
     }
 
@@ -83,7 +83,7 @@ TEST_F(MyGuanzhuListHandlerTest, OnlyAnIntegerTypeMakesAPage) {
 TEST_F(MyGuanzhuListHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {Cmd::kSaveProfile, Cmd::kAddableFollows, Cmd::kFansManagement})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kFollows, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kFollows});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "app/EventCenter.h"
 #include "protocol/Cmd.h"
 #include "protocol/MessageVo.h"
@@ -15,10 +15,10 @@ namespace {
 
 using MessageList = MyMsgHandler::MessageList;
 
-class MyMsgHandlerTest : public ParserAnswerFixture {
+class MyMsgHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyMsgHandler::kMyAllMsg, MyMsgHandler::kDelMyMessageSuccess,
                 MyMsgHandler::kQueryMessageInfoSuccess});
     }
@@ -103,10 +103,8 @@ TEST_F(MyMsgHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD : {Cmd::kMyProfile, Cmd::kRegisterCode, Cmd::kRequirementOptions,
                               Cmd::kFittingTemplates, 1052})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kMessageCounts, -1},
-                                               {Cmd::kMessages, -1},
-                                               {Cmd::kDeleteMessages, -1},
-                                               {Cmd::kMessageDetail, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kMessageCounts, Cmd::kMessages, Cmd::kDeleteMessages,
+                                     Cmd::kMessageDetail});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/MyOrderChangeHandler.h"
 #include "protocol/MyOrderChangeRes.h"
@@ -12,10 +12,10 @@
 namespace tvtest::orderparsers {
 namespace {
 
-class MyOrderChangeHandlerTest : public OrderParserFixture {
+class MyOrderChangeHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyOrderChangeHandler::kMyOrderChange});
     }
 
@@ -23,7 +23,7 @@ protected:
 };
 
 DataCheck changeIs(int orderMsg) {
-    return dataIs<MyOrderChangeRes>([orderMsg](const MyOrderChangeRes& change) {
+    return with<MyOrderChangeRes>([orderMsg](const MyOrderChangeRes& change) {
         EXPECT_EQ(change.code, 0);
         EXPECT_EQ(change.orderMsg, orderMsg);
     });
@@ -76,7 +76,8 @@ TEST_F(MyOrderChangeHandlerTest, CancelAndDelete) {
 TEST_F(MyOrderChangeHandlerTest, ClaimsOnlyItsCommandAndUnreadableBodiesQuietly) {
     for (const int mainCMD : {Cmd::kDecorationPackages, Cmd::kOrderTrack, Cmd::kMyOrders})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectQuietClaims(m_handler, {Cmd::kOrderChange}, unreadableBodies());
+    // An answer that is no object still reaches the screen as "not done" (tested above).
+    expectClaimedQuietly(m_handler, {Cmd::kOrderChange}, brokenJson());
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          [](NetHttp& net) { net.queryMyOrderList(0, 1, 10); },
          {Cmd::kMyOrders},
          MyOrderListHandler::kMyOrderListSuccess,
-         dataIs<MyOrderListRes>([](const MyOrderListRes& list) {
+         with<MyOrderListRes>([](const MyOrderListRes& list) {
              ASSERT_EQ(list.count, 3);
              EXPECT_EQ(list.orders[0].commented, 0);
              EXPECT_EQ(list.orders[1].orderType, 10);
@@ -47,12 +47,12 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          [](NetHttp& net) { net.queryMyOrderChange("DP201506010001", 1, "late"); },
          {Cmd::kOrderChange},
          MyOrderChangeHandler::kMyOrderChange,
-         dataIs<MyOrderChangeRes>([](const MyOrderChangeRes& c) { EXPECT_EQ(c.orderMsg, 1); })},
+         with<MyOrderChangeRes>([](const MyOrderChangeRes& c) { EXPECT_EQ(c.orderMsg, 1); })},
         {"track",
          [](NetHttp& net) { net.queryMyOrderTrack("DP201506010001"); },
          {Cmd::kOrderTrack},
          MyOrderTrackHandler::kMyOrderTrackBack,
-         dataIs<MyOrderTrackRes>([](const MyOrderTrackRes& t) {
+         with<MyOrderTrackRes>([](const MyOrderTrackRes& t) {
              EXPECT_EQ(t.name, "林青");
              EXPECT_FLOAT_EQ(t.price, 30);
              ASSERT_EQ(t.count, 5);
@@ -63,7 +63,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          [](NetHttp& net) { net.queryMyOrderInfo("DP201506010001"); },
          {Cmd::kMyOrderDetail},
          MyOrderInfoHandler::kMyOrderInfoBack,
-         dataIs<MyOrderInfoBack>([](const MyOrderInfoBack& o) {
+         with<MyOrderInfoBack>([](const MyOrderInfoBack& o) {
              EXPECT_EQ(o.style, "甜美");
              EXPECT_EQ(o.approver, 1001);
              EXPECT_FLOAT_EQ(o.price, 30);
@@ -73,7 +73,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          [](NetHttp& net) { net.queryUpdataImageForRenzheng("DP201506010001", "", 4.5f, "good"); },
          {Cmd::kUploadCertification},
          MyOrderImageBackHandler::kMyOrderImageBack,
-         dataIs<int>([](const int& stored) { EXPECT_EQ(stored, 1); })},
+         with<int>([](const int& stored) { EXPECT_EQ(stored, 1); })},
     };
     runRoads(roads);
     EXPECT_EQ(DataCenter::getInstance()->m_payProductName, "名人搭配");

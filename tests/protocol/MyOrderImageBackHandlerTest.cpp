@@ -3,24 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/MyOrderImageBackHandler.h"
 
 namespace tvtest::orderparsers {
 namespace {
 
-class MyOrderImageBackHandlerTest : public OrderParserFixture {
+class MyOrderImageBackHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyOrderImageBackHandler::kMyOrderImageBack});
         MyOrderImageBackHandler::setDiaryPublished([this] { ++m_published; });
     }
 
     void TearDown() override {
         MyOrderImageBackHandler::setDiaryPublished({});
-        OrderParserFixture::TearDown();
+        ParserFixture::TearDown();
     }
 
     MyOrderImageBackHandler m_handler;
@@ -28,7 +28,7 @@ protected:
 };
 
 DataCheck storedIs(int expected) {
-    return dataIs<int>([expected](const int& stored) { EXPECT_EQ(stored, expected); });
+    return with<int>([expected](const int& stored) { EXPECT_EQ(stored, expected); });
 }
 
 TEST_F(MyOrderImageBackHandlerTest, UploadAnswers) {
@@ -105,8 +105,8 @@ TEST_F(MyOrderImageBackHandlerTest, ClaimsOnlyItsCommandsAndBadBodiesQuietly) {
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
     const std::vector<int> commands = {Cmd::kUploadDiary, Cmd::kUploadCelebrityShow,
                                        Cmd::kUploadCelebrityHead, Cmd::kUploadCertification};
-    expectQuietClaims(m_handler, commands, unreadableBodies());
-    expectQuietClaims(m_handler, commands, otherRoots());
+    expectClaimedQuietly(m_handler, commands, unreadableBodies());
+    expectClaimedQuietly(m_handler, commands, nonObjectRoots());
     EXPECT_EQ(m_published, 0);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "protocol/Cmd.h"
 #include "protocol/MyOrderInfoBack.h"
@@ -16,10 +16,10 @@
 namespace tvtest::orderparsers {
 namespace {
 
-class MyOrderInfoHandlerTest : public OrderParserFixture {
+class MyOrderInfoHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyOrderInfoHandler::kSubAccountOrderInfo, MyOrderInfoHandler::kPiLiangEditImgInfo,
                 MyOrderInfoHandler::kYingziOrderInfo, MyOrderInfoHandler::kMyOrderInfoBack,
                 MyOrderInfoHandler::kYiGuiOrderInfoData});
@@ -44,7 +44,7 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
          detail(4, R"({"status":1,"orderId":"S","createtime":"c","ordertime":"o","mobile":"m",
              "price":99.9})"),
          MyOrderInfoHandler::kSubAccountOrderInfo,
-         dataIs<SubAccountOrderVo>([](const SubAccountOrderVo& o) {
+         with<SubAccountOrderVo>([](const SubAccountOrderVo& o) {
              EXPECT_EQ(o.status, 1);
              EXPECT_EQ(o.orderId, "S");
              EXPECT_EQ(o.createtime, "c");
@@ -59,7 +59,7 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
          detail(7, R"({"status":2,"orderId":"B","ordertime":"o","price":-4.5,"imageNum":3,
              "unitprice":2})"),
          MyOrderInfoHandler::kPiLiangEditImgInfo,
-         dataIs<PiLiangEditImgOrderInfo>([](const PiLiangEditImgOrderInfo& o) {
+         with<PiLiangEditImgOrderInfo>([](const PiLiangEditImgOrderInfo& o) {
              EXPECT_EQ(o.status, 2);
              EXPECT_EQ(o.orderId, "B");
              EXPECT_EQ(o.ordertime, "o");
@@ -74,7 +74,7 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
          detail(8, R"({"orderId":"P","ordertime":"o","price":60.0,"number":3,"cost":20.7,
              "cusphoto":"cp","cusname":"cn","status":7})"),
          MyOrderInfoHandler::kYingziOrderInfo,
-         dataIs<YingZiOrderInfoVo>([](const YingZiOrderInfoVo& o) {
+         with<YingZiOrderInfoVo>([](const YingZiOrderInfoVo& o) {
              EXPECT_EQ(o.orderId, "P");
              EXPECT_EQ(o.ordertime, "o");
              EXPECT_EQ(o.price, 60);
@@ -93,7 +93,7 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
              "price":30.0,"message":"m","collocationImageUrl":"c","packageType":"gold"})",
                 R"(,"apparelImageUrlList":[{"imageUrl":"g1"},7,{"imageUrl":"g2"}])"),
          MyOrderInfoHandler::kMyOrderInfoBack,
-         dataIs<MyOrderInfoBack>([](const MyOrderInfoBack& o) {
+         with<MyOrderInfoBack>([](const MyOrderInfoBack& o) {
              EXPECT_EQ(o.status, 3);
              EXPECT_EQ(o.identification, 1);
              EXPECT_EQ(o.createDate, "cd");
@@ -118,7 +118,7 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
          detail(10, R"({"status":1,"orderId":"W","ordertime":"o","packageType":"silver",
              "effectivePeriod":"1y","price":25})"),
          MyOrderInfoHandler::kYiGuiOrderInfoData,
-         dataIs<YiGuiOrderVo>([](const YiGuiOrderVo& o) {
+         with<YiGuiOrderVo>([](const YiGuiOrderVo& o) {
              EXPECT_EQ(o.status, 1);
              EXPECT_EQ(o.orderId, "W");
              EXPECT_EQ(o.ordertime, "o");
@@ -133,7 +133,7 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
          Cmd::kMyOrderDetail,
          R"({"responseCode":1,"orderType":4})",
          MyOrderInfoHandler::kSubAccountOrderInfo,
-         dataIs<SubAccountOrderVo>([](const SubAccountOrderVo& o) {
+         with<SubAccountOrderVo>([](const SubAccountOrderVo& o) {
              EXPECT_EQ(o.orderId, "");
              EXPECT_EQ(o.price, 0);
          }),
@@ -167,11 +167,11 @@ TEST_F(MyOrderInfoHandlerTest, StylingAndWardrobeDetailsPrepareThePayment) {
 TEST_F(MyOrderInfoHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     for (const int mainCMD : {Cmd::kOrderTrack, Cmd::kOrderPhotosBack})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectQuietClaims(m_handler, {Cmd::kMyOrderDetail}, unreadableBodies());
-    expectQuietClaims(m_handler, {Cmd::kMyOrderDetail}, otherRoots());
-    expectQuietClaims(m_handler, {Cmd::kMyOrderDetail},
-                      {R"({"responseCode":1,"orderType":"9","ordresInfo":{}})",
-                       R"({"responseCode":1,"orderType":9.0})"});
+    expectClaimedQuietly(m_handler, {Cmd::kMyOrderDetail}, unreadableBodies());
+    expectClaimedQuietly(m_handler, {Cmd::kMyOrderDetail}, nonObjectRoots());
+    expectClaimedQuietly(m_handler, {Cmd::kMyOrderDetail},
+                         {R"({"responseCode":1,"orderType":"9","ordresInfo":{}})",
+                          R"({"responseCode":1,"orderType":9.0})"});
     EXPECT_FLOAT_EQ(user().m_payMoney, 1);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/MyOrderListHandler.h"
 #include "protocol/MyOrderListRes.h"
@@ -11,10 +11,10 @@
 namespace tvtest::orderparsers {
 namespace {
 
-class MyOrderListHandlerTest : public OrderParserFixture {
+class MyOrderListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyOrderListHandler::kMyOrderListSuccess});
     }
 
@@ -22,7 +22,7 @@ protected:
 };
 
 DataCheck listIs(std::function<void(const MyOrderListRes&)> check) {
-    return dataIs<MyOrderListRes>(std::move(check));
+    return with<MyOrderListRes>(std::move(check));
 }
 
 TEST_F(MyOrderListHandlerTest, RowsOfMyOrders) {
@@ -98,9 +98,10 @@ TEST_F(MyOrderListHandlerTest, RowsOfMyOrders) {
 TEST_F(MyOrderListHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     for (const int mainCMD : {0, Cmd::kOrderChange, Cmd::kFlowerGivers, 410})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectQuietClaims(m_handler, {Cmd::kMyOrders}, unreadableBodies());
-    expectQuietClaims(m_handler, {Cmd::kMyOrders}, otherRoots());
-    expectQuietClaims(m_handler, {Cmd::kMyOrders}, {R"({"responseCode":"1","OrdersList":[{}]})"});
+    expectClaimedQuietly(m_handler, {Cmd::kMyOrders}, unreadableBodies());
+    expectClaimedQuietly(m_handler, {Cmd::kMyOrders}, nonObjectRoots());
+    expectClaimedQuietly(m_handler, {Cmd::kMyOrders},
+                         {R"({"responseCode":"1","OrdersList":[{}]})"});
 }
 
 }  // namespace

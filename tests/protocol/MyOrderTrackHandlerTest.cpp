@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/MyOrderTrackHandler.h"
 #include "protocol/MyOrderTrackRes.h"
@@ -11,10 +11,10 @@
 namespace tvtest::orderparsers {
 namespace {
 
-class MyOrderTrackHandlerTest : public OrderParserFixture {
+class MyOrderTrackHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        OrderParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyOrderTrackHandler::kMyOrderTrackBack});
     }
 
@@ -70,7 +70,7 @@ TEST_F(MyOrderTrackHandlerTest, TrackLogOfAnOrder) {
          Cmd::kOrderTrack,
          body,
          MyOrderTrackHandler::kMyOrderTrackBack,
-         dataIs<MyOrderTrackRes>([](const MyOrderTrackRes& track) {
+         with<MyOrderTrackRes>([](const MyOrderTrackRes& track) {
              EXPECT_EQ(track.userType, 2);
              EXPECT_EQ(track.id, 9);
              EXPECT_EQ(track.name, "Star");
@@ -99,7 +99,7 @@ TEST_F(MyOrderTrackHandlerTest, TrackLogOfAnOrder) {
          Cmd::kOrderTrack,
          R"({"responseCode":1})",
          MyOrderTrackHandler::kMyOrderTrackBack,
-         dataIs<MyOrderTrackRes>([](const MyOrderTrackRes& track) {
+         with<MyOrderTrackRes>([](const MyOrderTrackRes& track) {
              EXPECT_EQ(track.count, 0);
              EXPECT_TRUE(track.steps.empty());
              EXPECT_EQ(track.name, "no name");
@@ -121,8 +121,8 @@ TEST_F(MyOrderTrackHandlerTest, TrackLogOfAnOrder) {
 TEST_F(MyOrderTrackHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     for (const int mainCMD : {Cmd::kOrderChange, Cmd::kMyOrderDetail})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectQuietClaims(m_handler, {Cmd::kOrderTrack}, unreadableBodies());
-    expectQuietClaims(m_handler, {Cmd::kOrderTrack}, otherRoots());
+    expectClaimedQuietly(m_handler, {Cmd::kOrderTrack}, unreadableBodies());
+    expectClaimedQuietly(m_handler, {Cmd::kOrderTrack}, nonObjectRoots());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "protocol/Cmd.h"
 #include "protocol/MyRenMoHandler.h"
@@ -19,10 +19,10 @@ using Texts = std::vector<std::string>;
 
 const int kCommands[] = {Cmd::kModel, Cmd::kSaveModel, Cmd::kFittingTemplates, Cmd::kSaveModelBody};
 
-class MyRenMoHandlerTest : public UserDataParserFixture {
+class MyRenMoHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         g_quganimgmap.clear();
         listen({MyRenMoHandler::kRenMoInitResult, MyRenMoHandler::kRenMoSaveRes,
                 MyRenMoHandler::kGetTempleteYifuRes, MyRenMoHandler::kRenMoBodyinfoSave});
@@ -30,7 +30,7 @@ protected:
 
     void TearDown() override {
         g_quganimgmap.clear();
-        UserDataParserFixture::TearDown();
+        ParserFixture::TearDown();
     }
 
     // Offers a 135 answer and returns the record its event carried.
@@ -200,7 +200,7 @@ TEST_F(MyRenMoHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
 }
 
 TEST_F(MyRenMoHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectBadBodiesClaimedQuietly(m_handler, kCommands);
+    expectClaimedQuietly(m_handler, kCommands);
     EXPECT_EQ(user().getGirlRemoData(), nullptr);
     EXPECT_TRUE(g_quganimgmap.empty());
 }

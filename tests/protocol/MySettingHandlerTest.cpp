@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "app/EventCenter.h"
 #include "protocol/Cmd.h"
 #include "protocol/MySettingHandler.h"
@@ -22,10 +22,10 @@ using System = std::array<bool, SystemSetting::kSwitches>;
 
 const int kCommands[] = {Cmd::kChangePassword, Cmd::kSettings, Cmd::kPayPasswordCode, Cmd::kMobile};
 
-class MySettingHandlerTest : public UserDataParserFixture {
+class MySettingHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MySettingHandler::kChangePwSucc, MySettingHandler::kPrivateSetting,
                 MySettingHandler::kSystemSetting, MySettingHandler::kGetMobileSuccess});
     }
@@ -129,7 +129,7 @@ TEST_F(MySettingHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
 }
 
 TEST_F(MySettingHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectBadBodiesClaimedQuietly(m_handler, kCommands);
+    expectClaimedQuietly(m_handler, kCommands);
 }
 
 TEST_F(MySettingHandlerTest, TheDemoServersSettingsAreComplete) {

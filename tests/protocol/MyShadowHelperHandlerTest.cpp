@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/MyShadowHelperHandler.h"
 #include "protocol/MyShadowHelperInfo.h"
@@ -11,10 +11,10 @@
 namespace tvtest {
 namespace {
 
-class MyShadowHelperHandlerTest : public ParserAnswerFixture {
+class MyShadowHelperHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyShadowHelperHandler::kMyShadowHelperSuccess});
     }
 
@@ -85,7 +85,7 @@ TEST_F(MyShadowHelperHandlerTest, WithoutABindingNothingIsRead) {
 TEST_F(MyShadowHelperHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {900, Cmd::kReviewShadow, Cmd::kBindShadow})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kMyShadow, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kMyShadow});
 }
 
 }  // namespace

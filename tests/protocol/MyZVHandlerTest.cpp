@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "protocol/Cmd.h"
 #include "protocol/ListData.h"
@@ -21,10 +21,10 @@ using Texts = std::vector<std::string>;
 const int kQuietCommands[] = {Cmd::kPlatformProfile,   Cmd::kMyProfile,     Cmd::kSaveProfile,
                               Cmd::kSavePublicProfile, Cmd::kPublicProfile, Cmd::kHeadPicture};
 
-class MyZVHandlerTest : public UserDataParserFixture {
+class MyZVHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({MyZVHandler::kMyZvInfoSuccess, MyZVHandler::kMyInfoSuccess});
         MyZvHeadIcon::install([this](const std::string& url) { m_headIcons.push_back(url); });
         user().setUserID(57);
@@ -32,7 +32,7 @@ protected:
 
     void TearDown() override {
         MyZvHeadIcon::install({});
-        UserDataParserFixture::TearDown();
+        ParserFixture::TearDown();
     }
 
     static DataCenter& user() { return *DataCenter::getInstance(); }
@@ -96,7 +96,7 @@ TEST_F(MyZVHandlerTest, TheApplicationStateIsRememberedAndTheHeaderFollows) {
 
 TEST_F(MyZVHandlerTest, TheHeaderRequestFollowsEvenAnUnreadableStateAnswer) {
     expectLog("GetParseError");
-    for (const std::string& body : badBodies()) {
+    for (const std::string& body : unreadableBodies()) {
         SCOPED_TRACE(body.substr(0, 40));
         offer(m_handler, Cmd::kMyPageState, body);
         EXPECT_EQ(sentCommands(), (std::vector<int>{Cmd::kPlatformProfile}));
@@ -232,7 +232,7 @@ TEST_F(MyZVHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
 }
 
 TEST_F(MyZVHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectBadBodiesClaimedQuietly(m_handler, kQuietCommands);
+    expectClaimedQuietly(m_handler, kQuietCommands);
     EXPECT_TRUE(m_headIcons.empty());
     EXPECT_EQ(user().m_customerMoney, "");
 }

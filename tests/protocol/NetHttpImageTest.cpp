@@ -122,7 +122,8 @@ TEST_F(NetHttpImageTest, SecureAddressesAreDownloadedToo) {
 TEST_F(NetHttpImageTest, APictureThatCannotBeStoredLeavesTheOldFileAndFreesTheView) {
     ASSERT_TRUE(
         tv::FileUtils::getInstance()->writeStringToFile("old", LoadImageHandler::cachePath(kUrl)));
-    std::vector<char> body = {'n', 'e', 'w'};
+    const std::string picture = pictureBytes();
+    std::vector<char> body(picture.begin(), picture.end());
     tv::FileUtils::getInstance()->setInterruptWritesBeforeRename(true);
     expectLog("cannot write");
     EXPECT_EQ(DataHandler::getInstance()->doImageRes(kUrl, &body), 0);
@@ -133,7 +134,7 @@ TEST_F(NetHttpImageTest, APictureThatCannotBeStoredLeavesTheOldFileAndFreesTheVi
     ViewBase* view = waitingView(other);
     tv::FileUtils::getInstance()->createDirectory(LoadImageHandler::cachePath(other));
     expectLog("cannot replace");
-    sent().answer(0, "bytes");
+    sent().answer(0, picture);
     EXPECT_FALSE(view->isWaitingFor(other)) << "the view may ask again later";
 }
 
@@ -146,9 +147,10 @@ TEST_F(NetHttpImageTest, AnEmptyAnswerIsNoPicture) {
 }
 
 TEST_F(NetHttpImageTest, AUrlWithoutSeparatorsIsStoredUnderItself) {
-    std::vector<char> body = {'x'};
+    const std::string picture = pictureBytes();
+    std::vector<char> body(picture.begin(), picture.end());
     EXPECT_EQ(DataHandler::getInstance()->doImageRes("plainname", &body), 1);
-    EXPECT_EQ(cached("plainname"), "x");
+    EXPECT_EQ(cached("plainname"), picture);
     EXPECT_EQ(LoadImageHandler::cachePath("plainname"),
               tv::FileUtils::getInstance()->writablePath() + "plainname");
 }

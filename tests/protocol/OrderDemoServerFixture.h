@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "OrderParserFixture.h"
+#include "ParserFixture.h"
 #include "tools/demo-server/DemoServer.h"
 
 class NetHttp;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/PinglunMgrHandler.h"
 #include "protocol/PinglunMgrInfo.h"
@@ -13,10 +13,10 @@ namespace {
 
 using CommentList = PinglunMgrHandler::CommentList;
 
-class PinglunMgrHandlerTest : public ParserAnswerFixture {
+class PinglunMgrHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({PinglunMgrHandler::kPingLunMgrList});
     }
 
@@ -60,7 +60,7 @@ TEST_F(PinglunMgrHandlerTest, ARefusalShowsTheServerText) {
 TEST_F(PinglunMgrHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {Cmd::kFeedback, Cmd::kChangePassword, Cmd::kFlowerGivers})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kShopComments, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kShopComments});
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ protected:
 };
 
 DataCheck resultIsSuccess() {
-    return dataIs<ResponseResult>([](const ResponseResult& r) {
+    return with<ResponseResult>([](const ResponseResult& r) {
         EXPECT_EQ(r.code, 1);
         FILLED(r, message);
     });
@@ -137,7 +137,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
          [](NetHttp& net) { net.queryStarList("", 3, "", ""); },
          {Cmd::kCelebrities},
          StarListHandler::kStarListSuccess,
-         dataIs<StarListHandler::StarList>([](const StarListHandler::StarList& list) {
+         with<StarListHandler::StarList>([](const StarListHandler::StarList& list) {
              ASSERT_EQ(list.size(), 3u);
              for (const auto& star : list) {
                  FILLED(*star, nick_name);
@@ -157,7 +157,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
          [](NetHttp& net) { net.queryFansList(0, 3, "dateDes", 1, 10); },
          {Cmd::kFanShowList},
          FansListHandler::kFensListSuccess,
-         dataIs<FensListRes>([](const FensListRes& p) {
+         with<FensListRes>([](const FensListRes& p) {
              EXPECT_EQ(p.sex, 2);
              EXPECT_EQ(p.style, 3);
              FILLED(p, systemTime);
@@ -177,7 +177,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
          [](NetHttp& net) { net.queryDarenList(0, &filter, 0, 10); },
          {Cmd::kStylists},
          DarenListHandler::kDarenListSuccess,
-         dataIs<DarenListRes>([](const DarenListRes& p) {
+         with<DarenListRes>([](const DarenListRes& p) {
              EXPECT_EQ(p.sex, 3);
              ASSERT_EQ(p.count, 2);
              for (const DarenSingle& d : p.list) {
@@ -195,7 +195,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
          [](NetHttp& net) { net.queryMingXingShopInfo(1001, 0); },
          {Cmd::kShopPage},
          StarShopHandler::kDarenInfoBack,
-         dataIs<MingxingShopInfo>([](const MingxingShopInfo& s) {
+         with<MingxingShopInfo>([](const MingxingShopInfo& s) {
              ASSERT_EQ(s.shopShows.size(), 3u);
              FILLED(s.shopShows[0], id);
              FILLED(s.shopShows[0], imageUrl);
@@ -217,7 +217,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
          [](NetHttp& net) { net.queryMingXingFansList(1001, 0, 10, -1); },
          {Cmd::kShopFanShows},
          StarShopHandler::kDarenFansList,
-         dataIs<StarShopHandler::FansList>([](const StarShopHandler::FansList& list) {
+         with<StarShopHandler::FansList>([](const StarShopHandler::FansList& list) {
              ASSERT_EQ(list.size(), 2u);
              const MingxingFans::FansInfo& f = list[0];
              FILLED(f, nick_name);
@@ -232,7 +232,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
          [](NetHttp& net) { net.queryDarenInfoDetail(57); },
          {Cmd::kCustomerRecord, Cmd::kProfileDetail},
          DarenInfoDetailHandler::kDarenInfoDetailBack,
-         dataIs<DarenInfo>([](const DarenInfo& d) {
+         with<DarenInfo>([](const DarenInfo& d) {
              FILLED(d, photo);
              FILLED(d, nickName);
              EXPECT_EQ(d.sex, "女");
@@ -257,7 +257,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          [](NetHttp& net) { net.querychuandarijilist(57, 57, 0, 10); },
          {Cmd::kDiaries},
          chuandarijiHandler::kChuandarijiInfoList,
-         dataIs<chuandarijiHandler::DiaryPage>([](const chuandarijiHandler::DiaryPage& page) {
+         with<chuandarijiHandler::DiaryPage>([](const chuandarijiHandler::DiaryPage& page) {
              ASSERT_EQ(page.first->size(), 1u);
              const RijiUserInfo& owner = page.first->front();
              FILLED(owner, nick_name);
@@ -291,7 +291,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          [](NetHttp& net) { net.querydiarydetailinfo("FS201506001", 57); },
          {Cmd::kDiaryDetail},
          chuandarijiHandler::kDiaryDetailInfo,
-         dataIs<weardiarydetaildata>([](const weardiarydetaildata& d) {
+         with<weardiarydetaildata>([](const weardiarydetaildata& d) {
              FILLED(d, message);
              FILLED(d, nick_name);
              FILLED(d, followers);
@@ -311,7 +311,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          [](NetHttp& net) { net.queryDarenchuandaxiangqing("FS201506001", 57); },
          {Cmd::kStylistDiary},
          chuandarijidarendetailHandler::kDarenDiaryDetail,
-         dataIs<DarenWearDetail>([](const DarenWearDetail& d) {
+         with<DarenWearDetail>([](const DarenWearDetail& d) {
              FILLED(d, message);
              FILLED(d, nick_name);
              FILLED(d, collocationImageUrl);
@@ -338,7 +338,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          [](NetHttp& net) { net.queryMyGuanzhuList(57, 0, 0, 10); },
          {Cmd::kFollows},
          MyGuanzhuListHandler::kMyGuanzhuListSuccess,
-         dataIs<MyGuanzhuListRes>([](const MyGuanzhuListRes& p) {
+         with<MyGuanzhuListRes>([](const MyGuanzhuListRes& p) {
              ASSERT_EQ(p.count, 2);
              const MyGuanzhuSingle& f = p.list[1];
              FILLED(f, id);
@@ -356,7 +356,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          [](NetHttp& net) { net.queryFansManager(0, 1, 10); },
          {Cmd::kFansManagement},
          FansManagerHandler::kFansManagerBack,
-         dataIs<FansManager>([](const FansManager& p) {
+         with<FansManager>([](const FansManager& p) {
              FILLED(p, sort);
              FILLED(p, systemTime);
              ASSERT_EQ(p.list.size(), 2u);
@@ -377,7 +377,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          [](NetHttp& net) { net.querySonghuaList("FS201506001", 1, 12); },
          {Cmd::kFlowerGivers},
          SonghuaListHandler::kSonghuaListSuccess,
-         dataIs<SonghuaListRes>([](const SonghuaListRes& p) {
+         with<SonghuaListRes>([](const SonghuaListRes& p) {
              ASSERT_EQ(p.count, 2);
              for (const SonghuaSingle& g : p.list) {
                  FILLED(g, id);
@@ -392,7 +392,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          [](NetHttp& net) { net.queryPinglunMgrList(1001, 0, 10, "0"); },
          {Cmd::kShopComments},
          PinglunMgrHandler::kPingLunMgrList,
-         dataIs<PinglunMgrHandler::CommentList>([](const PinglunMgrHandler::CommentList& list) {
+         with<PinglunMgrHandler::CommentList>([](const PinglunMgrHandler::CommentList& list) {
              ASSERT_EQ(list.size(), 2u);
              for (const PinglunMgrInfo& c : list) {
                  FILLED(c, photo);
@@ -415,7 +415,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
          [](NetHttp& net) { net.queryMyMsgAll("57"); },
          {Cmd::kMessageCounts},
          MyMsgHandler::kMyAllMsg,
-         dataIs<MsgCountInfo>([](const MsgCountInfo& c) {
+         with<MsgCountInfo>([](const MsgCountInfo& c) {
              FILLED(c, myColMsgCount);
              FILLED(c, myAccountMsgCount);
              FILLED(c, mySystemMsgCount);
@@ -428,7 +428,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
          [](NetHttp& net) { net.queryMessage(57, 1, 10); },
          {Cmd::kMessages},
          MyMsgHandler::kMyAllMsg,
-         dataIs<MyMsgHandler::MessageList>([](const MyMsgHandler::MessageList& list) {
+         with<MyMsgHandler::MessageList>([](const MyMsgHandler::MessageList& list) {
              ASSERT_EQ(list.size(), 2u);
              const MessageVo& m = *list[1];
              FILLED(m, id);
@@ -446,7 +446,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
          [](NetHttp& net) { net.queryMessageInfo(501); },
          {Cmd::kMessageDetail},
          MyMsgHandler::kQueryMessageInfoSuccess,
-         dataIs<MessageVo>([](const MessageVo& m) {
+         with<MessageVo>([](const MessageVo& m) {
              FILLED(m, id);
              FILLED(m, createDate);
              FILLED(m, detail);
@@ -455,7 +455,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
          [](NetHttp& net) { net.gethotsearch(10); },
          {Cmd::kHotSearches},
          SearchInfoHandler::kSearchHotPerson,
-         dataIs<SearchInfoHandler::HotList>([](const SearchInfoHandler::HotList& list) {
+         with<SearchInfoHandler::HotList>([](const SearchInfoHandler::HotList& list) {
              ASSERT_EQ(list.size(), 3u);
              for (const hotperson& p : list) {
                  FILLED(p, userId);
@@ -469,7 +469,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
          [](NetHttp& net) { net.searchRequest(1, 1, 10, "林"); },
          {Cmd::kSearch},
          SearchInfoHandler::kSearchPageRequest,
-         dataIs<SearchInfoHandler::HitList>([](const SearchInfoHandler::HitList& hits) {
+         with<SearchInfoHandler::HitList>([](const SearchInfoHandler::HitList& hits) {
              ASSERT_EQ(hits.size(), 3u);
              for (const auto& hit : hits) {
                  FILLED(*hit, photo);
@@ -512,7 +512,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
          [](NetHttp& net) { net.queryMyShadow(); },
          {Cmd::kMyShadow},
          MyShadowHelperHandler::kMyShadowHelperSuccess,
-         dataIs<MyShadowHelperInfo>([](const MyShadowHelperInfo& s) {
+         with<MyShadowHelperInfo>([](const MyShadowHelperInfo& s) {
              EXPECT_TRUE(s.bound);
              EXPECT_EQ(s.id, 3001);
              for (const std::string* text :
@@ -530,7 +530,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
          [](NetHttp& net) { net.queryYingziList(1, 0, 10); },
          {Cmd::kCityShadows},
          YingziListHandler::kYingziListSuccess,
-         dataIs<YingziListRes>([](const YingziListRes& p) {
+         with<YingziListRes>([](const YingziListRes& p) {
              ASSERT_EQ(p.count, 2);
              const YingziSingle& s = p.list[0];
              FILLED(s, id);
@@ -546,7 +546,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
          [](NetHttp& net) { net.queryShadowInfo(3001, 0, 5); },
          {Cmd::kShadowProfile},
          ShadowInfoHandler::kShadowInfoSuccess,
-         dataIs<ShadowInfo>([](const ShadowInfo& s) {
+         with<ShadowInfo>([](const ShadowInfo& s) {
              EXPECT_EQ(s.id, 3001);
              EXPECT_EQ(s.concept_, "自然光下的你最好看");
              EXPECT_EQ(s.provinceid, "11");
@@ -562,7 +562,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
          [](NetHttp& net) { net.queryMakeFriendList(3001, 16); },
          {Cmd::kBindShadow},
          YingziListHandler::kBindYingziSuccess,
-         dataIs<BindShadowRes>([](const BindShadowRes& b) {
+         with<BindShadowRes>([](const BindShadowRes& b) {
              EXPECT_EQ(b.kind, 16);
              EXPECT_EQ(b.id, 16);
              EXPECT_TRUE(b.ok);
@@ -571,7 +571,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
          [](NetHttp& net) { net.queryShadowPay(3001, 2, "wx"); },
          {Cmd::kShadowOrder},
          ShadowPayHandler::kShadowPriceBack,
-         dataIs<ShadowPriceRes>([](const ShadowPriceRes& o) {
+         with<ShadowPriceRes>([](const ShadowPriceRes& o) {
              FILLED(o, price);
              FILLED(o, orderId);
              FILLED(o, createTime);
@@ -580,7 +580,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
          [](NetHttp& net) { net.queryCityList(116.4f, 39.9f); },
          {Cmd::kCities},
          SelectCityHandler::kCityListBack,
-         dataIs<CityInfo>([](const CityInfo& c) {
+         with<CityInfo>([](const CityInfo& c) {
              EXPECT_EQ(c.sections.size(), 28u);
              ASSERT_EQ(c.cities.count(CityInfo::kCurrentCity), 1u);
              FILLED(c.cities.at(CityInfo::kCurrentCity)[0], c_id);
@@ -623,7 +623,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
          [](NetHttp& net) { net.queryDianpuInfo(1001); },
          {Cmd::kShopProfile},
          ShopHandler::kShopInfoResult,
-         dataIs<ShopInfoRes>([](const ShopInfoRes& s) {
+         with<ShopInfoRes>([](const ShopInfoRes& s) {
              EXPECT_EQ(s.code, 1);
              FILLED(s, message);
              FILLED(s, photo);
@@ -657,7 +657,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
          [](NetHttp& net) { net.queryBankList(); },
          {Cmd::kBanks},
          ShopHandler::kShopBankListSuccess,
-         dataIs<ShopHandler::BankList>(
+         with<ShopHandler::BankList>(
              [](const ShopHandler::BankList& banks) { EXPECT_EQ(banks.size(), 4u); })},
         {"bank saved",
          [](NetHttp& net) { net.saveBankInfo("王小雅", 57, "6222000000000000", "招商银行"); },
@@ -688,7 +688,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
          [](NetHttp& net) { net.queryMingrenManagerInfo(); },
          {Cmd::kCelebrityProfile},
          MingrenInfoManagerHandler::kInfoMingrenBack,
-         dataIs<MingrenInfoRes>([](const MingrenInfoRes& m) {
+         with<MingrenInfoRes>([](const MingrenInfoRes& m) {
              FILLED(m, name);
              FILLED(m, fansCount);
              FILLED(m, orderCount);

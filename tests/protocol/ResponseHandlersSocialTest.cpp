@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "app/EventCenter.h"
 #include "platform/engine/EventCustom.h"
 #include "protocol/Cmd.h"
@@ -71,7 +71,7 @@ const Road kRoads[] = {
     {Cmd::kSaveCelebrityProfile, -1, R"({"responseCode":1})", "MINGREN_SAVE_BACK"},
 };
 
-class ResponseHandlersSocialTest : public ParserAnswerFixture {};
+class ResponseHandlersSocialTest : public ParserFixture {};
 
 TEST_F(ResponseHandlersSocialTest, EveryAnswerReachesItsOwnParser) {
     DataHandler& dispatcher = *DataHandler::getInstance();

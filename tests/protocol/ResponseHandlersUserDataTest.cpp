@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
 #include "platform/engine/EventCustom.h"
@@ -59,17 +59,17 @@ const Road kRoads[] = {
     {Cmd::kFeedback, "111-feedback", "YIJIAN_FANKUI_RES"},
 };
 
-class ResponseHandlersUserDataTest : public UserDataParserFixture {
+class ResponseHandlersUserDataTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         registerProtocolHandlers(*DataHandler::getInstance());
         MyZvHeadIcon::install([this](const std::string& url) { m_headIcon = url; });
     }
 
     void TearDown() override {
         MyZvHeadIcon::install({});
-        UserDataParserFixture::TearDown();
+        ParserFixture::TearDown();
     }
 
     // Offers the demo answer to every registered parser, as the transport does.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/SearchInfoHandler.h"
 #include "protocol/darensearch.h"
@@ -17,10 +17,10 @@ namespace {
 using HitList = SearchInfoHandler::HitList;
 using HotList = SearchInfoHandler::HotList;
 
-class SearchInfoHandlerTest : public ParserAnswerFixture {
+class SearchInfoHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({SearchInfoHandler::kSearchHotPerson, SearchInfoHandler::kSearchPageRequest});
     }
 
@@ -108,8 +108,7 @@ TEST_F(SearchInfoHandlerTest, RecordingASearchOnlyReportsAFailure) {
 TEST_F(SearchInfoHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD : {Cmd::kVersion, Cmd::kRecordRecharge, 60})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(
-        m_handler, {{Cmd::kSearch, -1}, {Cmd::kHotSearches, -1}, {Cmd::kRecordSearch, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kSearch, Cmd::kHotSearches, Cmd::kRecordSearch});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/CityInfo.h"
 #include "protocol/Cmd.h"
 #include "protocol/SelectCityHandler.h"
@@ -11,10 +11,10 @@
 namespace tvtest {
 namespace {
 
-class SelectCityHandlerTest : public ParserAnswerFixture {
+class SelectCityHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({SelectCityHandler::kCityListBack});
     }
 
@@ -81,7 +81,7 @@ TEST_F(SelectCityHandlerTest, ARefusalShowsTheServerText) {
 TEST_F(SelectCityHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {Cmd::kShadowOrder, 908})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kCities, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kCities});
 }
 
 }  // namespace

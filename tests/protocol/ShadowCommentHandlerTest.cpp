@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/ShadowCommentHandler.h"
 
 namespace tvtest {
 namespace {
 
-class ShadowCommentHandlerTest : public ParserAnswerFixture {
+class ShadowCommentHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({ShadowCommentHandler::kShadowCommentSuccess});
     }
 
@@ -43,7 +43,7 @@ TEST_F(ShadowCommentHandlerTest, TheSavedFlagIsTheDataWord) {
 TEST_F(ShadowCommentHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {Cmd::kMyShadow, Cmd::kCityShadows})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kReviewShadow, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kReviewShadow});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/BindShadowRes.h"
 #include "protocol/Cmd.h"
 #include "protocol/ShadowInfo.h"
@@ -13,10 +13,10 @@
 namespace tvtest {
 namespace {
 
-class ShadowInfoHandlerTest : public ParserAnswerFixture {
+class ShadowInfoHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({ShadowInfoHandler::kShadowInfoSuccess, YingziListHandler::kBindYingziSuccess});
     }
 
@@ -78,9 +78,10 @@ TEST_F(ShadowInfoHandlerTest, AProfileWithoutTheShadowIsEmpty) {
 
 TEST_F(ShadowInfoHandlerTest, ABindingFromTheProfile) {
     BindShadowRes result;
-    EXPECT_EQ(offer(m_handler, Cmd::kBindShadow, 17, "17", R"({"responseCode":1,"isFriend":1})",
-                    with<BindShadowRes>([&result](const BindShadowRes& r) { result = r; })),
-              1);
+    EXPECT_EQ(
+        offer(m_handler, Cmd::kBindShadow, R"({"responseCode":1,"isFriend":1})",
+              with<BindShadowRes>([&result](const BindShadowRes& r) { result = r; }), 17, "17"),
+        1);
     EXPECT_EQ(result.kind, BindShadowRes::kFromProfile);
     EXPECT_EQ(result.id, 17);
     EXPECT_TRUE(result.ok);
@@ -88,10 +89,11 @@ TEST_F(ShadowInfoHandlerTest, ABindingFromTheProfile) {
 
 TEST_F(ShadowInfoHandlerTest, ClaimsOnlyItsCommands) {
     for (const int subCMD : {16, 18, -1})
-        EXPECT_EQ(offer(m_handler, Cmd::kBindShadow, subCMD, "", "{}"), 0);
+        EXPECT_EQ(offer(m_handler, Cmd::kBindShadow, "{}", {}, subCMD, ""), 0);
     for (const int mainCMD : {Cmd::kCityShadows, Cmd::kShadowOrder, Cmd::kCities})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kShadowProfile, -1}, {Cmd::kBindShadow, 17}});
+    expectClaimedQuietly(m_handler, {Cmd::kShadowProfile});
+    expectClaimedQuietly(m_handler, {Cmd::kBindShadow}, unreadableBodies(), "", 17);
 }
 
 }  // namespace

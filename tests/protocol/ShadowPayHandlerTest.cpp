@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/ShadowPayHandler.h"
 #include "protocol/ShadowPriceRes.h"
@@ -11,10 +11,10 @@
 namespace tvtest {
 namespace {
 
-class ShadowPayHandlerTest : public ParserAnswerFixture {
+class ShadowPayHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({ShadowPayHandler::kShadowPriceBack});
     }
 
@@ -53,7 +53,7 @@ TEST_F(ShadowPayHandlerTest, ARefusalShowsTheServerText) {
 TEST_F(ShadowPayHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {Cmd::kBindShadow, Cmd::kCities, Cmd::kRecordAccountPayment})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kShadowOrder, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kShadowOrder});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "app/AppConfig.h"
 #include "protocol/Cmd.h"
 #include "protocol/ResponseResult.h"
@@ -16,10 +16,10 @@ namespace {
 
 using BankList = ShopHandler::BankList;
 
-class ShopHandlerTest : public ParserAnswerFixture {
+class ShopHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({ShopHandler::kZhifuYanzhenRes, ShopHandler::kShopSheziPassRes,
                 ShopHandler::kMingRenShenqingRes, ShopHandler::kSubmitRenzhenResult,
                 ShopHandler::kShopInfoResult, ShopHandler::kDarenShopSetSuccess,
@@ -181,13 +181,11 @@ TEST_F(ShopHandlerTest, ClaimsOnlyItsCommands) {
           Cmd::kStyles, Cmd::kAccount, Cmd::kPaidSubAccount, Cmd::kUploadCutout, 1607}) {
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0) << mainCMD;
     }
-    std::vector<std::pair<int, int>> commands;
-    for (const int mainCMD :
-         {Cmd::kCheckPayPasswordCode, Cmd::kSetPayPassword, Cmd::kCelebrityApplication,
-          Cmd::kCertification, Cmd::kShopProfile, Cmd::kSaveShopProfile, Cmd::kBankCard,
-          Cmd::kBanks, Cmd::kSaveBank, Cmd::kOpenShop, Cmd::kUploadCardFront, Cmd::kUploadCardBack})
-        commands.emplace_back(mainCMD, -1);
-    expectUnreadableClaimedQuietly(m_handler, commands);
+    expectClaimedQuietly(
+        m_handler,
+        {Cmd::kCheckPayPasswordCode, Cmd::kSetPayPassword, Cmd::kCelebrityApplication,
+         Cmd::kCertification, Cmd::kShopProfile, Cmd::kSaveShopProfile, Cmd::kBankCard, Cmd::kBanks,
+         Cmd::kSaveBank, Cmd::kOpenShop, Cmd::kUploadCardFront, Cmd::kUploadCardBack});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/SonghuaListHandler.h"
 #include "protocol/SonghuaListRes.h"
@@ -11,10 +11,10 @@
 namespace tvtest {
 namespace {
 
-class SonghuaListHandlerTest : public ParserAnswerFixture {
+class SonghuaListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({SonghuaListHandler::kSonghuaListSuccess});
     }
 
@@ -58,7 +58,7 @@ TEST_F(SonghuaListHandlerTest, ARefusalShowsNothing) {
 TEST_F(SonghuaListHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {Cmd::kGiveFlower, Cmd::kShopPreview, Cmd::kMyOrders})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kFlowerGivers, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kFlowerGivers});
 }
 
 }  // namespace

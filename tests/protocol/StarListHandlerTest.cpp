@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "app/EventCenter.h"
 #include "protocol/Cmd.h"
 #include "protocol/StarListHandler.h"
@@ -15,10 +15,10 @@ namespace {
 
 using StarList = StarListHandler::StarList;
 
-class StarListHandlerTest : public ParserAnswerFixture {
+class StarListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({StarListHandler::kStarListSuccess});
     }
 
@@ -118,7 +118,7 @@ TEST_F(StarListHandlerTest, ClaimsOnlyItsCommand) {
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1,"starList":[]})"), 0) << mainCMD;
     }
     EXPECT_TRUE(events().empty());
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kCelebrities, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kCelebrities});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/MingxingShopInfo.h"
 #include "protocol/StarShopHandler.h"
@@ -13,10 +13,10 @@ namespace {
 
 using FansList = StarShopHandler::FansList;
 
-class StarShopHandlerTest : public ParserAnswerFixture {
+class StarShopHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({StarShopHandler::kMingXingShopInfo, StarShopHandler::kDarenInfoBack,
                 StarShopHandler::kMingXingFansList, StarShopHandler::kDarenFansList});
     }
@@ -127,7 +127,7 @@ TEST_F(StarShopHandlerTest, RefusalsShowTheServerText) {
 TEST_F(StarShopHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD : {Cmd::kFanShowList, Cmd::kOrderWardrobe, Cmd::kProfileDetail})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kShopPage, -1}, {Cmd::kShopFanShows, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kShopPage, Cmd::kShopFanShows});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "UserDataParserFixture.h"
+#include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
 #include "protocol/BiaoQianQueryRes.h"
@@ -48,19 +48,8 @@ struct Row {
     std::string tag;
 };
 
-DataCheck textIs(const std::string& expected) {
-    return with<std::string>([expected](const std::string& text) { EXPECT_EQ(text, expected); });
-}
-
 DataCheck textsAre(const Texts& expected) {
     return with<Texts>([expected](const Texts& texts) { EXPECT_EQ(texts, expected); });
-}
-
-DataCheck resultIs(int code, const std::string& message) {
-    return with<ResponseResult>([=](const ResponseResult& result) {
-        EXPECT_EQ(result.code, code);
-        EXPECT_EQ(result.message, message);
-    });
 }
 
 DataCheck noData() {
@@ -85,10 +74,10 @@ const char* const kFullPage = R"({"responseCode":1,"responseMsg":"ok","nick_name
      "wardrobeAttribute":[[{"type":1,"url":"body"},{"type":2,"url":"left"}],"x",[{"type":3,"url":"right"},{"type":4,"url":"ignored"}]]},
     {"element":[{"type":4,"url":"top-b"}]}]})";
 
-class YiguiHandlerTest : public UserDataParserFixture {
+class YiguiHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        UserDataParserFixture::SetUp();
+        ParserFixture::SetUp();
         listen({YiguiHandler::kPkTip, YiguiHandler::kLookMyYiguiResult,
                 YiguiHandler::kDelYifuSuccess, YiguiHandler::kBiaoQianQuerySuccess,
                 YiguiHandler::kSaveBiaoQianSuccess, YiguiHandler::kYifuStyleRes,
@@ -349,7 +338,7 @@ TEST_F(YiguiHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
 }
 
 TEST_F(YiguiHandlerTest, BadBodiesAreClaimedQuietly) {
-    expectBadBodiesClaimedQuietly(m_handler, kCommands, 1, "t");
+    expectClaimedQuietly(m_handler, kCommands, unreadableBodies(), "", 1, "t");
     EXPECT_TRUE(DataCenter::getInstance()->m_yiGuiStyles.empty());
 }
 

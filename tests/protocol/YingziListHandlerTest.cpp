@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/BindShadowRes.h"
 #include "protocol/Cmd.h"
 #include "protocol/YingziListHandler.h"
@@ -12,10 +12,10 @@
 namespace tvtest {
 namespace {
 
-class YingziListHandlerTest : public ParserAnswerFixture {
+class YingziListHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({YingziListHandler::kYingziListSuccess, YingziListHandler::kBindYingziSuccess});
     }
 
@@ -75,8 +75,9 @@ TEST_F(YingziListHandlerTest, ABindingFromTheListIsAnnouncedWhateverItsCode) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.body);
         BindShadowRes result;
-        EXPECT_EQ(offer(m_handler, Cmd::kBindShadow, 16, row.tag, row.body,
-                        with<BindShadowRes>([&result](const BindShadowRes& r) { result = r; })),
+        EXPECT_EQ(offer(m_handler, Cmd::kBindShadow, row.body,
+                        with<BindShadowRes>([&result](const BindShadowRes& r) { result = r; }), 16,
+                        row.tag),
                   1);
         EXPECT_EQ(events(), std::vector<std::string>{YingziListHandler::kBindYingziSuccess});
         EXPECT_EQ(result.kind, BindShadowRes::kFromList);
@@ -88,12 +89,13 @@ TEST_F(YingziListHandlerTest, ABindingFromTheListIsAnnouncedWhateverItsCode) {
 
 TEST_F(YingziListHandlerTest, ClaimsOnlyItsCommands) {
     for (const int subCMD : {17, 18, -1, 0}) {
-        EXPECT_EQ(offer(m_handler, Cmd::kBindShadow, subCMD, "", R"({"responseCode":1})"), 0)
+        EXPECT_EQ(offer(m_handler, Cmd::kBindShadow, R"({"responseCode":1})", {}, subCMD, ""), 0)
             << subCMD;
     }
     for (const int mainCMD : {Cmd::kReviewShadow, Cmd::kShadowProfile, Cmd::kShadowOrder})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kCityShadows, -1}, {Cmd::kBindShadow, 16}});
+    expectClaimedQuietly(m_handler, {Cmd::kCityShadows});
+    expectClaimedQuietly(m_handler, {Cmd::kBindShadow}, unreadableBodies(), "", 16);
 }
 
 }  // namespace

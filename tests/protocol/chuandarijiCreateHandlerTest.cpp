@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/Cmd.h"
 #include "protocol/chuandarijiCreateHandler.h"
 
 namespace tvtest {
 namespace {
 
-class chuandarijiCreateHandlerTest : public ParserAnswerFixture {
+class chuandarijiCreateHandlerTest : public ParserFixture {
 protected:
     chuandarijiCreateHandler m_handler;
 };
@@ -25,7 +25,7 @@ TEST_F(chuandarijiCreateHandlerTest, ASubmittedDiaryIsConfirmed) {
 TEST_F(chuandarijiCreateHandlerTest, ClaimsOnlyItsCommand) {
     for (const int mainCMD : {Cmd::kModel, Cmd::kRegisterModel, Cmd::kDiaries})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kSaveModel, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kSaveModel});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "protocol/ChuandarijiInfo.h"
 #include "protocol/Cmd.h"
 #include "protocol/RijiUserInfo.h"
@@ -21,10 +21,10 @@ struct PageCopy {
     bool seen = false;
 };
 
-class chuandarijiHandlerTest : public ParserAnswerFixture {
+class chuandarijiHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({chuandarijiHandler::kChuandarijiInfoList, chuandarijiHandler::kDiaryDetailInfo});
     }
 
@@ -150,7 +150,7 @@ TEST_F(chuandarijiHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD :
          {Cmd::kFeedback, Cmd::kStylistDiary, Cmd::kDeleteDiary, Cmd::kSaveModel})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kDiaries, -1}, {Cmd::kDiaryDetail, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kDiaries, Cmd::kDiaryDetail});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ParserAnswerFixture.h"
+#include "ParserFixture.h"
 #include "app/AppConfig.h"
 #include "protocol/Cmd.h"
 #include "protocol/DarenWearDetail.h"
@@ -12,10 +12,10 @@
 namespace tvtest {
 namespace {
 
-class chuandarijidarendetailHandlerTest : public ParserAnswerFixture {
+class chuandarijidarendetailHandlerTest : public ParserFixture {
 protected:
     void SetUp() override {
-        ParserAnswerFixture::SetUp();
+        ParserFixture::SetUp();
         listen({chuandarijidarendetailHandler::kDarenDiaryDetail,
                 chuandarijidarendetailHandler::kDiaryDelete});
     }
@@ -98,7 +98,7 @@ TEST_F(chuandarijidarendetailHandlerTest, ADeletionCarriesItsFlagInTheDataWord) 
 TEST_F(chuandarijidarendetailHandlerTest, ClaimsOnlyItsCommands) {
     for (const int mainCMD : {Cmd::kDiaries, Cmd::kDiaryDetail, Cmd::kOwnerPrivacy})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectUnreadableClaimedQuietly(m_handler, {{Cmd::kStylistDiary, -1}, {Cmd::kDeleteDiary, -1}});
+    expectClaimedQuietly(m_handler, {Cmd::kStylistDiary, Cmd::kDeleteDiary});
 }
 
 }  // namespace

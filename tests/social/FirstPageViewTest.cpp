@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "SocialTestFixture.h"
 #include "app/AppConfig.h"
 #include "app/BottomNavView.h"
 #include "app/DataCenter.h"
@@ -28,11 +27,11 @@
 #include "protocol/FirstPageHandler.h"
 #include "protocol/NetHttpRequest.h"
 #include "social/FirstPageView.h"
+#include "support/ScreenFixture.h"
 
-namespace socialtest {
+namespace {
 namespace {
 
-constexpr int kHome = 3;
 constexpr int kUser = 57;
 
 struct Show {
@@ -78,17 +77,24 @@ std::string banners(int count) {
     return R"({"responseCode":1,"ads":[)" + list + "]}";
 }
 
-class FirstPageViewTest : public SocialTestFixture {
+class FirstPageViewTest : public tvtest::ScreenFixture {
 protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        // The screens the home page opens.
+        standIn({ViewId::LoginView, ViewId::StarListView, ViewId::MingRenInfoView,
+                 ViewId::DarenView, ViewId::FenSiView, ViewId::ChuanDaRijiView,
+                 ViewId::SearchPageView});
+    }
     void TearDown() override {
         tv::Clock::setSource({});
-        SocialTestFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     // The home page as the splash opens it, the waiting indicator of its requests taken away so
     // that touches reach the page.
     FirstPageView* open() {
-        ViewManger::getInstance()->showView(kHome, tv::Value(10));
+        ViewManger::getInstance()->showView(ViewId::FirstPageView, tv::Value(10));
         TipsManager::getInstance()->hideWaiting();
         return ViewManger::getInstance()->getCurrViewAs<FirstPageView>();
     }
@@ -103,14 +109,6 @@ protected:
 
     static tv::Widget* part(tv::Widget* tile, const std::string& path) {
         return findWidget(tile, path);
-    }
-    static std::string textOf(tv::Widget* tile, const std::string& path) {
-        auto* text = dynamic_cast<tv::Text*>(part(tile, path));
-        return text ? text->getString() : "(none)";
-    }
-    static std::string textureOf(tv::Widget* tile, const std::string& path) {
-        auto* image = dynamic_cast<tv::ImageView*>(part(tile, path));
-        return image ? image->textureName() : "(none)";
     }
     static tv::Margin marginOf(tv::Widget* widget) {
         const tv::LayoutParameter* place = widget ? widget->getLayoutParameter() : nullptr;
@@ -127,29 +125,19 @@ protected:
     }
     // The members of the last request of the command in a fixed order, whatever order the body
     // writes them in.
-    std::string lastRequest(int mainCMD, std::initializer_list<const char*> members) {
-        const int index = lastIndexOf(mainCMD);
-        if (index < 0) return "(none)";
-        const std::string body = sent().body(static_cast<size_t>(index));
-        rapidjson::Document doc;
-        if (body.rfind("BF=", 0) != 0 || doc.Parse(body.c_str() + 3).HasParseError() ||
-            !doc.IsObject())
-            return "(unreadable) " + body;
-        std::string text =
-            "sub " + std::to_string(sent().request(static_cast<size_t>(index)).subCMD());
-        for (const char* name : members) {
-            const auto found = doc.FindMember(name);
-            text += std::string(" ") + name + "=";
-            if (found == doc.MemberEnd()) {
-                text += "(none)";
-            } else if (found->value.IsInt()) {
-                text += std::to_string(found->value.GetInt());
-            } else if (found->value.IsString()) {
-                text += found->value.GetString();
-            }
+    std::string lastRequest(int mainCMD, std::initializer_list<const char*> names) {
+        const NetHttpRequest* request = ScreenFixture::lastRequest(mainCMD);
+        if (!request) return "(none)";
+        const std::map<std::string, std::string> members = requestMembers(mainCMD);
+        std::string text = "sub " + std::to_string(request->subCMD());
+        for (const char* name : names) {
+            const auto found = members.find(name);
+            text +=
+                std::string(" ") + name + "=" + (found == members.end() ? "(none)" : found->second);
         }
-        return text + " (" + std::to_string(doc.MemberCount()) + " members)";
+        return text + " (" + std::to_string(members.size()) + " members)";
     }
+    using ScreenFixture::lastRequest;
     std::string lastFanShowRequest() {
         return lastRequest(Cmd::kFanShows, {"userId", "pageNo", "pageSize"});
     }
@@ -195,7 +183,7 @@ TEST_F(FirstPageViewTest, OpensWithEveryBoundWidgetInItsLayout) {
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(alignOf(badge), tv::RelativeAlign::ParentTopLeft);
     EXPECT_EQ(marginOf(badge), tv::Margin(370, 20, 0, 0));
-    EXPECT_EQ(textOf(badge, "Label_4"), "");
+    EXPECT_EQ(textAt(badge, "Label_4"), "");
 
     ASSERT_NE(home->topButton(), nullptr);
     EXPECT_FALSE(home->topButton()->isVisible());
@@ -205,7 +193,8 @@ TEST_F(FirstPageViewTest, OpensWithEveryBoundWidgetInItsLayout) {
     }
     EXPECT_TRUE(home->isScheduled(FirstPageView::kBannerTimer));
 
-    auto* bar = dynamic_cast<BottomNavView*>(ViewManger::getInstance()->getMenu(6));
+    auto* bar =
+        dynamic_cast<BottomNavView*>(ViewManger::getInstance()->getMenu(ViewId::BottomNavView));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->currPage(), 1);
 }
@@ -222,14 +211,27 @@ TEST_F(FirstPageViewTest, LeavingDropsTheTimerTheListenersAndTheBar) {
     FirstPageView* home = open();
     ASSERT_NE(home, nullptr);
     watch(home);
-    ViewManger::getInstance()->showView(5);
+    ViewManger::getInstance()->showView(ViewId::StarListView);
     step();
     EXPECT_FALSE(isAlive(home));
     EventCenter* events = EventCenter::getInstance();
-    for (const char* name : {FirstPageHandler::kBroadcastSuccess,
-                             FirstPageHandler::kFirstPageImages, CommonHandler::kSongHuaResult})
+    for (const char* name :
+         {FirstPageHandler::kBroadcastSuccess.name, FirstPageHandler::kFirstPageImages.name,
+          CommonHandler::kSongHuaResult.name})
         EXPECT_FALSE(events->hasListener(name)) << name;
-    EXPECT_EQ(ViewManger::getInstance()->getMenu(6), nullptr);
+    EXPECT_EQ(ViewManger::getInstance()->getMenu(ViewId::BottomNavView), nullptr);
+}
+
+// The same page against the demo server on loopback: its banners and its first page of fan
+// shows arrive through the real HTTP client and the parsers.
+TEST_F(FirstPageViewTest, OverLoopbackTheDemoServerFillsBannerAndGrid) {
+    useDemoServer();
+    FirstPageView* home = open();
+    ASSERT_NE(home, nullptr);
+    settle();
+    EXPECT_EQ(home->bannerView()->pageCount(), 3u);
+    EXPECT_EQ(home->tileCount(), FirstPageView::kPageSize);
+    EXPECT_EQ(textAt(home->tileOf(home->shownOrderIds().front()), "Panel_77/Label_79"), "林青");
 }
 
 // --- banner
@@ -275,7 +277,7 @@ TEST_F(FirstPageViewTest, BannerBouncesBetweenItsEndsEveryTenSeconds) {
     const Row rows[] = {{3, {1, 2, 2, 1, 0, 0, 1, 2}}, {1, {0, 0, 0}}, {0, {-1, -1}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pages);
-        ViewManger::getInstance()->showView(5);
+        ViewManger::getInstance()->showView(ViewId::StarListView);
         FirstPageView* home = open();
         ASSERT_NE(home, nullptr);
         ASSERT_TRUE(answer(Cmd::kBanners, banners(row.pages)));
@@ -318,7 +320,7 @@ TEST_F(FirstPageViewTest, FanShowsFillTheGridInTwoColumns) {
     EXPECT_EQ(home->shownOrderIds(), (std::vector<std::string>{"FS1", "FS2", "FS3", "FS4"}));
     EXPECT_EQ(home->tileCount(), 4);
     ASSERT_EQ(home->grid()->childrenCount(), 5u);
-    EXPECT_EQ(textOf(findWidget(home->grid(), "Image_time"), "Label_4"), "2015-06-01 10:30");
+    EXPECT_EQ(textAt(findWidget(home->grid(), "Image_time"), "Label_4"), "2015-06-01 10:30");
 
     tv::Widget* first = home->tileOf("FS1");
     ASSERT_NE(first, nullptr);
@@ -339,16 +341,16 @@ TEST_F(FirstPageViewTest, FanShowsFillTheGridInTwoColumns) {
         ASSERT_NE(tile, nullptr) << place.orderId;
         EXPECT_EQ(alignOf(tile), place.align) << place.orderId;
         EXPECT_EQ(marginOf(tile), place.margin) << place.orderId;
-        EXPECT_EQ(textOf(tile, "Panel_77/Label_79"), std::string("nick-") + place.orderId);
+        EXPECT_EQ(textAt(tile, "Panel_77/Label_79"), std::string("nick-") + place.orderId);
     }
     // The third tile opens a new row.
     EXPECT_FLOAT_EQ(home->scrollView()->getInnerContainerSize().height, innerBefore.height + step);
 
-    EXPECT_EQ(textOf(home->tileOf("FS2"), "Panel_77/Label_num"), "12");
+    EXPECT_EQ(textAt(home->tileOf("FS2"), "Panel_77/Label_num"), "12");
     EXPECT_EQ(part(home->tileOf("FS1"), "Image_75")->childrenCount(), 1u) << "star badge";
     EXPECT_EQ(part(home->tileOf("FS2"), "Image_75")->childrenCount(), 0u);
-    EXPECT_EQ(textureOf(home->tileOf("FS2"), "Panel_77/Image_80"), FirstPageView::kFlowerOpen);
-    EXPECT_EQ(textureOf(home->tileOf("FS3"), "Panel_77/Image_80"), FirstPageView::kFlowerGiven)
+    EXPECT_EQ(pictureAt(home->tileOf("FS2"), "Panel_77/Image_80"), FirstPageView::kFlowerOpen);
+    EXPECT_EQ(pictureAt(home->tileOf("FS3"), "Panel_77/Image_80"), FirstPageView::kFlowerGiven)
         << "keeps the layout's picture";
     EXPECT_EQ(part(home->tileOf("FS3"), "Panel_77/Image_80")->tag(), 0);
     EXPECT_EQ(part(home->tileOf("FS4"), "Panel_77/Image_80")->tag(), 1004);
@@ -371,9 +373,9 @@ TEST_F(FirstPageViewTest, EachPictureIsAskedForOnceAndShownInEveryTileThatWaitsF
 
     completeDownload(sharedAvatar);
     const std::string cached = ViewBase::imageCachePath(sharedAvatar);
-    EXPECT_EQ(textureOf(home->tileOf("FS1"), "Panel_77/Image_78"), cached);
-    EXPECT_EQ(textureOf(home->tileOf("FS3"), "Panel_77/Image_78"), cached);
-    EXPECT_NE(textureOf(home->tileOf("FS2"), "Panel_77/Image_78"), cached);
+    EXPECT_EQ(pictureAt(home->tileOf("FS1"), "Panel_77/Image_78"), cached);
+    EXPECT_EQ(pictureAt(home->tileOf("FS3"), "Panel_77/Image_78"), cached);
+    EXPECT_NE(pictureAt(home->tileOf("FS2"), "Panel_77/Image_78"), cached);
 }
 
 TEST_F(FirstPageViewTest, RepeatedFanShowsAreSkipped) {
@@ -383,11 +385,11 @@ TEST_F(FirstPageViewTest, RepeatedFanShowsAreSkipped) {
     ASSERT_TRUE(answer(Cmd::kFanShows, fanShows(again, "2015-06-02 09:00")));
     EXPECT_EQ(home->shownOrderIds(), (std::vector<std::string>{"FS1", "FS2", "FS3", "FS4", "FS5"}));
     EXPECT_EQ(home->grid()->childrenCount(), 6u);
-    EXPECT_EQ(textOf(findWidget(home->grid(), "Image_time"), "Label_4"), "2015-06-02 09:00");
+    EXPECT_EQ(textAt(findWidget(home->grid(), "Image_time"), "Label_4"), "2015-06-02 09:00");
 
     ASSERT_TRUE(answer(Cmd::kFanShows, fanShows({}, "2015-06-03 08:00")));
     EXPECT_EQ(home->tileCount(), 5);
-    EXPECT_EQ(textOf(findWidget(home->grid(), "Image_time"), "Label_4"), "2015-06-03 08:00");
+    EXPECT_EQ(textAt(findWidget(home->grid(), "Image_time"), "Label_4"), "2015-06-03 08:00");
 }
 
 TEST_F(FirstPageViewTest, ScrollingToTheBottomAsksForTheNextPageOnce) {
@@ -448,10 +450,10 @@ TEST_F(FirstPageViewTest, EntryButtonsOpenTheirLists) {
         const char* path;
         int view;
     };
-    const Row rows[] = {{"ScrollView_1/Panel_24/Button_33", 5},
-                        {"ScrollView_1/Panel_24/Button_33_0", 10},
-                        {"ScrollView_1/Panel_24/Button_33_1", 12},
-                        {"Panel_daohang/Button_4", 61}};
+    const Row rows[] = {{"ScrollView_1/Panel_24/Button_33", ViewId::StarListView},
+                        {"ScrollView_1/Panel_24/Button_33_0", ViewId::DarenView},
+                        {"ScrollView_1/Panel_24/Button_33_1", ViewId::FenSiView},
+                        {"Panel_daohang/Button_4", ViewId::SearchPageView}};
     for (const Row& row : rows) {
         FirstPageView* home = open();
         ASSERT_NE(home, nullptr);
@@ -466,14 +468,14 @@ TEST_F(FirstPageViewTest, TilePhotoAndAvatarOpenTheFanShowAndTheDiaries) {
     home->scrollView()->jumpToBottom();
     ASSERT_TRUE(tap(part(home->tileOf("FS2"), "Image_75")));
     ViewManger* views = ViewManger::getInstance();
-    ASSERT_EQ(views->getCurrViewId(), 8);
+    ASSERT_EQ(views->getCurrViewId(), ViewId::MingRenInfoView);
     EXPECT_EQ(views->getCurrView()->value().asString(), "FS2");
 
     home = openWith(numbered(1, 2));
     ASSERT_NE(home, nullptr);
     home->scrollView()->jumpToBottom();
     ASSERT_TRUE(tap(part(home->tileOf("FS1"), "Panel_77/Image_78")));
-    ASSERT_EQ(views->getCurrViewId(), 32);
+    ASSERT_EQ(views->getCurrViewId(), ViewId::ChuanDaRijiView);
     EXPECT_EQ(views->getCurrView()->value().asInt(), 1001);
 }
 
@@ -483,7 +485,7 @@ TEST_F(FirstPageViewTest, AFlowerWhileLoggedOutAsksForTheLogin) {
     home->scrollView()->jumpToBottom();
     ASSERT_TRUE(tap(part(home->tileOf("FS1"), "Panel_77/Image_80")));
     EXPECT_EQ(loginRequests(), 1);
-    EXPECT_EQ(lastIndexOf(Cmd::kGiveFlower), -1);
+    EXPECT_EQ(lastRequest(Cmd::kGiveFlower), nullptr);
 }
 
 TEST_F(FirstPageViewTest, AGivenFlowerChangesItsTileOnce) {
@@ -497,28 +499,28 @@ TEST_F(FirstPageViewTest, AGivenFlowerChangesItsTileOnce) {
 
     // Refused: nothing changes.
     ASSERT_TRUE(tap(flower));
-    ASSERT_GE(lastIndexOf(Cmd::kGiveFlower), 0);
-    EXPECT_EQ(sent().at(static_cast<size_t>(lastIndexOf(Cmd::kGiveFlower))).request->tag(), "FS1");
+    ASSERT_NE(lastRequest(Cmd::kGiveFlower), nullptr);
+    EXPECT_EQ(lastRequest(Cmd::kGiveFlower)->tag(), "FS1");
     EXPECT_EQ(lastRequest(Cmd::kGiveFlower, {"orderId", "userId"}),
               "sub -1 orderId=FS1 userId=57 (2 members)");
     ASSERT_TRUE(
         answer(Cmd::kGiveFlower, R"({"responseCode":0,"responseMsg":"no","flowersCount":9})"));
-    EXPECT_EQ(textureOf(home->tileOf("FS1"), "Panel_77/Image_80"), FirstPageView::kFlowerOpen);
-    EXPECT_EQ(textOf(home->tileOf("FS1"), "Panel_77/Label_num"), "0");
+    EXPECT_EQ(pictureAt(home->tileOf("FS1"), "Panel_77/Image_80"), FirstPageView::kFlowerOpen);
+    EXPECT_EQ(textAt(home->tileOf("FS1"), "Panel_77/Label_num"), "0");
 
     ASSERT_TRUE(tap(flower));
     ASSERT_TRUE(
         answer(Cmd::kGiveFlower, R"({"responseCode":1,"responseMsg":"ok","flowersCount":9})"));
     EXPECT_EQ(messageText(), "送花成功");
-    EXPECT_EQ(textureOf(home->tileOf("FS1"), "Panel_77/Image_80"), FirstPageView::kFlowerGiven);
-    EXPECT_EQ(textOf(home->tileOf("FS1"), "Panel_77/Label_num"), "9");
+    EXPECT_EQ(pictureAt(home->tileOf("FS1"), "Panel_77/Image_80"), FirstPageView::kFlowerGiven);
+    EXPECT_EQ(textAt(home->tileOf("FS1"), "Panel_77/Label_num"), "9");
     EXPECT_EQ(flower->tag(), 0);
 
     const size_t before = sent().count();
     ASSERT_TRUE(tap(flower));
     EXPECT_EQ(sent().count(), before) << "a given flower is given once";
     // A tile of user 0 offers a flower it cannot give.
-    EXPECT_EQ(textureOf(home->tileOf("FS2"), "Panel_77/Image_80"), FirstPageView::kFlowerOpen);
+    EXPECT_EQ(pictureAt(home->tileOf("FS2"), "Panel_77/Image_80"), FirstPageView::kFlowerOpen);
     ASSERT_TRUE(tap(part(home->tileOf("FS2"), "Panel_77/Image_80")));
     EXPECT_EQ(sent().count(), before);
 }
@@ -541,14 +543,14 @@ TEST_F(FirstPageViewTest, BackTwiceWithinEightSecondsEndsTheApp) {
     m_now += 8000;
     pressBack();
     EXPECT_TRUE(director->isEndRequested());
-    EXPECT_EQ(ViewManger::getInstance()->getCurrViewId(), kHome);
+    EXPECT_EQ(ViewManger::getInstance()->getCurrViewId(), ViewId::FirstPageView);
 }
 
 TEST_F(FirstPageViewTest, TheFirstBackPressOfAVisitAlwaysWarns) {
     setClock(5'000);
     ASSERT_NE(open(), nullptr);
     pressBack();
-    ViewManger::getInstance()->showView(5);
+    ViewManger::getInstance()->showView(ViewId::StarListView);
     m_now += 100;
     ASSERT_NE(open(), nullptr);
     TipsManager::release();
@@ -561,15 +563,16 @@ TEST_F(FirstPageViewTest, CelebrityEditionBackKeyLogsOutAndShowsTheLogin) {
     APP_DEFINE = kMingrenAppDef;
     logIn(kUser);
     ViewManger* views = ViewManger::getInstance();
-    views->showView(5);
+    views->showView(ViewId::StarListView);
     ASSERT_NE(open(), nullptr);
     pressBack();
-    EXPECT_EQ(views->getCurrViewId(), 1);
-    EXPECT_EQ(views->history(), (std::vector<int>{kHome})) << "cleared before the login opens";
+    EXPECT_EQ(views->getCurrViewId(), ViewId::LoginView);
+    EXPECT_EQ(views->history(), (std::vector<int>{ViewId::FirstPageView}))
+        << "cleared before the login opens";
     EXPECT_EQ(DataCenter::getInstance()->m_userId, 0);
     EXPECT_EQ(tv::KeyValueStore::getInstance()->getInteger(StoreKeys::kUserId, -1), 0);
     EXPECT_FALSE(tv::Director::getInstance()->isEndRequested());
 }
 
 }  // namespace
-}  // namespace socialtest
+}  // namespace

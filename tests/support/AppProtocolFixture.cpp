@@ -1,6 +1,7 @@
 #include "support/AppProtocolFixture.h"
 
 #include "app/ApiDelegate.h"
+#include "app/AppViews.h"
 #include "protocol/DataHandler.h"
 #include "protocol/NetHttp.h"
 #include "protocol/NetHttpBase.h"
@@ -13,12 +14,10 @@ void AppProtocolFixture::SetUp() {
     resetProtocolConfig();
     NetHttpBase::setHttpSender(&m_sender);
     tv::HostActivity::setCurrent(&m_host);
+    installTransportLogin();
 }
 
 void AppProtocolFixture::TearDown() {
-    NetHttp::release();
-    DataHandler::release();
-    ApiDelegate::release();
     NetHttpBase::setHttpSender(nullptr);
     tv::HostActivity::setCurrent(nullptr);
     AppTestFixture::TearDown();

@@ -16,6 +16,7 @@
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Layer.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImeDispatcher.h"
@@ -70,11 +71,7 @@ void AppTestFixture::SetUp() {
 void AppTestFixture::TearDown() {
     // The scene leaves first, while the managers its views call on are still there.
     tv::Director::getInstance()->reset();
-    ViewManger::release();
-    TipsManager::release();
-    DataCenter::release();
-    EventCenter::release();
-    LayerManger::release();
+    tv::ProcessState::releaseAll();
     tv::AutoreleasePool::instance().drainAll();
     m_root = nullptr;
 
@@ -84,9 +81,6 @@ void AppTestFixture::TearDown() {
 
     ImageDownloader::install(nullptr);
     tv::ImeDispatcher::getInstance()->reset();
-    tv::LayoutReader::destroyInstance();
-    tv::TextureCache::destroyInstance();
-    tv::KeyValueStore::destroyInstance();
     tv::FileUtils::getInstance()->setSearchPaths(m_savedSearchPaths);
     tv::Ref::setDestructionHook({});
     g_running = nullptr;

@@ -18,7 +18,8 @@ struct CommandRoute {
     const char* alsoReads = nullptr;
 };
 
-// Every command the server answers; adding one is one row (and its answer file).
+// Every command the server answers: the subsystems' lists (SubsystemRoutes.h) one after the
+// other. Adding a command is one row in its subsystem's list (and its answer file).
 class CommandTable {
 public:
     static const std::vector<CommandRoute>& routes();

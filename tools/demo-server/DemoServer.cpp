@@ -55,7 +55,8 @@ std::string reasonForStatus(int status, const httplib::Request& request, size_t 
 
 }  // namespace
 
-DemoServer::DemoServer(DemoServerOptions options) : m_options(std::move(options)) {}
+DemoServer::DemoServer(DemoServerOptions options)
+    : m_options(std::move(options)), m_journal(m_options.journalLimit) {}
 
 DemoServer::~DemoServer() { stop(); }
 
@@ -130,6 +131,8 @@ void DemoServer::installRoutes() {
     using httplib::Request;
     using httplib::Response;
     m_http->set_payload_max_length(m_options.maxBodyBytes);
+    // Small answers go out at once instead of waiting for the client's delayed ACK.
+    m_http->set_tcp_nodelay(m_options.tcpNoDelay);
     m_http->set_pre_routing_handler([](const Request& request, Response&) {
         setContentTypeAside(request);
         return httplib::Server::HandlerResponse::Unhandled;

@@ -12,6 +12,11 @@ struct DemoServerOptions {
     std::string fixtureFolder = TREV_DEMO_FIXTURE_DIR;
     // Larger bodies are refused with 413 before they are read into memory.
     size_t maxBodyBytes = 16 * 1024 * 1024;
+    // The journal keeps the latest this many requests.
+    size_t journalLimit = 1000;
+    // Answers go out at once instead of waiting for the client's delayed ACK (off only to
+    // measure what that costs).
+    bool tcpNoDelay = true;
     // Told of every request once it is answered, on the server's threads.
     std::function<void(const ReceivedRequest&)> onRequest;
 };

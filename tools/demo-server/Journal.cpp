@@ -6,6 +6,8 @@ void Journal::add(ReceivedRequest request) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_entries.push_back(std::move(request));
+        if (m_entries.size() > m_limit) m_entries.pop_front();
+        ++m_addedCount;
     }
     m_added.notify_all();
 }
@@ -13,11 +15,12 @@ void Journal::add(ReceivedRequest request) {
 void Journal::clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_entries.clear();
+    m_addedCount = 0;
 }
 
 std::vector<ReceivedRequest> Journal::entries() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_entries;
+    return {m_entries.begin(), m_entries.end()};
 }
 
 std::vector<ReceivedRequest> Journal::entriesFor(int command) const {
@@ -34,9 +37,14 @@ size_t Journal::size() const {
     return m_entries.size();
 }
 
+size_t Journal::addedCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_addedCount;
+}
+
 bool Journal::waitForSize(size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_added.wait_for(lock, timeout, [&] { return m_entries.size() >= count; });
+    return m_added.wait_for(lock, timeout, [&] { return m_addedCount >= count; });
 }
 
 }  // namespace tv::demo

@@ -6,7 +6,8 @@
 
 namespace pictures {
 
-// Every picture the program draws; add a row for each new picture a layout or screen names.
+// Every picture the program draws: the subsystems' lists (SubsystemPictures.h) one after the
+// other.
 std::span<const PictureRecipe> pictureTable();
 
 }  // namespace pictures

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ImageTestFiles.h"
+#include "platform/engine/AutoreleasePool.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/RefPtr.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RenderTexture.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -29,6 +34,45 @@ TEST(ImageWriteTest, RawRgbaRoundTripsThroughPngWithAlpha) {
     EXPECT_EQ(decoded.format(), PixelFormat::Rgba);
     EXPECT_TRUE(decoded.hasAlpha());
     EXPECT_EQ(decoded.pixels(), pixels);
+}
+
+// A capture (a scene drawn off screen) through both kinds of compression: the files differ, the
+// pixels read back do not.
+TEST(ImageWriteTest, CapturesRoundTripWithEitherCompression) {
+    tv::Director::getInstance()->reset();
+    tv::RefPtr<tv::Layout> scene(tv::Layout::create());
+    scene->setContentSize(tv::Size(180, 200));
+    scene->setBackgroundColorEnabled(true);
+    scene->setBackgroundColor({240, 236, 244});
+    for (int i = 0; i < 6; ++i) {
+        tv::Layout* band = tv::Layout::create();
+        band->setContentSize(tv::Size(30, 200 - 30 * float(i)));
+        band->setPosition(30 * float(i), 0);
+        band->setBackgroundColorEnabled(true);
+        band->setBackgroundColor({uint8_t(40 * i), uint8_t(255 - 40 * i), 120});
+        band->setBackgroundColorOpacity(uint8_t(100 + 30 * i));
+        scene->addChild(band);
+    }
+    tv::RefPtr<tv::RenderTexture> target(tv::RenderTexture::create(180, 200));
+    ASSERT_TRUE(target->begin());
+    target->render(*scene);
+    target->end();
+    const Image captured = target->image();
+    imagetest::ImageTempDir dir;
+    std::vector<size_t> sizes;
+    for (tv::PngCompression compression : {tv::PngCompression::Fast, tv::PngCompression::Compact}) {
+        const std::string path = dir.file("capture.png");
+        ASSERT_TRUE(target->saveToFile(path, compression));
+        sizes.push_back(imagetest::readFile(path).size());
+        Image decoded;
+        ASSERT_TRUE(decoded.loadFile(path));
+        EXPECT_EQ(decoded.width(), 180);
+        EXPECT_EQ(decoded.height(), 200);
+        EXPECT_EQ(decoded.toRgba(), captured.toRgba());
+    }
+    EXPECT_NE(sizes[0], sizes[1]);
+    tv::AutoreleasePool::instance().drainAll();
+    tv::Director::getInstance()->reset();
 }
 
 TEST(ImageWriteTest, OtherLayoutsAreWrittenAsThemselves) {

@@ -162,6 +162,59 @@ TEST_F(LayoutPanelTest, VerticalLinearStacksWithMarginsAndGravity) {
     EXPECT_EQ(corner(second), Vec2(180, 270));
 }
 
+// Counts the layout passes a panel runs.
+class CountingLayout : public Layout {
+public:
+    static CountingLayout* create() {
+        auto* layout = new CountingLayout();
+        layout->autorelease();
+        return layout;
+    }
+    int passes = 0;
+
+protected:
+    void placeChildren() override {
+        ++passes;
+        Layout::placeChildren();
+    }
+};
+
+TEST_F(LayoutPanelTest, ChangesAreLaidOutOnceWhenAPlaceIsReadOrTheFrameIsDrawn) {
+    CountingLayout* layout = CountingLayout::create();
+    layout->setContentSize({400, 3000});
+    layout->setLayoutType(LayoutType::Vertical);
+    m_scene->addChild(layout);
+    std::vector<Widget*> rows;
+    for (int i = 0; i < 100; ++i) rows.push_back(box(layout, LinearLayoutParameter()));
+    EXPECT_TRUE(layout->isLayoutPending());
+    EXPECT_EQ(layout->passes, 0);
+    // Reading a place lays the panel out first; later reads cost nothing.
+    EXPECT_EQ(corner(rows[99]), Vec2(0, 3000 - 100 * 20));
+    EXPECT_EQ(corner(rows[0]), Vec2(0, 2980));
+    EXPECT_EQ(layout->passes, 1);
+    EXPECT_FALSE(layout->isLayoutPending());
+
+    // A place set by code after a change stays: the pending layout runs before it.
+    rows[1]->setContentSize({40, 40});
+    rows[1]->setPosition({7, 8});
+    EXPECT_EQ(rows[1]->position(), Vec2(7, 8));
+    EXPECT_EQ(corner(rows[2]), Vec2(0, 2980 - 40 - 20));
+    EXPECT_EQ(layout->passes, 2);
+
+    // Drawing lays out what is pending, once for the whole frame.
+    for (int i = 0; i < 10; ++i) box(layout, LinearLayoutParameter());
+    uitest::RecordingCanvas canvas;
+    m_scene->visit(canvas, tv::AffineTransform::identity(), 1.0f);
+    EXPECT_EQ(layout->passes, 3);
+    m_scene->visit(canvas, tv::AffineTransform::identity(), 1.0f);
+    EXPECT_EQ(layout->passes, 3);
+    // A world position reaches through the chain of panels.
+    box(layout, LinearLayoutParameter());
+    const Widget* last = static_cast<const Widget*>(layout->children().back());
+    EXPECT_EQ(last->convertToWorldSpace(Vec2(0, 0)), Vec2(0, 3000 - 100 * 20 - 20 - 10 * 20 - 20));
+    EXPECT_EQ(layout->passes, 4);
+}
+
 TEST_F(LayoutPanelTest, HorizontalLinearPlacesLeftToRight) {
     Layout* layout = panel(LayoutType::Horizontal);
     LinearLayoutParameter top(LinearGravity::Top);

@@ -133,6 +133,13 @@ TEST_F(PageViewTest, RemovingAndInsertingPagesKeepsTheShownPage) {
 
     shown->removeFromParent();  // taken out behind the view's back
     EXPECT_EQ(m_view->pageCount(), 1u);
+    // A page appended after it takes the place next to the one left.
+    Layout* appended = Layout::create();
+    m_view->addPage(appended);
+    EXPECT_EQ(m_view->pageCount(), 2u);
+    EXPECT_EQ(m_view->getPage(1), appended);
+    EXPECT_EQ(appended->position(), Vec2(300, 0));
+    EXPECT_EQ(m_view->getInnerContainerSize(), Size(600, 200));
     m_view->removeAllPages();
     EXPECT_EQ(m_view->getCurrentPageIndex(), -1);
     EXPECT_EQ(m_view->getInnerContainerSize(), Size(300, 200));

@@ -29,6 +29,24 @@ TEST_F(DemoServerJournal, RecordsPathCommandFormMembersAndAnswer) {
     EXPECT_TRUE(entry.error.empty());
 }
 
+TEST_F(DemoServerJournal, KeepsOnlyTheLatestRequestsPastItsLimit) {
+    tv::demo::DemoServerOptions options;
+    options.journalLimit = 3;
+    startWith(options);
+    for (int userId = 1; userId <= 5; ++userId) {
+        ASSERT_TRUE(postBf(Cmd::kAccountCheck, "{\"userId\":" + std::to_string(userId) + "}"));
+    }
+    ASSERT_TRUE(server().journal().waitForSize(5, std::chrono::seconds(5)));
+    const auto entries = server().journal().entries();
+    ASSERT_EQ(3u, entries.size());
+    EXPECT_EQ("3", entries.front().member("userId"));
+    EXPECT_EQ("5", entries.back().member("userId"));
+    EXPECT_EQ(5u, server().journal().addedCount());
+    server().journal().clear();
+    EXPECT_EQ(0u, server().journal().addedCount());
+    EXPECT_TRUE(server().journal().entries().empty());
+}
+
 TEST_F(DemoServerJournal, BfJsonIsTakenRawWithoutUrlDecoding) {
     const std::string json =
         R"({"text":"a+b%20c&d=e","score":4.5000000,"list":[1,{"a":"%2B"}],"flag":true,"none":null,"esc":"\"x\"\u4e2d"})";

@@ -1,0 +1,6 @@
+#include "business/BusinessViews.h"
+
+#include "app/ViewManger.h"
+
+// One line per class (views.registerView<SomeView>()); the view-id table says which ids build it.
+void registerBusinessViews(ViewManger&) {}

@@ -1,0 +1,6 @@
+#include "orders/OrdersViews.h"
+
+#include "app/ViewManger.h"
+
+// One line per class (views.registerView<SomeView>()); the view-id table says which ids build it.
+void registerOrdersViews(ViewManger&) {}

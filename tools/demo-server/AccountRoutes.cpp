@@ -1,0 +1,52 @@
+#include "protocol/Cmd.h"
+#include "tools/demo-server/AccountRoads.h"
+#include "tools/demo-server/OrderRoads.h"
+#include "tools/demo-server/SettingsRoads.h"
+#include "tools/demo-server/SubsystemRoutes.h"
+
+namespace tv::demo {
+
+// The commands the account, settings and payment screens send.
+std::span<const CommandRoute> accountRoutes() {
+    static const CommandRoute kRoutes[] = {
+        // login, registration, my page and settings
+        {Cmd::kLogin, "101-login", &AccountRoads::login},
+        {Cmd::kRegisterCode, "105-register-code"},
+        {Cmd::kRegisterCodeAgain, "107-register-code-again"},
+        {Cmd::kRegister, "106-register"},
+        {Cmd::kCheckCode, "1061-check-code"},
+        {Cmd::kResetCode, "108-reset-code"},
+        {Cmd::kResetPassword, "109-reset-password"},
+        {Cmd::kMyPageState, "1020-my-page-state"},
+        {Cmd::kPlatformProfile, "102-my-page"},
+        {Cmd::kMyProfile, "103-my-profile"},
+        {Cmd::kSaveProfile, "125-save-profile"},
+        {Cmd::kSavePublicProfile, "1250-save-public-profile"},
+        {Cmd::kPublicProfile, "1249-balance"},
+        {Cmd::kHeadPicture, "2341-head-picture"},
+        {Cmd::kPayPasswordCode, "140-pay-password-code"},
+        {Cmd::kMobile, "156-mobile"},
+        // payment, account balance and account payment
+        {Cmd::kPayOrder, "6062-pay-order"},
+        {Cmd::kSavePayOrder, "6061-pay-order-saved"},
+        {Cmd::kRechargeOrder, "6060-recharge-order"},
+        {Cmd::kRecordRecharge, "606-recharge-recorded"},
+        {Cmd::kWardrobeOrder, "1610-wardrobe-order", &OrderRoads::wardrobeOrderId},
+        {Cmd::kSaveWardrobeOrder, "1611-wardrobe-order-saved"},
+        {Cmd::kWardrobePaid, "161-wardrobe-paid"},
+        {Cmd::kSaveStylingOrder, "4021-styling-order-saved"},
+        {Cmd::kPayInfo, "308-pay-info"},
+        {Cmd::kAccountPayment, "3090-account-payment"},
+        {Cmd::kRecordAccountPayment, "309-account-payment-recorded"},
+        {Cmd::kPaidSubAccount, "322-paid-sub-account"},
+        {Cmd::kAccount, "319-account"},
+        {Cmd::kUploadHead, kMinimalSuccess},
+        {Cmd::kFeedback, "111-feedback"},
+        {Cmd::kChangePassword, "113-change-password"},
+        {Cmd::kSettings, "114-privacy-settings", &SettingsRoads::switches,
+         SettingsRoads::kSystemFixture},
+    };
+    return kRoutes;
+}
+
+}  // namespace tv::demo

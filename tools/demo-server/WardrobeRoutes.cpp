@@ -1,0 +1,37 @@
+#include "protocol/Cmd.h"
+#include "tools/demo-server/SubsystemRoutes.h"
+
+namespace tv::demo {
+
+// The commands the wardrobe and virtual model screens send.
+std::span<const CommandRoute> wardrobeRoutes() {
+    static const CommandRoute kRoutes[] = {
+        // wardrobe decoration packages
+        {Cmd::kDecorationPackages, "146-decoration-packages"},
+        // wardrobe, clothes and virtual model
+        {Cmd::kWardrobeTip, "138-wardrobe-tip"},
+        {Cmd::kWardrobe, "139-wardrobe"},
+        {Cmd::kDeleteGarment, "143-delete-garment"},
+        {Cmd::kGarmentTags, "144-garment-tags"},
+        {Cmd::kSaveTags, "145-save-tags"},
+        {Cmd::kBatchCutout, "157-batch-cutout"},
+        {Cmd::kCancelBatchCutout, "158-cancel-batch-cutout"},
+        {Cmd::kGarmentInfo, "165-garment-info"},
+        {Cmd::kApplyDecoration, "167-apply-decoration"},
+        {Cmd::kGarmentPictures, "224-garment-pictures"},
+        {Cmd::kExpandWardrobe, "226-expand-wardrobe"},
+        {Cmd::kModel, "135-model"},
+        {Cmd::kSaveModel, "136-save-model"},
+        {Cmd::kSaveModelBody, "166-body-pictures"},
+        {Cmd::kRegisterModel, kMinimalSuccess},
+        {Cmd::kFittingTemplates, "154-fitting-templates"},
+        {Cmd::kBodyShow, "155-body-show"},
+        {Cmd::kHeadShow, "169-head-show"},
+        {Cmd::kUploadGarment, "1603-upload-garment"},
+        {Cmd::kUploadCutout, "1604-upload-cutout"},
+        {Cmd::kCommitClip, "1602-commit-clip"},
+    };
+    return kRoutes;
+}
+
+}  // namespace tv::demo

@@ -1,0 +1,6 @@
+#include "wardrobe/WardrobeViews.h"
+
+#include "app/ViewManger.h"
+
+// One line per class (views.registerView<SomeView>()); the view-id table says which ids build it.
+void registerWardrobeViews(ViewManger&) {}
