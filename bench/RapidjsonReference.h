@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -30,6 +31,21 @@ inline void parseInPlaceCopy(const std::string& text) {
     std::memcpy(copy, text.data(), text.size() + 1);
     doc.ParseInsitu<rapidjson::kParseIterativeFlag>(copy);
     benchmark::DoNotOptimize(doc.IsObject());
+}
+
+// Bytes per second, and the size argument under `what` ("garments", "messages").
+inline void setCounters(benchmark::State& state, const std::string& text, const char* what) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(text.size()));
+    state.counters[what] = static_cast<double>(state.range(0));
+}
+
+// One of the parses above on a page of the benchmark's size.
+template <const std::string& (*kPage)(int), void (*kParse)(const std::string&)>
+void referenceParse(benchmark::State& state, const char* what) {
+    const std::string& text = kPage(static_cast<int>(state.range(0)));
+    for (auto _ : state) kParse(text);
+    setCounters(state, text, what);
 }
 
 }  // namespace bench

@@ -37,12 +37,6 @@ const std::string& pageText(int messages) {
     return page->second;
 }
 
-void setCounters(benchmark::State& state, const std::string& text) {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(text.size()));
-    state.counters["messages"] = static_cast<double>(state.range(0));
-}
-
 void BM_MessageParser(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::string& text = pageText(count);
@@ -63,14 +57,12 @@ void BM_MessageParser(benchmark::State& state) {
     EventCenter::release();
     tv::Director::destroyInstance();
     tv::Log::setSink({});
-    setCounters(state, text);
+    bench::setCounters(state, text, "messages");
 }
 
 template <void (*kParse)(const std::string&)>
 void BM_Rapidjson(benchmark::State& state) {
-    const std::string& text = pageText(static_cast<int>(state.range(0)));
-    for (auto _ : state) kParse(text);
-    setCounters(state, text);
+    bench::referenceParse<&pageText, kParse>(state, "messages");
 }
 
 void sizes(benchmark::internal::Benchmark* b) {

@@ -49,12 +49,6 @@ const std::string& pageText(int garments) {
     return page->second;
 }
 
-void setCounters(benchmark::State& state, const std::string& text) {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(text.size()));
-    state.counters["garments"] = static_cast<double>(state.range(0));
-}
-
 // The parser's whole road: parse, fill the page record, dispatch it to a listener that takes
 // it over (and frees it, as the wardrobe screen does with the previous page).
 void BM_YiguiHandlerWardrobePage(benchmark::State& state) {
@@ -75,14 +69,12 @@ void BM_YiguiHandlerWardrobePage(benchmark::State& state) {
     if (items != static_cast<size_t>(garments)) state.SkipWithError("the page lost garments");
     EventCenter::release();
     tv::Log::setSink({});
-    setCounters(state, text);
+    bench::setCounters(state, text, "garments");
 }
 
 template <void (*kParse)(const std::string&)>
 void BM_Rapidjson(benchmark::State& state) {
-    const std::string& text = pageText(static_cast<int>(state.range(0)));
-    for (auto _ : state) kParse(text);
-    setCounters(state, text);
+    bench::referenceParse<&pageText, kParse>(state, "garments");
 }
 
 void sizes(benchmark::internal::Benchmark* b) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "protocol/Cmd.h"
 #include "protocol/DataHandler.h"
 #include "protocol/NetHttp.h"
+#include "protocol/NetRoutes.h"
 #include "protocol/ProtocolConfig.h"
 #include "support/LogCapture.h"
 
@@ -234,23 +236,9 @@ TEST_F(NetHttpBaseTest, RequestLogLines) {
 }
 
 TEST_F(NetHttpBaseTest, SecretBodiesStayOutOfTheLog) {
-    // Passwords and pay passwords, SMS codes, resident ID numbers, bank card numbers.
-    const int secretCommands[] = {Cmd::kLogin,
-                                  Cmd::kRegister,
-                                  Cmd::kResetPassword,
-                                  Cmd::kChangePassword,
-                                  Cmd::kCelebritySubAccount,
-                                  Cmd::kSetPayPassword,
-                                  Cmd::kCreateSubAccount,
-                                  Cmd::kRecordAccountPayment,
-                                  Cmd::kStylistApplication,
-                                  Cmd::kAccountPayment,
-                                  Cmd::kCheckPayPasswordCode,
-                                  Cmd::kCheckCode,
-                                  Cmd::kCelebrityApplication,
-                                  Cmd::kCertification,
-                                  Cmd::kBankCard,
-                                  Cmd::kSaveBank};
+    // Which commands are secret is held to their bodies by the request table test.
+    const std::span<const int> secretCommands = NetRoutes::secretCommands();
+    ASSERT_FALSE(secretCommands.empty());
     for (const char* edition : {kUserAppDef, kMingrenAppDef}) {
         APP_DEFINE = edition;
         for (const int mainCMD : secretCommands) {
