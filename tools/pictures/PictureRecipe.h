@@ -52,6 +52,15 @@ enum class Glyph {
     // Home page icons (HomeGlyphs).
     Flower,
     Search,
+    // Account, settings and payment icons (AccountGlyphs).
+    TickDisc,
+    SwitchOn,
+    SwitchOff,
+    Wallet,
+    Gear,
+    Book,
+    Chat,
+    Shop,
 };
 
 // One picture: its file name under resources/, its pixel size and how to draw it.
