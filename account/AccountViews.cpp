@@ -1,9 +1,14 @@
 #include "account/AccountViews.h"
 
+#include "account/AccountItemInfoView.h"
+#include "account/ChongZiView.h"
+#include "account/DarenAccountView.h"
 #include "account/PayMethodView.h"
 #include "account/PayZelvorResView.h"
 #include "account/PayZelvorView.h"
 #include "account/QuerenZhifuView.h"
+#include "account/TiXianView.h"
+#include "account/UserAccountView.h"
 #include "account/ZelvorAccountPayView.h"
 #include "app/ViewManger.h"
 
@@ -14,4 +19,9 @@ void registerAccountViews(ViewManger& views) {
     views.registerView<PayZelvorResView>();
     views.registerView<ZelvorAccountPayView>();
     views.registerView<QuerenZhifuView>();
+    views.registerView<ChongZiView>();
+    views.registerView<TiXianView>();
+    views.registerView<UserAccountView>();
+    views.registerView<DarenAccountView>();
+    views.registerView<AccountItemInfoView>();
 }
