@@ -1,19 +1,29 @@
 #include "account/AccountViews.h"
 
+#include "account/AboutYiJiangView.h"
+#include "account/AboutZelvorInfo.h"
 #include "account/AccountItemInfoView.h"
 #include "account/ChongZiView.h"
 #include "account/DarenAccountView.h"
+#include "account/MyAdviceInfo.h"
+#include "account/MyHeadPicture.h"
+#include "account/MyTousuInfo.h"
+#include "account/MyZvView.h"
 #include "account/PayMethodView.h"
 #include "account/PayZelvorResView.h"
 #include "account/PayZelvorView.h"
 #include "account/QuerenZhifuView.h"
+#include "account/SheziPrivateView.h"
+#include "account/SheziView.h"
 #include "account/TiXianView.h"
 #include "account/UserAccountView.h"
 #include "account/ZelvorAccountPayView.h"
 #include "app/ViewManger.h"
 
-// One line per class; the view-id table says which ids build it.
+// One line per class; the view-id table says which ids build it. The answers that carry the
+// user's head picture write it where the my page reads it.
 void registerAccountViews(ViewManger& views) {
+    MyHeadPicture::install();
     views.registerView<PayMethodView>();
     views.registerView<PayZelvorView>();
     views.registerView<PayZelvorResView>();
@@ -24,4 +34,11 @@ void registerAccountViews(ViewManger& views) {
     views.registerView<UserAccountView>();
     views.registerView<DarenAccountView>();
     views.registerView<AccountItemInfoView>();
+    views.registerView<MyZvView>();
+    views.registerView<SheziView>();
+    views.registerView<SheziPrivateView>();
+    views.registerView<AboutYiJiangView>();
+    views.registerView<MyAdviceInfo>();
+    views.registerView<MyTousuInfo>();
+    views.registerView<AboutZelvorInfo>();
 }

@@ -8,6 +8,7 @@
 #include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
+class ResponseResult;
 class ShopInfoRes;
 
 // Answers of the stylist application and the shop settings: certification, the ID photos, the
@@ -19,8 +20,8 @@ public:
     using BankList = std::vector<std::string>;
 
     // ResponseResult* unless said otherwise.
-    static constexpr const char* kZhifuYanzhenRes = "SEND_SHOP_ZHIFU_YANGZEN_RES";
-    static constexpr const char* kShopSheziPassRes = "SHOP_SHEZI_PASS_RES";
+    static constexpr EventKey<ResponseResult> kZhifuYanzhenRes{"SEND_SHOP_ZHIFU_YANGZEN_RES"};
+    static constexpr EventKey<ResponseResult> kShopSheziPassRes{"SHOP_SHEZI_PASS_RES"};
     static constexpr const char* kMingRenShenqingRes = "MING_REN_SHENQING_RES";
     static constexpr const char* kSubmitRenzhenResult = "SUBMIT_RENZHEN_RESUTL";
     static constexpr EventKey<ShopInfoRes> kShopInfoResult{"SHOP_INFO_RESULT"};
