@@ -22,7 +22,10 @@ TEST(Utf8RepairTest, ReplacesEachBadSequenceAndLoneSurrogateEscapeAndKeepsTheRes
         {"two, three and four bytes", "é小😀", "é小😀"},
         {"a surrogate pair escape", R"("\ud83d\ude00")", R"("\ud83d\ude00")"},
         {"an escaped backslash before u", R"("\\udc00")", R"("\\udc00")"},
-        {"a Latin-1 byte inside a text", "\"Ren\xe9" "e\"", "\"Ren" + r + "e\""},
+        {"a Latin-1 byte inside a text",
+         "\"Ren\xe9"
+         "e\"",
+         "\"Ren" + r + "e\""},
         {"a lone continuation byte", "a\x80z", "a" + r + "z"},
         {"a truncated sequence before a quote", "\"\xe5\xb0\"", "\"" + r + "\""},
         {"a truncated sequence at the end", "ab\xf0\x9f\x98", "ab" + r},

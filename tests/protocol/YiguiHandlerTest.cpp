@@ -238,7 +238,9 @@ TEST_F(YiguiHandlerTest, APageWithOneBadByteArrivesWhole) {
     std::string page = kFullPage;
     const size_t nick = page.find("小雅");
     ASSERT_NE(nick, std::string::npos);
-    page.replace(nick, std::string("小雅").size(), "Ren\xe9" "e");
+    page.replace(nick, std::string("小雅").size(),
+                 "Ren\xe9"
+                 "e");
     offer(m_handler, Cmd::kWardrobe, page, take<YiGuiRes>([](std::unique_ptr<YiGuiRes> got) {
               EXPECT_EQ(got->nickName,
                         "Ren\xEF\xBF\xBD"

@@ -6,6 +6,7 @@
 
 #include "tools/pictures/AccountGlyphs.h"
 #include "tools/pictures/HomeGlyphs.h"
+#include "tools/pictures/ModelPainter.h"
 #include "tools/pictures/TabGlyphs.h"
 
 namespace pictures {
@@ -58,6 +59,9 @@ void PictureDrawer::draw(const PictureRecipe& recipe) {
             break;
         case Shape::Glyph:
             drawGlyph(recipe);
+            break;
+        case Shape::ModelPiece:
+            ModelPainter::draw(cr(), recipe);
             break;
     }
 }
