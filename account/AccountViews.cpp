@@ -5,6 +5,9 @@
 #include "account/AccountItemInfoView.h"
 #include "account/ChongZiView.h"
 #include "account/DarenAccountView.h"
+#include "account/ForgetView.h"
+#include "account/LoginMingrenView.h"
+#include "account/LoginView.h"
 #include "account/MyAdviceInfo.h"
 #include "account/MyHeadPicture.h"
 #include "account/MyTousuInfo.h"
@@ -13,11 +16,16 @@
 #include "account/PayZelvorResView.h"
 #include "account/PayZelvorView.h"
 #include "account/QuerenZhifuView.h"
+#include "account/SheziLoginPwdView.h"
+#include "account/SheziPayPwdView.h"
+#include "account/SheziPayPwdView1.h"
 #include "account/SheziPrivateView.h"
 #include "account/SheziView.h"
 #include "account/TiXianView.h"
 #include "account/UserAccountView.h"
 #include "account/ZelvorAccountPayView.h"
+#include "account/ZhuCeView.h"
+#include "account/ZhuceXieyiView.h"
 #include "app/ViewManger.h"
 
 // One line per class; the view-id table says which ids build it. The answers that carry the
@@ -41,4 +49,12 @@ void registerAccountViews(ViewManger& views) {
     views.registerView<MyAdviceInfo>();
     views.registerView<MyTousuInfo>();
     views.registerView<AboutZelvorInfo>();
+    views.registerView<LoginView>();
+    views.registerView<LoginMingrenView>();
+    views.registerView<ZhuCeView>();
+    views.registerView<ZhuceXieyiView>();
+    views.registerView<ForgetView>();
+    views.registerView<SheziLoginPwdView>();
+    views.registerView<SheziPayPwdView>();
+    views.registerView<SheziPayPwdView1>();
 }

@@ -5,6 +5,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppViews.h"
+#include "app/ViewIds.h"
 #include "app/ViewTable.h"
 #include "desktop/SubsystemViews.h"
 #include "support/ScreenFixture.h"
@@ -53,7 +54,10 @@ protected:
 
 TEST_P(ScreenSmokeTest, OpensAnswersStepsAndCloses) {
     const SmokeCase& view = GetParam();
-    ViewBase* opened = open(view.id);
+    // The plain view 1 of the user edition is the host's login; its screen is built only when
+    // it is opened with a value.
+    const bool hostLogin = view.id == ViewId::LoginView && !view.mingren;
+    ViewBase* opened = hostLogin ? open(view.id, tv::Value(0)) : open(view.id);
     ASSERT_NE(opened, nullptr) << view.className << " built nothing";
     EXPECT_EQ(opened->viewId(), view.id);
     EXPECT_TRUE(answerAllFromDemo());

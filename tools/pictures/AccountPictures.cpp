@@ -23,6 +23,10 @@ constexpr PictureRecipe kRecipes[] = {
     {"pwd_box.png", 100, 100, Shape::RoundedBox, kWhite, kSeparator, 2, 0},
     {"pay_success.png", 160, 160, Shape::Glyph, kNone, kAccent, 0, 4, Direction::Left,
      Glyph::TickDisc},
+    // The navigation bar of the login and registration forms, and a field's clear button.
+    {"nav_bar.png", 48, 48, Shape::RoundedBox, kAccent},
+    {"input_clear.png", 40, 40, Shape::Glyph, kNone, kTextSecondary, 3, 10, Direction::Left,
+     Glyph::Cross},
     // The agreement tick of the registration, not ticked.
     {"select1.png", 40, 40, Shape::Circle, kWhite, kTextSecondary, 3},
     // Settings switches.
