@@ -10,6 +10,8 @@
 #include "account/LoginView.h"
 #include "account/MyAdviceInfo.h"
 #include "account/MyHeadPicture.h"
+#include "account/MyInfoEditView.h"
+#include "account/MyInfoView.h"
 #include "account/MyTousuInfo.h"
 #include "account/MyZvView.h"
 #include "account/PayMethodView.h"
@@ -57,4 +59,6 @@ void registerAccountViews(ViewManger& views) {
     views.registerView<SheziLoginPwdView>();
     views.registerView<SheziPayPwdView>();
     views.registerView<SheziPayPwdView1>();
+    views.registerView<MyInfoView>();
+    views.registerView<MyInfoEditView>();
 }
