@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "protocol/Cmd.h"
 #include "protocol/FormText.h"
+#include "tools/demo-server/DemoServer.h"
 
 namespace tvtest {
 namespace {
@@ -45,9 +46,9 @@ class ProfileEditorTest : public AccountScreenTest {
 protected:
     void SetUp() override {
         AccountScreenTest::SetUp();
-        standIn({ViewId::MyZvView, ViewId::HeadClipView});
+        standIn({ViewId::HeadClipView});
         DataCenter::getInstance()->setUserMobile("13800000057");
-        open(ViewId::MyZvView);
+        open(ViewId::SheziView);
     }
     MyInfoView* openProfile() {
         auto* profile = openAs<MyInfoView>(ViewId::MyInfoView);
@@ -220,6 +221,51 @@ TEST_F(ProfileEditorTest, TheSingleFieldEditorWritesOnlyIntoALabelThatIsStillSho
     EXPECT_EQ(currentId(), ViewId::MyInfoEditView);
     EXPECT_EQ(myinfoeditopr.target->getString(), "优衣库");
     myinfoeditopr.clear();
+}
+
+}  // namespace
+}  // namespace tvtest
+
+namespace tvtest {
+namespace {
+
+// Over loopback: a new head picture, picked, cropped and saved, is the my page's head after.
+TEST_F(ProfileEditorTest, ASavedHeadPictureIsTheMyPagesHeadAfterwards) {
+    useAccountDemoServer();
+    open(ViewId::MyInfoView);
+    settle();
+    EXPECT_EQ(label("Panel_xingming"), "小雅");
+    tapRow("Panel_touxiang");
+    tap("Panel_main4/Button_paizhao");
+    const std::string photo = writablePath() + "camera_me.png";
+    ASSERT_TRUE(writePicture(photo, 32, 32));
+    tv::native::onSelectImgComplete(photo);
+    stepFor(1.1f);
+    settle();
+    ASSERT_EQ(currentId(), ViewId::HeadClipView);
+    // What the crop writes and opens the profile with.
+    const std::string cropped = writablePath() + "Headclipphoto.png";
+    ASSERT_TRUE(writePicture(cropped, 24, 24));
+    ViewManger::getInstance()->showView(headclipdata.returnViewId, tv::Value(cropped));
+    step();
+    settle();
+    editWith("Panel_xingming", "小雅雅");
+    tapRow("Button_baocun");
+    settle();
+    EXPECT_EQ(messageText(), "资料保存成功");
+    const std::string head = demoServer().state().account().heads().nameOf(kUser);
+    ASSERT_FALSE(head.empty());
+
+    DataCenter::getInstance()->m_isLogin = true;
+    auto* page = dynamic_cast<ViewBase*>(open(ViewId::MyZvView));
+    settle();
+    ASSERT_NE(page, nullptr);
+    const std::string url = demoServer().baseUrl() + "/images/" + head;
+    EXPECT_TRUE(page->isWaitingFor(url)) << url;
+    std::string bytes;
+    std::string type;
+    EXPECT_TRUE(demoServer().state().account().heads().read(head, bytes, type));
+    EXPECT_EQ(type, "image/png");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ public:
     // A new main account; its user id, or 0 when the number is taken or empty.
     int create(const std::string& mobile, const std::string& password, Form form);
     bool resetPassword(const std::string& mobile, const std::string& password, Form form);
+    void setNickName(int userId, const std::string& nickName);
 
     enum class Change { Done, NoAccount, WrongPassword };
     Change changePassword(int userId, const std::string& oldPassword,
