@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kList = "ScrollView_center";
 constexpr const char* kRow = "Image_1";
 constexpr const char* kUnderline = "Panel_9/Image_line_0";
+// Shown over the rows' place while the tab has no record.
+constexpr const char* kEmptyNote = "Label_empty";
 
 // The request's page of the account: the tab, where it starts and how many rows.
 void requestPage(int tab, int start, int count) {
@@ -35,6 +37,8 @@ TradeRecordList::TradeRecordList(ViewBase& view, OpenRecord onOpen)
         m_tabLabels[i] =
             view.find<tv::Text>(m_list, "Panel_9/Image_tu" + std::to_string(i) + "/Label_neirong");
     }
+    m_emptyNote = view.findOptional(m_list, kEmptyNote);
+    if (m_emptyNote) m_emptyNote->setVisible(false);
     m_rowTemplate = view.find(m_list, kRow);
     if (m_rowTemplate) {
         setLabel(m_rowTemplate.get(), "Label_money", "0");
@@ -59,6 +63,7 @@ void TradeRecordList::onRecord(const AccountInfoRes& record) {
         if (m_rows.count(trade.id) > 0) continue;
         addRow(trade);
     }
+    if (m_emptyNote) m_emptyNote->setVisible(m_rows.empty());
     resizeList();
 }
 
@@ -128,6 +133,7 @@ void TradeRecordList::clearRows() {
     m_listHeight = 0;
     m_loaded = 0;
     m_requested = 0;
+    if (m_emptyNote) m_emptyNote->setVisible(false);
     if (!m_list) return;
     m_listReady = false;
     m_list->setInnerContainerSize(m_list->contentSize());

@@ -69,6 +69,7 @@ private:
     tv::ScrollView* m_list = nullptr;
     tv::RefPtr<tv::Widget> m_rowTemplate;
     tv::Widget* m_underline = nullptr;
+    tv::Widget* m_emptyNote = nullptr;
     int m_underlineX = 0;
     std::array<tv::Text*, kTabs> m_tabLabels{};
     std::map<int, TradeInfo> m_rows;

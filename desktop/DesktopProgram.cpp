@@ -40,7 +40,7 @@ int DesktopProgram::run(const std::vector<std::string>& arguments) {
         std::printf("%s", DesktopCommandLine::kUsage);
         return kExitOk;
     }
-    const DesktopSettings& settings = commandLine.settings();
+    DesktopSettings settings = commandLine.settings();
     QuietLog quiet(settings.quiet);
     if (settings.tourFile.empty()) return start(settings, nullptr);
     const TourScript tour = TourParser::parseFile(settings.tourFile);
@@ -49,6 +49,9 @@ int DesktopProgram::run(const std::vector<std::string>& arguments) {
                      tour.errorText().c_str());
         return kExitUsage;
     }
+    // A tour of the celebrity edition says so in its first line.
+    if (!tour.edition.empty())
+        settings.edition = tour.edition == "celebrity" ? Edition::Celebrity : Edition::User;
     return start(settings, &tour);
 }
 

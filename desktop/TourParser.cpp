@@ -86,6 +86,18 @@ TourScript TourParser::parse(const std::string& text) {
             raw.substr(start, wordEnd == std::string::npos ? std::string::npos : wordEnd - start);
         const std::string rest =
             wordEnd == std::string::npos ? std::string() : raw.substr(wordEnd + 1);
+        if (word == "edition") {
+            const std::string edition = trimmed(rest);
+            if (!script.commands.empty() || !script.edition.empty()) {
+                script.errors.push_back({number, "edition comes once, before every command"});
+            } else if (edition != "user" && edition != "celebrity") {
+                script.errors.push_back(
+                    {number, "edition is user or celebrity, not '" + edition + "'"});
+            } else {
+                script.edition = edition;
+            }
+            continue;
+        }
         LineResult result = parseLine(word, rest);
         if (!result.command) {
             script.errors.push_back({number, result.error});

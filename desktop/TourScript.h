@@ -16,6 +16,8 @@ struct TourScript {
 
     std::vector<TourCommand> commands;
     std::vector<Error> errors;
+    // The edition the tour plays in ("user" or "celebrity"); empty: the command line's.
+    std::string edition;
 
     bool ok() const { return errors.empty(); }
     // "line N: message", one a line.

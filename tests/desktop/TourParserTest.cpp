@@ -153,6 +153,8 @@ TEST(TourParser, ReportsEveryBadLineWithItsNumber) {
         {"open 15", "got '15'"},
         {"open 114", "got '114'"},
         {"open home", "got 'home'"},
+        // After "wait 1": the edition comes first or not at all.
+        {"edition celebrity", "edition comes once, before every command"},
     };
     for (const BadLine& entry : cases) {
         const TourScript script = TourParser::parse("wait 1\n" + entry.line + "\n");
@@ -161,6 +163,20 @@ TEST(TourParser, ReportsEveryBadLineWithItsNumber) {
         EXPECT_NE(script.errors[0].message.find(entry.fragment), std::string::npos)
             << entry.line << " -> " << script.errors[0].message;
     }
+}
+
+TEST(TourParser, TheEditionComesBeforeEveryCommand) {
+    const TourScript celebrity = TourParser::parse("# a tour\nedition celebrity\nwait 1\n");
+    ASSERT_TRUE(celebrity.ok()) << celebrity.errorText();
+    EXPECT_EQ(celebrity.edition, "celebrity");
+    EXPECT_EQ(celebrity.commands.size(), 1u);
+    EXPECT_EQ(TourParser::parse("wait 1\n").edition, "");
+    const TourScript twice = TourParser::parse("edition user\nedition celebrity\n");
+    ASSERT_EQ(twice.errors.size(), 1u);
+    EXPECT_EQ(twice.errors[0].line, 2);
+    const TourScript unknown = TourParser::parse("edition admin\n");
+    ASSERT_EQ(unknown.errors.size(), 1u);
+    EXPECT_NE(unknown.errors[0].message.find("not 'admin'"), std::string::npos);
 }
 
 TEST(TourParser, CollectsAllErrorsAndKeepsTheGoodLines) {

@@ -8,6 +8,7 @@
 #include "tools/demo-server/HeadPictures.h"
 #include "tools/demo-server/PaymentLedger.h"
 #include "tools/demo-server/SmsCodes.h"
+#include "tools/demo-server/SwitchSettings.h"
 
 namespace tv::demo {
 
@@ -26,12 +27,14 @@ public:
     SmsCodes& sms() { return m_sms; }
     PaymentLedger& ledger() { return m_ledger; }
     HeadPictures& heads() { return m_heads; }
+    SwitchSettings& switches() { return m_switches; }
 
 private:
     AccountBook m_book;
     SmsCodes m_sms;
     PaymentLedger m_ledger;
     HeadPictures m_heads;
+    SwitchSettings m_switches;
 };
 
 }  // namespace tv::demo

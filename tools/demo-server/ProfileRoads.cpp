@@ -24,12 +24,12 @@ std::optional<int> userOf(const RoadCall& call, const char* name) {
 
 bool isStylist(const DemoAccount& account) { return account.role.rfind("a stylist", 0) == 0; }
 
-// The account's head: the one saved here, else its fixture picture, else the answer file's.
-std::string headOf(const RoadCall& call, const DemoAccount& account, const std::string& fallback) {
+// The account's head: the one saved here, else its fixture picture; none for a new account.
+std::string headOf(const RoadCall& call, const DemoAccount& account) {
     const std::string saved = call.state.account().heads().nameOf(account.userId);
     if (!saved.empty()) return call.baseUrl + "/images/" + saved;
     if (!account.photo.empty()) return call.baseUrl + "/images/" + account.photo;
-    return fallback;
+    return "";
 }
 
 void setMember(rapidjson::Value& object, const char* name, const std::string& text,
@@ -58,8 +58,7 @@ Answer ProfileRoads::myPage(const RoadCall& call) {
     }
     auto& allocator = answer.GetAllocator();
     rapidjson::Value& data = answer["data"];
-    setMember(data, "photo", headOf(call, *account, JsonText::stringMember(data, "photo")),
-              allocator);
+    setMember(data, "photo", headOf(call, *account), allocator);
     if (!account->nickName.empty()) setMember(data, "nickName", account->nickName, allocator);
     setMember(data, "mobile", account->mobile, allocator);
     if (isStylist(*account)) setMember(data, "role", kStylistRole, allocator);
@@ -77,8 +76,7 @@ Answer ProfileRoads::myPageState(const RoadCall& call) {
     }
     auto& allocator = answer.GetAllocator();
     rapidjson::Value& info = answer["userBaseInfo"];
-    setMember(info, "photo", headOf(call, *account, JsonText::stringMember(info, "photo")),
-              allocator);
+    setMember(info, "photo", headOf(call, *account), allocator);
     if (isStylist(*account)) setMember(info, "state", kApproved, allocator);
     return Answer::json(JsonText::write(answer));
 }
