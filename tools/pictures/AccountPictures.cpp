@@ -12,6 +12,7 @@ constexpr PictureRecipe kRecipes[] = {
     {"btn_primary.png", 48, 48, Shape::RoundedBox, kAccent, kNone, 0, 12},
     {"btn_primary_down.png", 48, 48, Shape::RoundedBox, {150, 80, 180}, kNone, 0, 12},
     {"zhuceNormal.png", 48, 48, Shape::RoundedBox, kSeparator, kNone, 0, 12},
+    {"btn_white.png", 48, 48, Shape::RoundedBox, kWhite, kNone, 0, 12},
     {"zhuceActive.png", 48, 48, Shape::RoundedBox, kAccent, kNone, 0, 12},
     // Rows: the arrow that leads on.
     {"row_arrow.png", 40, 40, Shape::Arrow, kNone, kTextSecondary, 3.5, 12, Direction::Right},
