@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "tools/demo-server/ModelState.h"
+#include "tools/demo-server/UploadStore.h"
+
 namespace tv::demo {
 
 // The little the server remembers between requests: who is known (the fixture accounts and
@@ -27,12 +30,20 @@ public:
     int flowersGiven(const std::string& orderId) const;
     bool hasGivenFlower(const std::string& orderId, int userId) const;
 
+    // The users' virtual models (ModelRoads).
+    ModelState& models() { return m_models; }
+    // Pictures uploaded to be fetched again by their address.
+    UploadStore& uploads() { return m_uploads; }
+    const UploadStore& uploads() const { return m_uploads; }
+
 private:
     mutable std::mutex m_mutex;
     std::set<int> m_knownUsers;
     std::map<int, Profile> m_profiles;
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
+    ModelState m_models;
+    UploadStore m_uploads;
 };
 
 }  // namespace tv::demo

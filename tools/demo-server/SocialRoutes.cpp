@@ -52,7 +52,6 @@ std::span<const CommandRoute> socialRoutes() {
         {905, "905-bind-shadow"},
         {901, "901-my-shadow"},
         {902, "902-shadow-review"},
-        {99995, kMinimalSuccess},
         {99996, "99996-diary-upload"},
     };
     return kRoutes;

@@ -1,3 +1,4 @@
+#include "tools/demo-server/ModelRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -19,8 +20,10 @@ std::span<const CommandRoute> wardrobeRoutes() {
         {167, "167-apply-decoration"},
         {224, "224-garment-pictures"},
         {226, "226-expand-wardrobe"},
-        {135, "135-model"},
-        {136, "136-save-model"},
+        // virtual model
+        {135, ModelRoads::kFemaleModel, &ModelRoads::model, ModelRoads::kMaleModel},
+        {136, "136-save-model", &ModelRoads::savePart},
+        {99995, "99995-share-picture", &ModelRoads::sharePicture},
         {166, "166-body-pictures"},
         {137, kMinimalSuccess},
         {154, "154-fitting-templates"},

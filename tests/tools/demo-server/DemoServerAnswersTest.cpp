@@ -94,7 +94,11 @@ const std::vector<CommandCase>& commandCases() {
           {"/modelAttibutes/0/zoom", Kind::Int},
           {"/modelAttibutes/0/rotationAngle", Kind::Int},
           {"/modelAttibutes/0/modelSex", Kind::Int}}},
-        {136, R"({"userId":57})", {}},
+        {136,
+         R"({"userId":57,"id":3009,"point":16,"imageUrl":"33","sex":1})",
+         {{"/id", Kind::Int}}},
+        // A share without its picture is refused; ModelRoadsTest uploads one.
+        {99995, R"({"userId":57})", {}, 0},
         {154,
          R"({"userId":57})",
          {{"/weatherList/0/imageUrl", Kind::Text}, {"/weatherList/0/syId", Kind::Int}}},
