@@ -9,6 +9,7 @@
 #include "app/EventCenter.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/ui/ImageView.h"
+#include "protocol/Cmd.h"
 #include "platform/ui/Layout.h"
 #include "protocol/ReMoPartData.h"
 #include "support/LogCapture.h"
@@ -21,7 +22,7 @@ namespace {
 
 using tvtest::ModelFingers;
 
-constexpr int kModel = 135;
+constexpr int kModel = Cmd::kModel;
 constexpr int kServerBoy = 0;
 constexpr int kServerGirl = 1;
 

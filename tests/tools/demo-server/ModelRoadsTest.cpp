@@ -2,6 +2,7 @@
 #include <string>
 
 #include "DemoServerHarness.h"
+#include "protocol/Cmd.h"
 
 namespace demotest {
 namespace {
@@ -15,7 +16,7 @@ protected:
     };
     Model model(int userId) {
         const rapidjson::Document answer =
-            answerOf(postBf(135, R"({"userId":)" + std::to_string(userId) + "}"));
+            answerOf(postBf(Cmd::kModel, R"({"userId":)" + std::to_string(userId) + "}"));
         Model result;
         EXPECT_EQ(responseCode(answer), 1);
         if (responseCode(answer) != 1) return result;
@@ -26,10 +27,10 @@ protected:
         }
         return result;
     }
-    int save(const std::string& json) { return responseCode(answerOf(postBf(136, json))); }
+    int save(const std::string& json) { return responseCode(answerOf(postBf(Cmd::kSaveModel, json))); }
     std::string picture(const std::string& name) { return server().baseUrl() + "/images/" + name; }
     httplib::Result share(const std::string& json, const std::string& file) {
-        return post(std::string(kResultPath) + "userShareUploadImage", std::string("99995"),
+        return post(std::string(kResultPath) + "userShareUploadImage", std::to_string(Cmd::kUploadShare),
                     clientMultipartBody("5173", json, file), "multipart/form-data; boundary=5173");
     }
 };
@@ -74,7 +75,7 @@ TEST_F(ModelRoads, SavesWithoutAUserPartOrSexAreRefused) {
         EXPECT_EQ(save(json), 0) << json;
     }
     EXPECT_EQ(model(57).values.at(16), "40");
-    EXPECT_EQ(responseCode(answerOf(postBf(135, "{}"))), 0);
+    EXPECT_EQ(responseCode(answerOf(postBf(Cmd::kModel, "{}"))), 0);
 }
 
 TEST_F(ModelRoads, ASharedPictureIsKeptAndServedAtTheAddressAnswered) {
