@@ -1,6 +1,10 @@
 #include "wardrobe/WardrobeViews.h"
 
 #include "app/ViewManger.h"
+#include "wardrobe/WanZhuangShiyiJiangView.h"
 
 // One line per class (views.registerView<SomeView>()); the view-id table says which ids build it.
-void registerWardrobeViews(ViewManger&) {}
+void registerWardrobeViews(ViewManger& views) {
+    // virtual model
+    views.registerView<WanZhuangShiyiJiangView>();
+}

@@ -9,6 +9,7 @@ namespace {
 
 constexpr long long kMaxId = std::numeric_limits<int>::max();
 constexpr int kLastPoint = 21;
+constexpr long long kMaxTemplatePage = 1000;
 constexpr int kTorso = 5;
 constexpr int kLeftLeg = 1;
 constexpr int kRightLeg = 2;
@@ -111,6 +112,33 @@ Answer ModelRoads::savePart(const RoadCall& call) {
     const ModelState::Part saved = call.state.models().savePart(user, part);
     return Answer::json(R"({"responseCode":1,"responseMsg":"已保存","id":)" +
                         std::to_string(saved.id) + "}");
+}
+
+Answer ModelRoads::templates(const RoadCall& call) {
+    const auto type = call.request.integerMember("type");
+    const auto pageNo = call.request.integerMember("pageNo");
+    const auto pageSize = call.request.integerMember("pageSize");
+    if (!type || !pageNo || !pageSize)
+        return call.refuse("\"type\", \"pageNo\" and \"pageSize\" are needed");
+    if (*pageNo < 0 || *pageNo > kMaxId || *pageSize < 1 || *pageSize > kMaxTemplatePage)
+        return call.refuse("no such page");
+    rapidjson::Document answer;
+    if (!JsonText::parseObject(call.fixture, answer) || !answer.HasMember("weatherList") ||
+        !answer["weatherList"].IsArray()) {
+        return call.refuse("the template fixture holds no \"weatherList\"");
+    }
+    auto& allocator = answer.GetAllocator();
+    rapidjson::Value page(rapidjson::kArrayType);
+    const long long first = *pageNo * *pageSize;
+    long long index = 0;
+    for (const rapidjson::Value& garment : answer["weatherList"].GetArray()) {
+        if (JsonText::intMember(garment, "type", 0) != *type) continue;
+        if (index >= first && index < first + *pageSize)
+            page.PushBack(rapidjson::Value(garment, allocator), allocator);
+        ++index;
+    }
+    answer["weatherList"] = page;
+    return Answer::json(JsonText::write(answer));
 }
 
 Answer ModelRoads::sharePicture(const RoadCall& call) {

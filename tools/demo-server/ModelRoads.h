@@ -20,6 +20,8 @@ public:
     static Answer model(const RoadCall& call);
     // 136: one part saved; the answer carries its id.
     static Answer savePart(const RoadCall& call);
+    // 154: the fitting room's template garments of one category, a page of them.
+    static Answer templates(const RoadCall& call);
     // 99995: the shared picture kept, answered with the address it can be fetched from.
     static Answer sharePicture(const RoadCall& call);
 

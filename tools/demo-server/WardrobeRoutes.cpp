@@ -27,7 +27,7 @@ std::span<const CommandRoute> wardrobeRoutes() {
         {Cmd::kUploadShare, "99995-share-picture", &ModelRoads::sharePicture},
         {Cmd::kSaveModelBody, "166-body-pictures"},
         {Cmd::kRegisterModel, kMinimalSuccess},
-        {Cmd::kFittingTemplates, "154-fitting-templates"},
+        {Cmd::kFittingTemplates, "154-fitting-templates", &ModelRoads::templates},
         {Cmd::kBodyShow, "155-body-show"},
         {Cmd::kHeadShow, "169-head-show"},
         {Cmd::kUploadGarment, "1603-upload-garment"},

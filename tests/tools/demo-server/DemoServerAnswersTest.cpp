@@ -105,7 +105,7 @@ const std::vector<CommandCase>& commandCases() {
         // A share without its picture is refused; ModelRoadsTest uploads one.
         {Cmd::kUploadShare, R"({"userId":57})", {}, 0},
         {Cmd::kFittingTemplates,
-         R"({"userId":57})",
+         R"({"type":800020,"pageNo":0,"pageSize":1000,"userId":57})",
          {{"/weatherList/0/imageUrl", Kind::Text}, {"/weatherList/0/syId", Kind::Int}}},
         {Cmd::kSaveModelBody,
          R"({"userId":57})",

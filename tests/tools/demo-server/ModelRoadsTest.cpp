@@ -27,11 +27,14 @@ protected:
         }
         return result;
     }
-    int save(const std::string& json) { return responseCode(answerOf(postBf(Cmd::kSaveModel, json))); }
+    int save(const std::string& json) {
+        return responseCode(answerOf(postBf(Cmd::kSaveModel, json)));
+    }
     std::string picture(const std::string& name) { return server().baseUrl() + "/images/" + name; }
     httplib::Result share(const std::string& json, const std::string& file) {
-        return post(std::string(kResultPath) + "userShareUploadImage", std::to_string(Cmd::kUploadShare),
-                    clientMultipartBody("5173", json, file), "multipart/form-data; boundary=5173");
+        return post(std::string(kResultPath) + "userShareUploadImage",
+                    std::to_string(Cmd::kUploadShare), clientMultipartBody("5173", json, file),
+                    "multipart/form-data; boundary=5173");
     }
 };
 
@@ -76,6 +79,25 @@ TEST_F(ModelRoads, SavesWithoutAUserPartOrSexAreRefused) {
     }
     EXPECT_EQ(model(57).values.at(16), "40");
     EXPECT_EQ(responseCode(answerOf(postBf(Cmd::kModel, "{}"))), 0);
+}
+
+TEST_F(ModelRoads, TemplatesComeOneCategoryAndOnePageAtATime) {
+    const auto templates = [this](const std::string& json) {
+        const rapidjson::Document answer = answerOf(postBf(Cmd::kFittingTemplates, json));
+        std::string ids;
+        if (responseCode(answer) != 1) return std::string("refused");
+        for (const rapidjson::Value& garment : answer["weatherList"].GetArray())
+            ids += std::to_string(garment["syId"].GetInt()) + " ";
+        return ids;
+    };
+    EXPECT_EQ(templates(R"({"type":800020,"pageNo":0,"pageSize":1000,"userId":57})"),
+              "4001 4002 4003 ");
+    EXPECT_EQ(templates(R"({"type":800020,"pageNo":1,"pageSize":2,"userId":57})"), "4003 ");
+    EXPECT_EQ(templates(R"({"type":800059,"pageNo":0,"pageSize":1000,"userId":57})"), "4010 4011 ");
+    EXPECT_EQ(templates(R"({"type":1,"pageNo":0,"pageSize":10,"userId":57})"), "");
+    EXPECT_EQ(templates(R"({"type":800020,"pageNo":-1,"pageSize":10})"), "refused");
+    EXPECT_EQ(templates(R"({"type":800020,"pageNo":0,"pageSize":0})"), "refused");
+    EXPECT_EQ(templates(R"({"pageNo":0,"pageSize":10})"), "refused");
 }
 
 TEST_F(ModelRoads, ASharedPictureIsKeptAndServedAtTheAddressAnswered) {
