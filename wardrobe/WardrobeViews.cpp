@@ -1,10 +1,14 @@
 #include "wardrobe/WardrobeViews.h"
 
 #include "app/ViewManger.h"
+#include "wardrobe/MyEVersion.h"
+#include "wardrobe/ShiyijiangView.h"
 #include "wardrobe/WanZhuangShiyiJiangView.h"
 
 // One line per class (views.registerView<SomeView>()); the view-id table says which ids build it.
 void registerWardrobeViews(ViewManger& views) {
     // virtual model
+    views.registerView<MyEVersion>();
+    views.registerView<ShiyijiangView>();
     views.registerView<WanZhuangShiyiJiangView>();
 }
