@@ -40,6 +40,7 @@ constexpr std::array<Measurement, ShiyijiangView::kMeasurements> kFields = {{
 
 constexpr const char* kMale = "Button_nan";
 constexpr const char* kFemale = "Button_nv";
+constexpr const char* kSexCaption = "Label_sex";
 constexpr tv::Color3B kAccent{175, 100, 204};
 constexpr tv::Color3B kWhite{255, 255, 255};
 constexpr float kMessageSeconds = 1;
@@ -172,16 +173,20 @@ void ShiyijiangView::step2() {
     m_step = 1;
     if (m_summary) m_summary->setVisible(false);
     if (m_form) m_form->setVisible(true);
+    hideSexChoice();
+}
+
+void ShiyijiangView::hideSexChoice() {
     for (const char* sex : {kFemale, kMale})
         if (tv::Widget* button = find(sex)) button->setVisible(false);
+    if (tv::Widget* caption = findOptional(rootWidget(), kSexCaption)) caption->setVisible(false);
 }
 
 void ShiyijiangView::step3() {
     m_step = 2;
     if (m_summary) m_summary->setVisible(true);
     if (m_form) m_form->setVisible(false);
-    for (const char* sex : {kFemale, kMale})
-        if (tv::Widget* button = find(sex)) button->setVisible(false);
+    hideSexChoice();
     for (int i = 0; i < kMeasurements; ++i) {
         const Measurement& measurement = kFields[static_cast<size_t>(i)];
         const tv::TextField* typed = field(i);

@@ -58,6 +58,7 @@ public:
 
 private:
     void bindFields();
+    void hideSexChoice();
     void saveMeasurements();
     void onSaveResult(int code);
     static void showSexButton(tv::Widget* button, bool selected);

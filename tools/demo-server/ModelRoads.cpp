@@ -10,11 +10,12 @@ namespace {
 constexpr long long kMaxId = std::numeric_limits<int>::max();
 constexpr int kLastPoint = 21;
 constexpr long long kMaxTemplatePage = 1000;
-constexpr int kTorso = 5;
-constexpr int kLeftLeg = 1;
-constexpr int kRightLeg = 2;
+constexpr int kLastLookPoint = 10;
+constexpr int kHair = 16;
 
-bool isBodyPicture(int point) { return point == kTorso || point == kLeftLeg || point == kRightLeg; }
+// What a model takes from its sex's fixture when it changes sex: the body pictures and the
+// head; the measurements stay.
+bool isLook(int point) { return point <= kLastLookPoint || point == kHair; }
 
 ModelState::Part readPart(const rapidjson::Value& entry) {
     ModelState::Part part;
@@ -96,10 +97,10 @@ Answer ModelRoads::savePart(const RoadCall& call) {
     const int user = static_cast<int>(*userId);
     const int modelSex = static_cast<int>(*sex);
     if (storedModel(call, user).sex != modelSex) {
-        std::vector<ModelState::Part> body;
+        std::vector<ModelState::Part> look;
         for (const ModelState::Part& part : fixtureModel(call, modelSex).parts)
-            if (isBodyPicture(part.point)) body.push_back(part);
-        call.state.models().changeSex(user, modelSex, body);
+            if (isLook(part.point)) look.push_back(part);
+        call.state.models().changeSex(user, modelSex, look);
     }
     ModelState::Part part;
     part.id = clampedMember(request, "id", 0);

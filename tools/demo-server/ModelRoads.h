@@ -8,7 +8,7 @@ namespace tv::demo {
 
 // The users' virtual models and the fitting room's shared pictures. Every user starts with the
 // female model of the fixtures; a part saved for the other sex turns the model into that sex,
-// with that sex's body pictures.
+// with that sex's body pictures and head.
 class ModelRoads {
 public:
     static constexpr const char* kFemaleModel = "135-model";

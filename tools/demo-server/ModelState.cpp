@@ -36,11 +36,11 @@ ModelState::Part ModelState::savePart(int userId, Part part) {
     return part;
 }
 
-void ModelState::changeSex(int userId, int sex, const std::vector<Part>& body) {
+void ModelState::changeSex(int userId, int sex, const std::vector<Part>& look) {
     std::lock_guard<std::mutex> lock(m_mutex);
     Model& model = m_models[userId];
     model.sex = sex;
-    for (const Part& piece : body) {
+    for (const Part& piece : look) {
         const auto stored =
             std::find_if(model.parts.begin(), model.parts.end(),
                          [&piece](const Part& entry) { return entry.point == piece.point; });

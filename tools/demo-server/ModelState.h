@@ -33,8 +33,8 @@ public:
     // Replaces the part of the same id (or, for id 0 or an unknown id, of the same point), or
     // adds it with an id of its own. The stored part.
     Part savePart(int userId, Part part);
-    // The model takes the other sex with that sex's body pictures; its head and measurements stay.
-    void changeSex(int userId, int sex, const std::vector<Part>& body);
+    // The model takes the other sex with that sex's pictures (`look`); its measurements stay.
+    void changeSex(int userId, int sex, const std::vector<Part>& look);
 
 private:
     mutable std::mutex m_mutex;

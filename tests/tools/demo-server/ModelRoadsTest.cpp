@@ -61,7 +61,7 @@ TEST_F(ModelRoads, APieceSavedForTheOtherSexTurnsTheModelIntoThatSex) {
     EXPECT_EQ(male.values.at(1), picture("model-leg-left-male.png"));
     EXPECT_EQ(male.values.at(2), picture("model-leg-right-male.png"));
     EXPECT_EQ(male.values.at(16), "5");
-    EXPECT_EQ(male.values.at(9), "14") << "the pieces not saved stay";
+    EXPECT_EQ(male.values.at(9), "4") << "the male head";
     EXPECT_EQ(male.values.at(17), "165");
     EXPECT_EQ(save(R"({"userId":57,"id":0,"point":17,"imageUrl":"158","sex":1})"), 1);
     EXPECT_EQ(model(57).values.at(5), picture("model-torso-female.png"));
