@@ -1,6 +1,7 @@
 #include "wardrobe/WardrobeViews.h"
 
 #include "app/ViewManger.h"
+#include "wardrobe/HeadClipView.h"
 #include "wardrobe/MyEVersion.h"
 #include "wardrobe/ShiyijiangView.h"
 #include "wardrobe/WanZhuangShiyiJiangView.h"
@@ -8,6 +9,7 @@
 // One line per class (views.registerView<SomeView>()); the view-id table says which ids build it.
 void registerWardrobeViews(ViewManger& views) {
     // virtual model
+    views.registerView<HeadClipView>();
     views.registerView<MyEVersion>();
     views.registerView<ShiyijiangView>();
     views.registerView<WanZhuangShiyiJiangView>();
