@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/demo-server/AccountState.h"
 #include "tools/demo-server/ModelState.h"
 #include "tools/demo-server/UploadStore.h"
 
@@ -30,6 +31,8 @@ public:
     int flowersGiven(const std::string& orderId) const;
     bool hasGivenFlower(const std::string& orderId, int userId) const;
 
+    // Logins, SMS codes and money (guarded on their own).
+    AccountState& account() { return m_account; }
     // The users' virtual models (ModelRoads).
     ModelState& models() { return m_models; }
     // Pictures uploaded to be fetched again by their address.
@@ -42,6 +45,7 @@ private:
     std::map<int, Profile> m_profiles;
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
+    AccountState m_account;
     ModelState m_models;
     UploadStore m_uploads;
 };
