@@ -273,10 +273,15 @@ void WanZhuangShiyiJiangView::removeAllLoadingImages() {
     m_cells.clear();
 }
 
-// Garment pictures keep their proportions inside their cells.
+// Garment pictures keep their proportions inside their cells; the template's own picture is
+// stretched over the cell until the garment's arrives.
 void WanZhuangShiyiJiangView::fitCellPictures() {
-    for (const auto& picture : m_cells)
-        if (picture->textureSize().width > 0) fitImageView(picture.get());
+    for (const auto& picture : m_cells) {
+        const tv::Node* cell = picture->parent();
+        picture->setScale(1);
+        if (cell && picture->textureName() == imageCachePath(cell->name()))
+            fitImageView(picture.get());
+    }
 }
 
 void WanZhuangShiyiJiangView::onLoadComplete(tv::EventCustom* event) {

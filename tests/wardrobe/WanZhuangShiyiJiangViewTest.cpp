@@ -277,4 +277,18 @@ TEST_F(WanZhuangShiyiJiangViewTest, AfterLeavingNoModelAnswerReachesTheRoom) {
     step();
 }
 
+// Each cell's picture keeps its proportions inside the cell, whether it was cached or arrives
+// later in place of the template's picture.
+TEST_F(WanZhuangShiyiJiangViewTest, CellPicturesKeepTheirProportions) {
+    WanZhuangShiyiJiangView* room = openRoom();
+    writePicture(ViewBase::imageCachePath(url(4001)), 240, 200);
+    ASSERT_TRUE(answer(Cmd::kFittingTemplates, templates(numbered(4001, 2, 800020))));
+    completeDownload(url(4002), 240, 200);
+    for (const int id : {4001, 4002}) {
+        tv::Widget* picture = findWidget(cell(room, id), "Image_2");
+        EXPECT_EQ(picture->scaleX(), 1) << id;
+        EXPECT_FLOAT_EQ(picture->contentSize().height * picture->scaleY(), 160 * 200 / 240.f) << id;
+    }
+}
+
 }  // namespace
