@@ -206,32 +206,28 @@ void MyEVersion::onRenmoInitBack() {
 // --- saving
 
 void MyEVersion::saveToServer() {
-    m_saveCount = 0;
-    m_saveAnswers = 0;
-    m_saveFailed = false;
+    int sent = 0;
     DataCenter* store = user();
     if (ReMoData* record = store->getRemoData()) {
         for (int piece = 0; piece < kPieces; ++piece) {
             ReMoPartData* part = record->getPart(kPieceTable[static_cast<size_t>(piece)].part);
             if (!part) continue;
-            ++m_saveCount;
+            ++sent;
             part->value = std::to_string(choice(piece));
             part->modelSex = store->m_remoSex - 1;
             NetHttp::getInstance()->saveRenmo(part);
         }
     }
+    m_saves.start(sent);
     store->m_headChoices = valueList();
     // Nothing was sent, so nothing was saved.
-    if (m_saveCount < 1) TipsManager::getInstance()->showMessageBox(kNoModel, kMessageSeconds);
+    if (sent < 1) TipsManager::getInstance()->showMessageBox(kNoModel, kMessageSeconds);
 }
 
 void MyEVersion::onSaveResult(int code) {
-    if (m_saveCount == 0) return;
-    ++m_saveAnswers;
-    if (code != 1) m_saveFailed = true;
-    if (m_saveAnswers < m_saveCount) return;
-    m_saveCount = 0;
-    if (m_saveFailed) {
+    const ModelSaveTally::Outcome outcome = m_saves.answer(code);
+    if (outcome == ModelSaveTally::Outcome::Pending) return;
+    if (outcome == ModelSaveTally::Outcome::Failed) {
         TipsManager::getInstance()->showMessageBox(kSaveFailed, kMessageSeconds);
         return;
     }

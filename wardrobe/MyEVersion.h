@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ViewBase.h"
+#include "wardrobe/ModelSaveTally.h"
 
 namespace tv {
 class EventListenerCustom;
@@ -62,8 +63,6 @@ private:
     std::unique_ptr<TabBarCtrl> m_tabBar;
     std::vector<tv::ImageView*> m_heads;
     tv::ScrollView* m_grid = nullptr;
-    int m_saveAnswers = 0;
-    int m_saveCount = 0;
-    bool m_saveFailed = false;
+    ModelSaveTally m_saves;
     tv::EventListenerCustom* m_initListener = nullptr;
 };

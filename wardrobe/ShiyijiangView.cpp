@@ -242,9 +242,7 @@ void ShiyijiangView::saveMeasurements() {
         part->modelSex = user()->m_remoSex - 1;
         parts.push_back(part);
     }
-    m_savesSent = static_cast<int>(parts.size());
-    m_saveAnswers = 0;
-    m_saveFailed = false;
+    m_saves.start(static_cast<int>(parts.size()));
     SendBodyInfo(parts);
 }
 
@@ -257,13 +255,10 @@ void ShiyijiangView::SendBodyInfonew(const std::string& json) {
 }
 
 void ShiyijiangView::onSaveResult(int code) {
-    if (m_savesSent == 0) return;
-    ++m_saveAnswers;
-    if (code != 1) m_saveFailed = true;
-    if (m_saveAnswers < m_savesSent) return;
-    m_savesSent = 0;
+    const ModelSaveTally::Outcome outcome = m_saves.answer(code);
+    if (outcome == ModelSaveTally::Outcome::Pending) return;
     TipsManager* tips = TipsManager::getInstance();
-    if (m_saveFailed) {
+    if (outcome == ModelSaveTally::Outcome::Failed) {
         tips->showMessageBox(kSaveFailed, kMessageSeconds);
         return;
     }

@@ -8,6 +8,7 @@
 #include "app/ViewBase.h"
 #include "platform/engine/RefPtr.h"
 #include "wardrobe/MoXingView.h"
+#include "wardrobe/ModelSaveTally.h"
 
 namespace tv {
 class TextField;
@@ -69,7 +70,5 @@ private:
     int m_step = 0;
     tv::Widget* m_popup = nullptr;
     std::array<std::unique_ptr<InputCtrl>, kMeasurements> m_inputs;
-    int m_savesSent = 0;
-    int m_saveAnswers = 0;
-    bool m_saveFailed = false;
+    ModelSaveTally m_saves;
 };
