@@ -264,7 +264,7 @@ TEST_F(ProfileEditorTest, ASavedHeadPictureIsTheMyPagesHeadAfterwards) {
     EXPECT_TRUE(page->isWaitingFor(url)) << url;
     std::string bytes;
     std::string type;
-    EXPECT_TRUE(demoServer().state().account().heads().read(head, bytes, type));
+    EXPECT_TRUE(demoServer().state().uploads().read(head, bytes, type));
     EXPECT_EQ(type, "image/png");
 }
 

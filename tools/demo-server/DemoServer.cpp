@@ -194,7 +194,7 @@ void DemoServer::answerPicture(const httplib::Request& request, httplib::Respons
     const std::string name = request.matches.size() > 1 ? request.matches[1].str() : std::string();
     Answer answer;
     if (!m_fixtures.readPicture(name, answer.body, answer.contentType) &&
-        !m_state.account().heads().read(name, answer.body, answer.contentType)) {
+        !m_state.uploads().read(name, answer.body, answer.contentType)) {
         answer = Answer::refusal(Envelope::App, "no picture " + name.substr(0, 80), 404);
     }
     send(answer, received, response);

@@ -96,7 +96,7 @@ Answer ProfileRoads::uploadHead(const RoadCall& call) {
     const FilePart* picture = call.request.file("fileUp");
     if (!picture) return call.refuse("no \"fileUp\" picture");
     if (call.request.member("type") == kHeadType &&
-        call.state.account().heads().save(*userId, picture->bytes).empty()) {
+        call.state.account().heads().save(*userId, picture->bytes, call.state.uploads()).empty()) {
         return call.refuse("the head picture is no PNG or JPEG picture");
     }
     return Answer::json(call.fixture);
