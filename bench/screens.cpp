@@ -20,6 +20,7 @@
 #include "app/LayerManger.h"
 #include "app/TipsManager.h"
 #include "app/ViewBase.h"
+#include "app/ViewIds.h"
 #include "app/ViewManger.h"
 #include "app/ViewTable.h"
 #include "desktop/SubsystemViews.h"
@@ -107,7 +108,10 @@ public:
         ViewBase* view = nullptr;
         switch (ViewTable::find(id)->kind) {
             case ViewKind::Screen:
-                view = views->showView(id);
+                // The plain view 1 of the user edition is the host's login; its own screen is
+                // built through the value form.
+                view = id == ViewId::LoginView && !mingren ? views->showView(id, tv::Value(0))
+                                                           : views->showView(id);
                 break;
             case ViewKind::Menu:
                 view = views->showMenu(id);
