@@ -5,8 +5,7 @@
 #include "app/GlobalUtils.h"
 #include "app/InputCtrl.h"
 #include "app/TipsManager.h"
-#include "app/ViewManger.h"
-#include "platform/ui/Button.h"
+#include "app/ViewIds.h"
 #include "protocol/Cmd.h"
 #include "protocol/LoginHandler.h"
 #include "protocol/NetHttp.h"
@@ -14,11 +13,7 @@
 
 namespace {
 
-constexpr const char* kCountdownLabel = "Panel_main2/Panel_6/Panel_6_1/Label_num";
-
 TipsManager* tips() { return TipsManager::getInstance(); }
-
-std::string inBrackets(int seconds) { return "(" + std::to_string(seconds) + ")"; }
 
 }  // namespace
 
@@ -36,14 +31,14 @@ void ForgetView::onEnter() {
     if (m_step2) m_step2->setVisible(false);
     bindClick("Image_daohang/Button_5", kTagBack, [this] { onBackKey(); });
     m_nextBtn = bindClick("Panel_main1/Button_huoqu", kTagNext, [this] { OnBtnNextStep(); });
-    m_resendLabel = bindClick("Panel_main2/Panel_6/Label_chongxin", kTagResend, [this] {
+    tv::Widget* resend = bindClick("Panel_main2/Panel_6/Label_chongxin", kTagResend, [this] {
         delTimer();
         ReGetYanZheng();
     });
-    m_countdownPanel = find("Panel_main2/Panel_6/Panel_6_1");
     bindClick("Panel_main2/Button_login", kTagFinish, [this] { OnBtnFinish(); });
-    setNextLook(kNextNormal);
+    FormInput::setButtonLook(m_nextBtn, kNextNormal);
     createInputs();
+    m_step.create("Panel_main2/Panel_6/Image_mima", "TextField_12", "Label_11", resend);
     listen(LoginHandler::kGetYanzhengSucc, [this](const ResponseResult&) { EnterNextStep(); });
     // Refused code requests are shown by the answer's parser.
     listen(LoginHandler::kGetYanzhengFail, [](const ResponseResult&) {});
@@ -69,24 +64,6 @@ void ForgetView::createInputs() {
             [this](tv::TextField*, tv::TextFieldEventType) { onMimaChange(); });
     }
     FormInput::limit(m_phoneInput.get(), kMobileLength);
-    const std::string code = "Panel_main2/Panel_6/Image_mima";
-    m_codeInput = FormInput::create(*this, code + "/TextField_12", code + "/Label_11", code);
-    if (m_codeInput) m_codeInput->m_inputType = InputCtrl::kKeyboardNumeric;
-    FormInput::limit(m_codeInput.get(), kCodeLength);
-    m_pwdInput = FormInput::create(*this, "Panel_main2/Image_mima/TextField_mima",
-                                   "Panel_main2/Image_mima/Label_11", "Panel_main2/Image_mima");
-    m_confirmInput =
-        FormInput::create(*this, "Panel_main2/Image_mima_0/TextField_mima",
-                          "Panel_main2/Image_mima_0/Label_11", "Panel_main2/Image_mima_0");
-    FormInput::makePassword(m_pwdInput.get());
-    FormInput::makePassword(m_confirmInput.get());
-}
-
-void ForgetView::setNextLook(const char* texture) {
-    if (auto* button = dynamic_cast<tv::Button*>(m_nextBtn)) {
-        button->loadTextureNormal(texture);
-        button->loadTexturePressed(texture);
-    }
 }
 
 void ForgetView::ClearFirstStep() {
@@ -98,7 +75,7 @@ void ForgetView::ClearFirstStep() {
 // Deleting does not come here: the button keeps its look until the next insertion.
 void ForgetView::onMimaChange() {
     const bool complete = FormInput::text(m_phoneInput.get()).size() >= kMobileLength;
-    setNextLook(complete ? kNextActive : kNextNormal);
+    FormInput::setButtonLook(m_nextBtn, complete ? kNextActive : kNextNormal);
 }
 
 void ForgetView::OnBtnNextStep() {
@@ -119,58 +96,33 @@ void ForgetView::ReGetYanZheng() {
     net->queryForgetYanZhengAgain(FormInput::text(m_phoneInput.get()));
 }
 
+// A code answered after the countdown has started changes nothing; the confirmation keeps what
+// was typed there.
 void ForgetView::EnterNextStep() {
-    if (m_countdown.isRunning()) return;
+    if (!m_step.begin(false)) return;
     if (m_step1) m_step1->setVisible(false);
     if (m_step2) m_step2->setVisible(true);
-    ClearSecondStep();
-    m_countdown.start([this](int seconds) { setText(kCountdownLabel, inBrackets(seconds)); },
-                      [this] { onCountdownDone(); });
-    setText(kCountdownLabel, inBrackets(SmsCountdown::kSeconds));
-}
-
-// The confirmation keeps what was typed there.
-void ForgetView::ClearSecondStep() {
     setText("Panel_main2/Label_27", "我们已给你的手机号码" + FormInput::text(m_phoneInput.get()) +
                                         "发了一条验证码，请重新设定密码");
-    if (m_resendLabel) m_resendLabel->setVisible(false);
-    if (m_countdownPanel) m_countdownPanel->setVisible(true);
-    FormInput::clear(m_codeInput.get());
-    FormInput::clear(m_pwdInput.get());
 }
 
-void ForgetView::onCountdownDone() {
-    if (m_countdownPanel) m_countdownPanel->setVisible(false);
-    if (m_resendLabel) m_resendLabel->setVisible(true);
-}
-
-void ForgetView::delTimer() { m_countdown.stop(); }
+void ForgetView::delTimer() { m_step.stop(); }
 
 void ForgetView::OnBtnFinish() {
     const std::string mobile = FormInput::text(m_phoneInput.get());
     if (mobile.empty()) return;
-    const std::string code = FormInput::text(m_codeInput.get());
-    const std::string password = FormInput::text(m_pwdInput.get());
-    const char* problem = nullptr;
-    if (code.empty()) {
-        problem = kNoCodeText;
-    } else if (password.empty()) {
-        problem = kNoPasswordText;
-    } else if (password != FormInput::text(m_confirmInput.get())) {
-        problem = kMismatchText;
-    }
-    if (problem) {
+    if (const char* problem = m_step.problem(kNoCodeText, kNoPasswordText, kMismatchText)) {
         tips()->showMessageBox(problem, kMessageSeconds);
         return;
     }
     NetHttp* net = NetHttp::getInstance();
     if (net->inFlight(Cmd::kResetPassword) > 0) return;
-    net->sendForgetYanZheng(mobile, code, password);
+    net->sendForgetYanZheng(mobile, m_step.code(), m_step.password());
 }
 
 void ForgetView::onSendYanZheng() {
     const std::string mobile = FormInput::text(m_phoneInput.get());
-    const std::string password = FormInput::text(m_pwdInput.get());
+    const std::string password = m_step.password();
     if (!mobile.empty() && !password.empty()) LoginRequest::send(mobile, password);
 }
 
@@ -179,8 +131,5 @@ void ForgetView::onLoginResult(const ResponseResult& result) {
         tips()->showFloatMsg(result.message);
         return;
     }
-    ViewManger* views = ViewManger::getInstance();
-    views->showView(ViewId::FirstPageView);
-    views->removeFromHistory(ViewId::ForgetView);
-    views->removeFromHistory(ViewId::LoginView);
+    LoginRequest::enterHome(ViewId::ForgetView);
 }

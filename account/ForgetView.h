@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "account/SmsCountdown.h"
+#include "account/SmsPasswordStep.h"
 #include "app/ViewBase.h"
 
 class InputCtrl;
@@ -22,7 +22,6 @@ public:
     static constexpr const char* kMismatchText = "两次输入的密码不一致";
     static constexpr float kMessageSeconds = 1.0f;
     static constexpr int kMobileLength = 11;
-    static constexpr int kCodeLength = 6;
     enum Tag { kTagBack = 1, kTagNext = 2, kTagResend = 3, kTagFinish = 4 };
 
     explicit ForgetView(int viewId);
@@ -31,7 +30,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    const SmsCountdown& countdown() const { return m_countdown; }
+    const SmsCountdown& countdown() const { return m_step.countdown(); }
 
 private:
     void createInputs();
@@ -40,22 +39,14 @@ private:
     void OnBtnNextStep();
     void ReGetYanZheng();
     void EnterNextStep();
-    void ClearSecondStep();
-    void onCountdownDone();
     void delTimer();
     void OnBtnFinish();
     void onSendYanZheng();
     void onLoginResult(const ResponseResult& result);
-    void setNextLook(const char* texture);
 
-    SmsCountdown m_countdown{*this};
+    SmsPasswordStep m_step{*this};
     tv::Widget* m_step1 = nullptr;
     tv::Widget* m_step2 = nullptr;
     tv::Widget* m_nextBtn = nullptr;
-    tv::Widget* m_resendLabel = nullptr;
-    tv::Widget* m_countdownPanel = nullptr;
     std::unique_ptr<InputCtrl> m_phoneInput;
-    std::unique_ptr<InputCtrl> m_codeInput;
-    std::unique_ptr<InputCtrl> m_pwdInput;
-    std::unique_ptr<InputCtrl> m_confirmInput;
 };

@@ -4,6 +4,7 @@
 #include "app/InputCtrl.h"
 #include "app/TextFieldEx.h"
 #include "app/ViewBase.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 
 std::unique_ptr<InputCtrl> FormInput::create(const ViewBase& view, const std::string& field,
@@ -34,3 +35,10 @@ void FormInput::clear(InputCtrl* input) {
 }
 
 std::string FormInput::text(const InputCtrl* input) { return input ? input->getString() : ""; }
+
+void FormInput::setButtonLook(tv::Widget* button, const std::string& texture) {
+    if (auto* pressable = dynamic_cast<tv::Button*>(button)) {
+        pressable->loadTextureNormal(texture);
+        pressable->loadTexturePressed(texture);
+    }
+}

@@ -6,6 +6,10 @@
 class InputCtrl;
 class ViewBase;
 
+namespace tv {
+class Widget;
+}  // namespace tv
+
 // The text fields of the login, registration and password forms: the layout's field swapped for
 // one with a cursor and given the forms' hint, background pictures and keyboard.
 class FormInput {
@@ -25,4 +29,6 @@ public:
     // Empties the field and shows its hint again.
     static void clear(InputCtrl* input);
     static std::string text(const InputCtrl* input);
+    // The same picture for a button's normal and pressed look; nothing for other widgets.
+    static void setButtonLook(tv::Widget* button, const std::string& texture);
 };

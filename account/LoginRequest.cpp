@@ -1,7 +1,10 @@
 #include "account/LoginRequest.h"
 
+#include "app/GlobalUtils.h"
 #include "app/InputCtrl.h"
 #include "app/StoreKeys.h"
+#include "app/ViewIds.h"
+#include "app/ViewManger.h"
 #include "platform/engine/KeyValueStore.h"
 #include "protocol/Cmd.h"
 #include "protocol/NetHttp.h"
@@ -23,4 +26,11 @@ bool LoginRequest::send(const std::string& account, const std::string& password)
     if (net->inFlight(Cmd::kLogin) > 0) return false;
     net->sendLogin(account, password);
     return true;
+}
+
+void LoginRequest::enterHome(int leavingViewId) {
+    ViewManger* views = ViewManger::getInstance();
+    views->showView(ViewId::FirstPageView);
+    views->removeFromHistory(leavingViewId);
+    views->removeFromHistory(ViewId::LoginView);
 }

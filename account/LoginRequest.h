@@ -13,4 +13,7 @@ public:
     static void fillStoredAccount(InputCtrl* account);
     // False when a login is already on its way.
     static bool send(const std::string& account, const std::string& password);
+    // After a login from registration or the forgotten password: the first page, with neither
+    // `leavingViewId` nor the login screen left to go back to.
+    static void enterHome(int leavingViewId);
 };

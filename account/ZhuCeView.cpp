@@ -6,7 +6,6 @@
 #include "app/InputCtrl.h"
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "protocol/Cmd.h"
 #include "protocol/LoginHandler.h"
@@ -15,11 +14,7 @@
 
 namespace {
 
-constexpr const char* kCountdownLabel = "Panel_main2/Panel_6/Panel_6_1/Label_num";
-
 TipsManager* tips() { return TipsManager::getInstance(); }
-
-std::string inBrackets(int seconds) { return "(" + std::to_string(seconds) + ")"; }
 
 }  // namespace
 
@@ -34,7 +29,7 @@ void ZhuCeView::onEnter() {
     bindWidgets();
     setText("Panel_tanchukuang/Panel_kuang/Label_yibeizhuce", kTakenText);
     createInputs();
-    setNextLook(kNextNormal);
+    FormInput::setButtonLook(m_nextBtn, kNextNormal);
     m_agreed = true;
     if (m_agreeImage) {
         m_agreeImage->setTag(1);
@@ -60,7 +55,6 @@ void ZhuCeView::bindWidgets() {
     m_step1 = find("Panel_main1");
     m_step2 = find("Panel_main2");
     m_popup = find("Panel_tanchukuang");
-    m_countdownPanel = find("Panel_main2/Panel_6/Panel_6_1");
     m_nextBtn = bindClick("Panel_main1/Btn_xiayibu", kTagNext, [this] { OnBtnNextStep(); });
     m_agreeImage = bindClick("Panel_main1/Panel_xieyi_1/Image_biaoqian", kTagAgree,
                              [this] { onRadioClick(); });
@@ -88,31 +82,14 @@ void ZhuCeView::createInputs() {
         m_accountInput->setFunChnage(
             [this](tv::TextField*, tv::TextFieldEventType) { onMimaChange(); });
     }
-    const std::string code = "Panel_main2/Panel_6/Image_yanzhengma";
-    m_codeInput =
-        FormInput::create(*this, code + "/TextField_yanzhengma", code + "/Label_yanzhengma", code);
-    if (m_codeInput) m_codeInput->m_inputType = InputCtrl::kKeyboardNumeric;
-    FormInput::limit(m_codeInput.get(), kCodeLength);
-    m_pwdInput = FormInput::create(*this, "Panel_main2/Image_mima/TextField_mima",
-                                   "Panel_main2/Image_mima/Label_11", "Panel_main2/Image_mima");
-    m_confirmInput =
-        FormInput::create(*this, "Panel_main2/Image_mima_0/TextField_mima",
-                          "Panel_main2/Image_mima_0/Label_11", "Panel_main2/Image_mima_0");
-    FormInput::makePassword(m_pwdInput.get());
-    FormInput::makePassword(m_confirmInput.get());
-}
-
-void ZhuCeView::setNextLook(const char* texture) {
-    if (auto* button = dynamic_cast<tv::Button*>(m_nextBtn)) {
-        button->loadTextureNormal(texture);
-        button->loadTexturePressed(texture);
-    }
+    m_step.create("Panel_main2/Panel_6/Image_yanzhengma", "TextField_yanzhengma",
+                  "Label_yanzhengma", m_resendLabel);
 }
 
 // Deleting does not come here: the button keeps its look until the next insertion.
 void ZhuCeView::onMimaChange() {
     const bool ready = FormInput::text(m_accountInput.get()).size() > kMobileLength - 1 && m_agreed;
-    setNextLook(ready ? kNextActive : kNextNormal);
+    FormInput::setButtonLook(m_nextBtn, ready ? kNextActive : kNextNormal);
 }
 
 void ZhuCeView::onRadioClick() {
@@ -142,57 +119,29 @@ void ZhuCeView::ReGetYanZheng() {
 
 // A code answered after the countdown has started changes nothing.
 void ZhuCeView::EnterNextStep() {
-    if (m_countdown.isRunning()) return;
+    if (!m_step.begin(true)) return;
     if (m_step1) m_step1->setVisible(false);
     if (m_step2) m_step2->setVisible(true);
-    ClearStepTwo();
-    m_countdown.start([this](int seconds) { onTimer(seconds); }, [this] { onCountdownDone(); });
-    setText(kCountdownLabel, inBrackets(SmsCountdown::kSeconds));
-}
-
-void ZhuCeView::ClearStepTwo() {
     setText("Panel_main2/Label_27", "我们已给你的手机号码" + FormInput::text(m_accountInput.get()) +
                                         "发送了一条短信验证。");
-    FormInput::clear(m_codeInput.get());
-    FormInput::clear(m_pwdInput.get());
-    FormInput::clear(m_confirmInput.get());
-    if (m_countdownPanel) m_countdownPanel->setVisible(true);
-    setText(kCountdownLabel, inBrackets(SmsCountdown::kSeconds));
-    if (m_resendLabel) m_resendLabel->setVisible(false);
 }
 
-void ZhuCeView::onTimer(int secondsLeft) { setText(kCountdownLabel, inBrackets(secondsLeft)); }
+void ZhuCeView::delTimer() { m_step.stop(); }
 
-void ZhuCeView::onCountdownDone() {
-    if (m_countdownPanel) m_countdownPanel->setVisible(false);
-    if (m_resendLabel) m_resendLabel->setVisible(true);
-}
-
-void ZhuCeView::delTimer() { m_countdown.stop(); }
-
-void ZhuCeView::OnBtnShanChu() { FormInput::clear(m_codeInput.get()); }
+void ZhuCeView::OnBtnShanChu() { m_step.clearCode(); }
 
 void ZhuCeView::OnBtnFinish() {
     const std::string account = FormInput::text(m_accountInput.get());
-    const std::string code = FormInput::text(m_codeInput.get());
-    const std::string password = FormInput::text(m_pwdInput.get());
-    const char* problem = nullptr;
-    if (account.empty()) {
-        problem = kNoAccountText;
-    } else if (code.empty()) {
-        problem = kNoCodeText;
-    } else if (password.empty()) {
-        problem = kNoPasswordText;
-    } else if (password != FormInput::text(m_confirmInput.get())) {
-        problem = kMismatchText;
-    }
+    const char* problem = account.empty()
+                              ? kNoAccountText
+                              : m_step.problem(kNoCodeText, kNoPasswordText, kMismatchText);
     if (problem) {
         tips()->showFloatMsg(problem);
         return;
     }
     NetHttp* net = NetHttp::getInstance();
     if (net->inFlight(Cmd::kRegister) > 0) return;
-    net->sendZhuCeYanZheng(account, code, password);
+    net->sendZhuCeYanZheng(account, m_step.code(), m_step.password());
 }
 
 void ZhuCeView::ShowTanKuang(bool show) {
@@ -201,7 +150,7 @@ void ZhuCeView::ShowTanKuang(bool show) {
 
 void ZhuCeView::onSendYanZheng() {
     const std::string account = FormInput::text(m_accountInput.get());
-    const std::string password = FormInput::text(m_pwdInput.get());
+    const std::string password = m_step.password();
     if (!account.empty() && !password.empty()) LoginRequest::send(account, password);
 }
 
@@ -210,8 +159,5 @@ void ZhuCeView::onLoginResult(const ResponseResult& result) {
         tips()->showFloatMsg(result.message);
         return;
     }
-    ViewManger* views = ViewManger::getInstance();
-    views->showView(ViewId::FirstPageView);
-    views->removeFromHistory(ViewId::ZhuCeView);
-    views->removeFromHistory(ViewId::LoginView);
+    LoginRequest::enterHome(ViewId::ZhuCeView);
 }

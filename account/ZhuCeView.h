@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "account/SmsCountdown.h"
+#include "account/SmsPasswordStep.h"
 #include "app/ViewBase.h"
 
 class InputCtrl;
@@ -24,7 +24,6 @@ public:
     static constexpr const char* kNoPasswordText = "密码不能为空";
     static constexpr const char* kMismatchText = "两次密码输入不一致";
     static constexpr int kMobileLength = 11;
-    static constexpr int kCodeLength = 6;
     enum Tag {
         kTagBack = 1,
         kTagBackLabel = 2,
@@ -45,7 +44,7 @@ public:
     void onExit() override;
 
     bool isAgreed() const { return m_agreed; }
-    const SmsCountdown& countdown() const { return m_countdown; }
+    const SmsCountdown& countdown() const { return m_step.countdown(); }
 
 private:
     void bindWidgets();
@@ -54,9 +53,6 @@ private:
     void onRadioClick();
     void OnBtnNextStep();
     void EnterNextStep();
-    void ClearStepTwo();
-    void onTimer(int secondsLeft);
-    void onCountdownDone();
     void delTimer();
     void ReGetYanZheng();
     void OnBtnShanChu();
@@ -64,19 +60,14 @@ private:
     void ShowTanKuang(bool show);
     void onSendYanZheng();
     void onLoginResult(const ResponseResult& result);
-    void setNextLook(const char* texture);
 
-    SmsCountdown m_countdown{*this};
+    SmsPasswordStep m_step{*this};
     bool m_agreed = false;
     tv::Widget* m_step1 = nullptr;
     tv::Widget* m_step2 = nullptr;
     tv::Widget* m_nextBtn = nullptr;
     tv::Widget* m_agreeImage = nullptr;
     tv::Widget* m_popup = nullptr;
-    tv::Widget* m_countdownPanel = nullptr;
     tv::Widget* m_resendLabel = nullptr;
     std::unique_ptr<InputCtrl> m_accountInput;
-    std::unique_ptr<InputCtrl> m_codeInput;
-    std::unique_ptr<InputCtrl> m_pwdInput;
-    std::unique_ptr<InputCtrl> m_confirmInput;
 };

@@ -13,6 +13,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/KeyValueStore.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/network/HttpClient.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -238,14 +239,20 @@ void ScreenFixture::useDemoServer() {
 
 tv::demo::DemoServer& ScreenFixture::demoServer() { return *m_server; }
 
+// No request pending is not enough: one sent during the last step may already be answered, its
+// callback still queued for the main thread.
 void ScreenFixture::settle() {
     tv::HttpClient* client = tv::HttpClient::getInstance();
+    const tv::Scheduler* scheduler = tv::Director::getInstance()->scheduler();
+    const auto idle = [&] {
+        return client->pendingCount() == 0 && !scheduler->hasMainThreadTasks();
+    };
     const auto deadline = std::chrono::steady_clock::now() + kSettleTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         step();
-        if (client->pendingCount() != 0) continue;
+        if (!idle()) continue;
         step();
-        if (client->pendingCount() == 0) return;
+        if (idle()) return;
     }
     ADD_FAILURE() << "requests still on their way after the settle time";
 }
