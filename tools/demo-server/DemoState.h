@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/demo-server/PeopleState.h"
+
 namespace tv::demo {
 
 // The little the server remembers between requests: who is known (the fixture accounts and
@@ -26,6 +28,12 @@ public:
     bool giveFlower(const std::string& orderId, int userId);
     int flowersGiven(const std::string& orderId) const;
     bool hasGivenFlower(const std::string& orderId, int userId) const;
+    // The users who gave the fan show a flower here, by user id.
+    std::vector<int> flowerGivers(const std::string& orderId) const;
+
+    // Follows and pinned fan shows of the people pages.
+    PeopleState& people() { return m_people; }
+    const PeopleState& people() const { return m_people; }
 
 private:
     mutable std::mutex m_mutex;
@@ -33,6 +41,7 @@ private:
     std::map<int, Profile> m_profiles;
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
+    PeopleState m_people;
 };
 
 }  // namespace tv::demo

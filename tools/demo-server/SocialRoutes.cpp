@@ -1,4 +1,6 @@
+#include "tools/demo-server/FanShowRoads.h"
 #include "tools/demo-server/HomeRoads.h"
+#include "tools/demo-server/StarRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -10,23 +12,25 @@ std::span<const CommandRoute> socialRoutes() {
         {219, "219-banners"},
         {220, "220-fan-shows", &HomeRoads::fanShowPage},
         {222, "222-flower", &HomeRoads::giveFlower, HomeRoads::kFanShowFixture},
-        // lists, public pages, follows, flowers and fans
-        {228, "228-celebrities"},
-        {229, "229-fan-show-list"},
-        {304, kMinimalSuccess},
-        {301, "301-stylists"},
-        {230, "230-shop-page"},
-        {231, "231-shop-fan-shows"},
-        {234, "234-profile-detail"},
-        {2340, "2340-customer-record"},
-        {221, "221-fan-show-page"},
-        {408, "408-flower-givers"},
-        {223, kMinimalSuccess},
-        {118, kMinimalSuccess},
-        {126, "126-follows"},
+        // people: the stylist and celebrity lists, their pages and profiles, follows, fan shows
+        // with their flowers, and the owner's pinned fan shows
+        {301, "301-stylists", &StarRoads::stylists},
+        {304, "304-styles"},
+        {228, "228-celebrities", &StarRoads::celebrities},
+        {230, "230-shop-page", &StarRoads::shopPage},
+        {223, kMinimalSuccess, &StarRoads::follow},
+        {126, "126-follows", &StarRoads::follows},
+        {118, kMinimalSuccess, &StarRoads::privacy},
+        {234, "234-profile-detail", &StarRoads::profileDetail},
+        {2340, "2340-customer-record", &StarRoads::customerRecord},
+        {231, "231-shop-fan-shows", &FanShowRoads::shopFanShows},
+        {229, "229-fan-show-list", &FanShowRoads::fanShowList},
+        {221, "221-fan-show-page", &FanShowRoads::fanShowPage},
+        {408, "408-flower-givers", &FanShowRoads::flowerGivers},
+        {236, "236-fans-management", &FanShowRoads::fansManagement},
+        {235, kMinimalSuccess, &FanShowRoads::pinFanShow},
+        // lists and partners of other screens
         {127, kMinimalSuccess},
-        {236, "236-fans-management"},
-        {235, kMinimalSuccess},
         {130, kMinimalSuccess},
         {131, kMinimalSuccess},
         {132, kMinimalSuccess},
