@@ -69,14 +69,12 @@ std::optional<int> viewerOf(const RoadCall& call) {
 }
 
 // The members every fan-show row carries, with the flowers given here.
-Json showRow(PeopleAnswer& answer, const PeopleDirectory& people, const RoadCall& call,
-             const Json& show, int viewer) {
+Json showRow(PeopleAnswer& answer, const PeopleDirectory& people, const Json& show, int viewer) {
     Json row(rapidjson::kObjectType);
     for (const char* member : {"orderId", "nick_name", "photo", "collocationImageUrl", "applyer"})
         answer.copy(row, show, member);
     answer.add(row, "flowersCount", people.flowers(show));
-    answer.add(row, "isflowers",
-               viewer > 0 && call.state.hasGivenFlower(orderIdOf(show), viewer) ? 1 : 0);
+    answer.add(row, "isflowers", people.hasGivenFlower(show, viewer) ? 1 : 0);
     return row;
 }
 
@@ -110,7 +108,7 @@ Answer FanShowRoads::shopFanShows(const RoadCall& call) {
     Json list(rapidjson::kArrayType);
     if (first < static_cast<long>(shows.size()))
         addSlice(answer, list, shows, static_cast<int>(first), *count,
-                 [&](const Json& show) { return showRow(answer, people, call, show, *viewer); });
+                 [&](const Json& show) { return showRow(answer, people, show, *viewer); });
     answer.add(answer.root(), "fansShowList", list);
     return answer.json();
 }
@@ -148,7 +146,7 @@ Answer FanShowRoads::fanShowList(const RoadCall& call) {
     answer.add(answer.root(), "systemTime", std::string(PeopleAnswer::kSystemTime));
     Json list(rapidjson::kArrayType);
     addSlice(answer, list, shows, *start, *count, [&](const Json& show) {
-        Json row = showRow(answer, people, call, show, *viewer);
+        Json row = showRow(answer, people, show, *viewer);
         for (const char* member : {"id", "userType", "approver"}) answer.copy(row, show, member);
         return row;
     });
@@ -239,7 +237,6 @@ Answer FanShowRoads::fansManagement(const RoadCall& call) {
     const auto count = PeopleAnswer::intMember(call, "pageSize");
     if (!owner || !sort || !start || !count)
         return call.refuse("\"userId\", \"sort\", \"pageNo\" and \"pageSize\" are needed");
-    if (*owner <= 0) return call.refuse("nobody is logged in");
     if (*sort < 0 || *sort > 3 || *start < 0 || *count < 1 || *count > kMaxPage)
         return call.refuse("no such page");
     const PeopleDirectory people(call);
@@ -250,7 +247,7 @@ Answer FanShowRoads::fansManagement(const RoadCall& call) {
     answer.add(answer.root(), "systemTime", std::string(PeopleAnswer::kSystemTime));
     Json list(rapidjson::kArrayType);
     addSlice(answer, list, shows, *start, *count, [&](const Json& show) {
-        Json row = showRow(answer, people, call, show, *owner);
+        Json row = showRow(answer, people, show, *owner);
         answer.copy(row, show, "userType");
         answer.add(row, "date", JsonText::stringMember(show, "date").substr(0, 10));
         const long pin = pinRank(call, show);

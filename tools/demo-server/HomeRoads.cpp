@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "tools/demo-server/JsonText.h"
+#include "tools/demo-server/PeopleDirectory.h"
 
 namespace tv::demo {
 namespace {
@@ -81,7 +82,8 @@ Answer HomeRoads::giveFlower(const RoadCall& call) {
         show = findShow(peopleShows, "fansShowList", orderId);
     }
     if (!show) return call.refuse("no fan show " + orderId);
-    if (!call.state.giveFlower(orderId, static_cast<int>(*userId))) {
+    if (PeopleDirectory::isFixtureGiver(*show, static_cast<int>(*userId)) ||
+        !call.state.giveFlower(orderId, static_cast<int>(*userId))) {
         return call.refuse("this user has already given this fan show a flower");
     }
     rapidjson::Document answer;

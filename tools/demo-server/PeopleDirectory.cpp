@@ -120,6 +120,17 @@ std::vector<int> PeopleDirectory::givers(const rapidjson::Value& show) const {
     return ids;
 }
 
+bool PeopleDirectory::hasGivenFlower(const rapidjson::Value& show, int userId) const {
+    if (userId <= 0) return false;
+    return isFixtureGiver(show, userId) ||
+           m_call.state.hasGivenFlower(JsonText::stringMember(show, "orderId"), userId);
+}
+
+bool PeopleDirectory::isFixtureGiver(const rapidjson::Value& show, int userId) {
+    const auto fixture = show.FindMember("givers");
+    return fixture != show.MemberEnd() && contains(fixture->value, userId);
+}
+
 std::string PeopleDirectory::displayName(const rapidjson::Value& person) {
     const std::string nickname = JsonText::stringMember(person, "nick_name");
     return nickname.empty() ? JsonText::stringMember(person, "name") : nickname;

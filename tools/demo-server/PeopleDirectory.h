@@ -44,6 +44,9 @@ public:
     int flowers(const rapidjson::Value& show) const;
     // Fixture givers and the users who gave here, the latter first.
     std::vector<int> givers(const rapidjson::Value& show) const;
+    bool hasGivenFlower(const rapidjson::Value& show, int userId) const;
+    // Whether the fixtures list the user among the fan show's givers.
+    static bool isFixtureGiver(const rapidjson::Value& show, int userId);
 
     // The display name of a stylist or celebrity (the nickname, else the name).
     static std::string displayName(const rapidjson::Value& person);
