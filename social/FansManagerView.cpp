@@ -50,8 +50,8 @@ void FansManagerView::onEnter() {
     bindClick("Panel_main2/Panel_tishi/Image_2/Label_2", kTagCloseNotice, [this] {
         if (m_tipPanel) m_tipPanel->setVisible(false);
     });
-    m_timeMenu = attachMenu(kTimePanel, {"从近及远", "从远及近"});
-    m_popularityMenu = attachMenu(kPopularityPanel, {"从高到低", "从低到高"});
+    m_timeMenu = attachMenu(kTimePanel, {"从近及远", "从远及近"}, "ListMenu_time");
+    m_popularityMenu = attachMenu(kPopularityPanel, {"从高到低", "从低到高"}, "ListMenu_renqi");
     m_scrollView = find<tv::ScrollView>(kList);
     if (m_scrollView) {
         m_tileTemplate = takeTemplate(m_scrollView, "Panel_17");
@@ -71,10 +71,12 @@ void FansManagerView::onExit() {
 }
 
 ListMenuExt* FansManagerView::attachMenu(const char* panelPath,
-                                         const std::vector<std::string>& options) {
+                                         const std::vector<std::string>& options,
+                                         const char* name) {
     tv::Widget* panel = find(panelPath);
     if (!panel) return nullptr;
     ListMenuExt* menu = ListMenuExt::create();
+    menu->setName(name);
     menu->setData(options);
     menu->attachToTarget(panel, find<tv::Text>(panel, "Label_1"));
     menu->m_onSelect = [this](ListMenu* sender, int index) { onClickMenu(sender, index); };

@@ -45,7 +45,8 @@ public:
     tv::Widget* tileOf(const std::string& orderId) const;
 
 private:
-    ListMenuExt* attachMenu(const char* panelPath, const std::vector<std::string>& options);
+    ListMenuExt* attachMenu(const char* panelPath, const std::vector<std::string>& options,
+                            const char* name);
     void onClickMenu(ListMenu* menu, int index);
     void reloadList();
     void requestPage(int pageNo);

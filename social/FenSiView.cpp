@@ -87,6 +87,7 @@ void FenSiView::bindWidgets() {
     bindClick("Panel_caidan/Label_25_3", kTagPopularSort, [this] { onSortTab(kTagPopularSort); });
     if (auto* target = find<tv::Text>("Panel_caidan/Label_25_0")) {
         m_sexMenu = ListMenuExt::create();
+        m_sexMenu->setName("ListMenu_sex");
         m_sexMenu->setData({"不限", "男", "女"});
         m_sexMenu->attachToTarget(target, target);
         m_sexMenu->m_onSelect = [this](ListMenu* menu, int index) { onListClick(menu, index); };

@@ -63,6 +63,7 @@ void HisAttentionListView::attachFilter() {
     tv::Widget* panel = find(kFilterPanel);
     if (!panel) return;
     m_filterMenu = ListMenuExt::create();
+    m_filterMenu->setName("ListMenu_filter");
     m_filterMenu->setData({"全部", "TA关注的明星", "TA关注的达人"});
     m_filterMenu->attachToTarget(panel, find<tv::Text>(panel, "Label_shaixuan"));
     m_filterMenu->m_onSelect = [this](ListMenu* menu, int index) { onClickFilter(menu, index); };

@@ -105,8 +105,8 @@ void StarListView::bindWidgets() {
     bindClick("Image_daohang/Button_5", kBackTag, [this] { onBackKey(); });
     takeRowTemplate();
     clearList();
-    m_areaMenu = attachMenu(kAreaTarget, kAreas);
-    m_sexMenu = attachMenu(kSexTarget, kSexes);
+    m_areaMenu = attachMenu(kAreaTarget, kAreas, "ListMenu_area");
+    m_sexMenu = attachMenu(kSexTarget, kSexes, "ListMenu_sex");
     bindClick("Panel_caidan/Label_25_2", kTagFansSort, [this] { onSortTab(kTagFansSort); });
     bindClick("Panel_caidan/Label_25_3", kTagBuySort, [this] { onSortTab(kTagBuySort); });
     bindLetterBar();
@@ -131,10 +131,11 @@ void StarListView::takeRowTemplate() {
 
 // The open list hangs a little below its header.
 ListMenuExt* StarListView::attachMenu(const char* targetPath,
-                                      const std::vector<std::string>& options) {
+                                      const std::vector<std::string>& options, const char* name) {
     auto* target = find<tv::Text>(targetPath);
     if (!target) return nullptr;
     ListMenuExt* menu = ListMenuExt::create();
+    menu->setName(name);
     menu->setData(options);
     menu->attachToTarget(target, target);
     menu->m_onSelect = [this](ListMenu* sender, int index) { onListClick(sender, index); };

@@ -54,7 +54,8 @@ public:
 private:
     void bindWidgets();
     void takeRowTemplate();
-    ListMenuExt* attachMenu(const char* targetPath, const std::vector<std::string>& options);
+    ListMenuExt* attachMenu(const char* targetPath, const std::vector<std::string>& options,
+                            const char* name);
     void bindLetterBar();
     void onListClick(ListMenu* menu, int index);
     void getAreaSex(std::string& condition, int& sex) const;
