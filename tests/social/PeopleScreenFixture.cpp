@@ -32,9 +32,13 @@ void PeopleScreenFixture::scrollToBottom(tv::ScrollView* list) {
         return;
     }
     list->jumpToBottom();
+    dragList(list, 100);
+}
+
+void PeopleScreenFixture::dragList(tv::ScrollView* list, float dy) {
     const tv::Size size = list->contentSize();
     const tv::Vec2 centre = list->convertToWorldSpace(tv::Vec2(size.width / 2, size.height / 2));
-    drag(centre, tv::Vec2(0, 100));
+    drag(centre, tv::Vec2(0, dy));
 }
 
 int PeopleScreenFixture::requestCount(int mainCMD) const {

@@ -33,6 +33,8 @@ protected:
     bool press(tv::Widget* widget);
     // The list at its bottom and a finger pushing the content up: the scroll-to-bottom event.
     void scrollToBottom(tv::ScrollView* list);
+    // A finger on the list moving by `dy` (positive: the content moves up).
+    void dragList(tv::ScrollView* list, float dy);
     // How many requests of the command went out (to the fake sender).
     int requestCount(int mainCMD) const;
     // The demo server's journal of one command, oldest first.
