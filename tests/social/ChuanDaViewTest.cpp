@@ -63,7 +63,9 @@ protected:
     tv::Button* followButton() {
         return dynamic_cast<tv::Button*>(widgetAt("ScrollView_32/Button_guanzhu"));
     }
-    static tv::Margin marginOf(tv::Widget* widget) { return widget->getLayoutParameter()->margin(); }
+    static tv::Margin marginOf(tv::Widget* widget) {
+        return widget->getLayoutParameter()->margin();
+    }
 };
 
 TEST_F(ChuanDaViewTest, TheShopAnswerFillsThePage) {
@@ -158,8 +160,8 @@ TEST_F(ChuanDaViewTest, FanShowsFillTwoColumnsAndPageByFour) {
     EXPECT_EQ(textAt(home->grid(), "Image_time/Label_4"), "");
     ASSERT_EQ(home->tileCount(), 4);
     const float step = home->tileOf("FS1")->contentSize().height * 1.1f;
-    const tv::Margin places[] = {{20, 20, 0, 0}, {0, 124, 20, 0}, {20, step + 20, 0, 0},
-                                 {0, step + 124, 20, 0}};
+    const tv::Margin places[] = {
+        {20, 20, 0, 0}, {0, 124, 20, 0}, {20, step + 20, 0, 0}, {0, step + 124, 20, 0}};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(marginOf(home->tileOf("FS" + std::to_string(i + 1))), places[i]) << i;
     EXPECT_EQ(marginOf(findWidget(home->grid(), "Image_time")), tv::Margin(380, 10, 0, 0));

@@ -25,14 +25,13 @@ struct Show {
 std::string page(const std::string& sort, int sex, int style, const std::vector<Show>& shows) {
     std::string list;
     for (const Show& show : shows)
-        list += std::string(list.empty() ? "" : ",") + R"({"id":1001,"orderId":")" +
-                show.orderId + R"(","nick_name":"粉丝","photo":"http://img.test/u.png",)" +
+        list += std::string(list.empty() ? "" : ",") + R"({"id":1001,"orderId":")" + show.orderId +
+                R"(","nick_name":"粉丝","photo":"http://img.test/u.png",)" +
                 R"("collocationImageUrl":"http://img.test/o.jpg","flowersCount":)" +
                 std::to_string(show.flowers) + R"(,"userType":)" + std::to_string(show.userType) +
                 R"(,"approver":3001,"isflowers":)" + std::to_string(show.isflowers) + "}";
-    return PeopleScreenFixture::success(R"("sort":")" + sort + R"(","sex":)" +
-                                        std::to_string(sex) + R"(,"style":)" +
-                                        std::to_string(style) +
+    return PeopleScreenFixture::success(R"("sort":")" + sort + R"(","sex":)" + std::to_string(sex) +
+                                        R"(,"style":)" + std::to_string(style) +
                                         R"(,"systemTime":"2015-06-02 08:00","fansShowList":[)" +
                                         list + "]");
 }
@@ -57,7 +56,9 @@ protected:
                requestMember(Cmd::kFanShowList, "pageNo") + " " +
                requestMember(Cmd::kFanShowList, "pageSize");
     }
-    static tv::Margin marginOf(tv::Widget* widget) { return widget->getLayoutParameter()->margin(); }
+    static tv::Margin marginOf(tv::Widget* widget) {
+        return widget->getLayoutParameter()->margin();
+    }
 };
 
 TEST_F(FenSiViewTest, PagesOfFiveCountTheFanShowsShown) {

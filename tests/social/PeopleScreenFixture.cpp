@@ -33,6 +33,7 @@ void PeopleScreenFixture::scrollToBottom(tv::ScrollView* list) {
     }
     list->jumpToBottom();
     dragList(list, 100);
+    TipsManager::getInstance()->hideWaiting();
 }
 
 void PeopleScreenFixture::dragList(tv::ScrollView* list, float dy) {

@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "support/ScreenFixture.h"
+#include "tools/demo-server/ReceivedRequest.h"
 
 namespace tv {
 class ScrollView;
 }  // namespace tv
-
-namespace tv::demo {
-struct ReceivedRequest;
-}  // namespace tv::demo
 
 namespace tvtest {
 
@@ -31,7 +28,8 @@ protected:
     // away, as their answers would, so the next touch reaches the screen.
     bool press(const std::string& path);
     bool press(tv::Widget* widget);
-    // The list at its bottom and a finger pushing the content up: the scroll-to-bottom event.
+    // The list at its bottom and a finger pushing the content up: the scroll-to-bottom event
+    // (the waiting indicator of a page it asks for is taken away).
     void scrollToBottom(tv::ScrollView* list);
     // A finger on the list moving by `dy` (positive: the content moves up).
     void dragList(tv::ScrollView* list, float dy);
