@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/demo-server/AccountState.h"
 #include "tools/demo-server/PeopleState.h"
 
 namespace tv::demo {
@@ -35,6 +36,9 @@ public:
     PeopleState& people() { return m_people; }
     const PeopleState& people() const { return m_people; }
 
+    // Logins, SMS codes and money (guarded on their own).
+    AccountState& account() { return m_account; }
+
 private:
     mutable std::mutex m_mutex;
     std::set<int> m_knownUsers;
@@ -42,6 +46,7 @@ private:
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
     PeopleState m_people;
+    AccountState m_account;
 };
 
 }  // namespace tv::demo
