@@ -7,6 +7,7 @@
 #include "protocol/MyGuanzhuListRes.h"
 #include "protocol/MyGuanzhuSingle.h"
 #include "protocol/NetHttp.h"
+#include "social/ListSizing.h"
 #include "social/TextFormats.h"
 
 namespace {
@@ -48,14 +49,10 @@ void AttentionListView::requestPage(int start) {
 void AttentionListView::resetList() {
     m_rowCount = 0;
     m_paging.reset();
-    removeAllLoadingImages();
     m_listHeight = 0;
-    if (m_scrollView) {
-        m_scrollView->removeAllChildren();
-        m_scrollEventsOn = false;
-        m_scrollView->setInnerContainerSize(m_scrollView->contentSize());
-        m_scrollEventsOn = true;
-    }
+    m_scrollEventsOn = false;
+    ListSizing::empty(m_scrollView, m_loadingImages, *this);
+    m_scrollEventsOn = true;
     requestPage(0);
 }
 
@@ -98,12 +95,7 @@ void AttentionListView::addRow(const MyGuanzhuSingle& followed) {
 
 void AttentionListView::fitInnerContainer() {
     m_scrollEventsOn = false;
-    const tv::Size own = m_scrollView->contentSize();
-    if (m_listHeight >= own.height)
-        m_scrollView->setInnerContainerSize(
-            tv::Size(m_scrollView->getInnerContainerSize().width, m_listHeight));
-    else
-        m_scrollView->setInnerContainerSize(own);
+    ListSizing::fitHeight(m_scrollView, m_listHeight);
     m_scrollEventsOn = true;
 }
 
@@ -128,5 +120,3 @@ void AttentionListView::setData(tv::Widget* row, const MyGuanzhuSingle& followed
             m_shortStyles ? TextFormats::shortened(followed.majorStyle, kStyleCharacters, "...")
                           : followed.majorStyle);
 }
-
-void AttentionListView::removeAllLoadingImages() { m_loadingImages.forgetAll(*this); }

@@ -49,7 +49,6 @@ private:
     void setData(tv::Widget* row, const MyGuanzhuSingle& followed);
     void fitInnerContainer();
     void onScrollEvent(tv::ScrollEventType type);
-    void removeAllLoadingImages();
 
     tv::RefPtr<tv::Widget> m_celebrityTemplate;
     tv::RefPtr<tv::Widget> m_stylistTemplate;

@@ -15,6 +15,7 @@
 #include "protocol/NetHttp.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/SongHuaRes.h"
+#include "social/ListSizing.h"
 #include "social/TextFormats.h"
 
 namespace {
@@ -55,7 +56,6 @@ void DarenConceptStoreView::onEnter() {
     m_scrollView = find<tv::ScrollView>(kPage);
     if (m_scrollView) {
         m_tileTemplate = takeTemplate(m_scrollView, "Panel_17");
-        m_baseHeight = m_scrollView->contentSize().height;
         m_scrollView->addEventListener(
             [this](tv::ScrollView*, tv::ScrollEventType type) { onScrollEvent(type); });
     }
@@ -213,12 +213,7 @@ void DarenConceptStoreView::addTile(const MingxingFans::FansInfo& show) {
 
 void DarenConceptStoreView::fitInnerContainer() {
     m_scrollEventsOn = false;
-    const float height = m_leftColumnHeight + kGridTop + kPageEnd;
-    if (height >= m_baseHeight)
-        m_scrollView->setInnerContainerSize(
-            tv::Size(m_scrollView->getInnerContainerSize().width, height));
-    else
-        m_scrollView->setInnerContainerSize(m_scrollView->contentSize());
+    ListSizing::fitHeight(m_scrollView, m_leftColumnHeight + kGridTop + kPageEnd);
     m_scrollEventsOn = true;
 }
 

@@ -79,7 +79,6 @@ private:
     ListPaging m_paging{kPageSize};
     int m_shopUserId = 0;
     int m_isFans = 0;
-    float m_baseHeight = 0;
     float m_leftColumnHeight = 0;
     HisInfo m_ownerInfo;
     bool m_scrollEventsOn = true;

@@ -12,6 +12,7 @@
 #include "protocol/DarenListRes.h"
 #include "protocol/DarenSingle.h"
 #include "protocol/NetHttp.h"
+#include "social/ListSizing.h"
 #include "social/TextFormats.h"
 
 namespace {
@@ -131,12 +132,8 @@ void DarenView::resetList() {
     m_rowCount = 0;
     m_paging.reset();
     m_contentHeight = 0;
-    if (!m_scrollView) return;
-    m_scrollView->jumpToTop();
-    removeAllLoadingImages();
-    m_scrollView->removeAllChildren();
     m_scrollEventsOn = false;
-    m_scrollView->setInnerContainerSize(m_scrollView->contentSize());
+    ListSizing::empty(m_scrollView, m_loadingImages, *this);
     m_scrollEventsOn = true;
 }
 
@@ -182,11 +179,7 @@ void DarenView::addRow(const DarenSingle& stylist) {
 
 void DarenView::fitInnerContainer() {
     m_scrollEventsOn = false;
-    const tv::Size own = m_scrollView->contentSize();
-    if (m_contentHeight > own.height)
-        m_scrollView->setInnerContainerSize(tv::Size(own.width, m_contentHeight));
-    else
-        m_scrollView->setInnerContainerSize(own);
+    ListSizing::fitHeight(m_scrollView, m_contentHeight);
     m_scrollEventsOn = true;
 }
 
@@ -208,5 +201,3 @@ void DarenView::setData(tv::Widget* row, const DarenSingle& stylist) {
 void DarenView::openStore(int stylistId) {
     ViewManger::getInstance()->showView(ViewId::DarenConceptStoreView, tv::Value(stylistId));
 }
-
-void DarenView::removeAllLoadingImages() { m_loadingImages.forgetAll(*this); }

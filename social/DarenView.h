@@ -68,7 +68,6 @@ private:
     void addRow(const DarenSingle& stylist);
     void setData(tv::Widget* row, const DarenSingle& stylist);
     void fitInnerContainer();
-    void removeAllLoadingImages();
     static void openStore(int stylistId);
 
     void addEvt();

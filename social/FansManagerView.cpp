@@ -15,6 +15,7 @@
 #include "protocol/FansSingle.h"
 #include "protocol/NetHttp.h"
 #include "protocol/SongHuaRes.h"
+#include "social/ListSizing.h"
 
 namespace {
 
@@ -112,12 +113,8 @@ void FansManagerView::onClickMenu(ListMenu* menu, int index) {
 void FansManagerView::reloadList() {
     m_tileCount = 0;
     m_paging.reset();
-    if (m_scrollView) {
-        m_scrollView->jumpToTop();
-        removeAllLoadingImages();
-        m_scrollView->removeAllChildren();
-        if (m_timeBadge) m_scrollView->addChild(m_timeBadge.get());
-    }
+    ListSizing::empty(m_scrollView, m_loadingImages, *this);
+    if (m_scrollView && m_timeBadge) m_scrollView->addChild(m_timeBadge.get());
     m_leftColumnHeight = 0;
     requestPage(0);
 }
@@ -167,13 +164,7 @@ void FansManagerView::addTile(const FansSingle& show) {
 
 void FansManagerView::fitInnerContainer() {
     m_scrollEventsOn = false;
-    const float height = m_leftColumnHeight + kPageEnd;
-    const tv::Size own = m_scrollView->contentSize();
-    if (height > own.height)
-        m_scrollView->setInnerContainerSize(
-            tv::Size(m_scrollView->getInnerContainerSize().width, height));
-    else
-        m_scrollView->setInnerContainerSize(own);
+    ListSizing::fitHeight(m_scrollView, m_leftColumnHeight + kPageEnd);
     m_scrollEventsOn = true;
 }
 
@@ -225,5 +216,3 @@ void FansManagerView::onSendFlower(const SongHuaRes& result) {
     if (result.code != 1) return;
     if (tv::Widget* tile = tileOf(result.orderId)) showFlowerGiven(tile, result.flowersCount);
 }
-
-void FansManagerView::removeAllLoadingImages() { m_loadingImages.forgetAll(*this); }

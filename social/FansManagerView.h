@@ -58,7 +58,6 @@ private:
     void onPinTap(tv::Widget* tile);
     void onPlaceTopBack(int result);
     void onSendFlower(const SongHuaRes& result);
-    void removeAllLoadingImages();
 
     void addEvt();
     void delEvt();

@@ -14,6 +14,7 @@
 #include "protocol/FensListVo.h"
 #include "protocol/NetHttp.h"
 #include "protocol/SongHuaRes.h"
+#include "social/ListSizing.h"
 
 namespace {
 
@@ -140,13 +141,10 @@ void FenSiView::placeTimeBadge() {
 void FenSiView::resetList() {
     m_tileCount = 0;
     m_paging.reset();
-    if (!m_scrollView) return;
-    m_scrollView->jumpToTop();
-    removeAllLoadingImages();
-    m_scrollView->removeAllChildren();
     m_scrollEventsOn = false;
-    m_scrollView->setInnerContainerSize(m_scrollView->contentSize());
+    ListSizing::empty(m_scrollView, m_loadingImages, *this);
     m_scrollEventsOn = true;
+    if (!m_scrollView) return;
     placeTimeBadge();
     if (m_timeBadge) m_scrollView->addChild(m_timeBadge.get());
 }
@@ -209,9 +207,7 @@ void FenSiView::addTile(const FensListVo& show, const tv::Size& size) {
 void FenSiView::fitInnerContainer(float tileHeight) {
     m_scrollEventsOn = false;
     const float rows = std::ceil(static_cast<float>(m_tileCount) / 2);
-    const float height = rows * (tileHeight + kGap) + kContentExtra;
-    const tv::Size own = m_scrollView->contentSize();
-    m_scrollView->setInnerContainerSize(height > own.height ? tv::Size(own.width, height) : own);
+    ListSizing::fitHeight(m_scrollView, rows * (tileHeight + kGap) + kContentExtra);
     m_scrollEventsOn = true;
 }
 
@@ -317,5 +313,3 @@ void FenSiView::setMenuTouchable(bool touchable) {
     for (const char* path : kMenuLabels)
         if (tv::Widget* label = find(path)) label->setTouchEnabled(touchable);
 }
-
-void FenSiView::removeAllLoadingImages() { m_loadingImages.forgetAll(*this); }

@@ -90,7 +90,6 @@ private:
     void cancleStyleLayer();
     void completeStyleLayer();
     void setMenuTouchable(bool touchable);
-    void removeAllLoadingImages();
 
     void addEvt();
     void delEvt();

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "protocol/NetHttp.h"
 #include "protocol/StarListVo.h"
+#include "social/ListSizing.h"
 #include "social/StarListSort.h"
 
 namespace {
@@ -245,9 +246,7 @@ void StarListView::placeRow(tv::Widget* row, int index) {
 }
 
 void StarListView::fitInnerContainer() {
-    const tv::Size own = m_scrollView->contentSize();
-    const float height = kRowHeight * static_cast<float>(shownRows().size());
-    m_scrollView->setInnerContainerSize(height > own.height ? tv::Size(own.width, height) : own);
+    ListSizing::fitHeight(m_scrollView, kRowHeight * static_cast<float>(shownRows().size()));
 }
 
 // --- the letter bar

@@ -61,6 +61,17 @@ protected:
     tv::Button* pinOf(FansManagerView* view, const std::string& orderId) {
         return dynamic_cast<tv::Button*>(findWidget(view->tileOf(orderId), "Button_51"));
     }
+    // The last fan show of the list that is not pinned.
+    std::string lastUnpinned(FansManagerView* view) {
+        std::string unpinned;
+        for (tv::Node* child : view->scrollView()->getInnerContainer()->children()) {
+            auto* tile = dynamic_cast<tv::Widget*>(child);
+            if (tile && tile->name() != "Image_time" &&
+                pinOf(view, tile->name())->titleText() == FansManagerView::kPinTitle)
+                unpinned = tile->name();
+        }
+        return unpinned;
+    }
     // Scrolls the list to the tile, then taps its pin.
     bool pressPin(FansManagerView* view, const std::string& orderId) {
         tv::ScrollView* list = view->scrollView();
@@ -199,32 +210,14 @@ TEST_F(FansManagerViewTest, OverLoopbackAPinMovesTheFanShowToTheTopAndBack) {
     ASSERT_TRUE(pressPin(view, pinned));
     settle();
     EXPECT_NE(firstShow(), pinned);
-    // Three pinned is the most: pinning a fourth shows the notice.
-    for (int turn = 0; turn < 2; ++turn) {
+    // Three pinned is the most (one was pinned at the start): the fourth shows the notice.
+    for (int pin = 2; pin <= 4; ++pin) {
         scrollToBottom(view->scrollView());
         settle();
-        std::string unpinned;
-        for (tv::Node* child : view->scrollView()->getInnerContainer()->children()) {
-            auto* tile = dynamic_cast<tv::Widget*>(child);
-            if (tile && tile->name() != "Image_time" &&
-                pinOf(view, tile->name())->titleText() == FansManagerView::kPinTitle)
-                unpinned = tile->name();
-        }
-        ASSERT_TRUE(pressPin(view, unpinned));
+        ASSERT_TRUE(pressPin(view, lastUnpinned(view)));
         settle();
+        EXPECT_EQ(view->tipPanel()->isVisible(), pin == 4) << pin;
     }
-    scrollToBottom(view->scrollView());
-    settle();
-    std::string unpinned;
-    for (tv::Node* child : view->scrollView()->getInnerContainer()->children()) {
-        auto* tile = dynamic_cast<tv::Widget*>(child);
-        if (tile && tile->name() != "Image_time" &&
-            pinOf(view, tile->name())->titleText() == FansManagerView::kPinTitle)
-            unpinned = tile->name();
-    }
-    ASSERT_TRUE(pressPin(view, unpinned));
-    settle();
-    EXPECT_TRUE(view->tipPanel()->isVisible());
 }
 
 }  // namespace
