@@ -745,6 +745,18 @@ TEST(DemoServerStart, RefusesAFixtureFolderWithoutAnswers) {
     EXPECT_FALSE(server.isRunning());
 }
 
+// A port another server listens on is not shared: the second server does not start.
+TEST(DemoServerStart, APortThatIsTakenIsRefused) {
+    tv::demo::DemoServer first;
+    // A fixed port, as the desktop program asks for; a free one when it happens to be taken.
+    if (!first.start(28649)) {
+        ASSERT_TRUE(first.start()) << first.lastError();
+    }
+    tv::demo::DemoServer second;
+    EXPECT_FALSE(second.start(first.port()));
+    EXPECT_NE(second.lastError().find("cannot listen"), std::string::npos) << second.lastError();
+}
+
 TEST(DemoServerStart, StopsAndStartsAgainOnAFreePort) {
     tv::demo::DemoServer server;
     ASSERT_TRUE(server.start()) << server.lastError();
