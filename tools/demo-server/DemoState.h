@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "tools/demo-server/AccountState.h"
+#include "tools/demo-server/ModelState.h"
 #include "tools/demo-server/PeopleState.h"
+#include "tools/demo-server/UploadStore.h"
 
 namespace tv::demo {
 
@@ -38,6 +40,11 @@ public:
 
     // Logins, SMS codes and money (guarded on their own).
     AccountState& account() { return m_account; }
+    // The users' virtual models (ModelRoads).
+    ModelState& models() { return m_models; }
+    // Pictures uploaded to be fetched again by their address.
+    UploadStore& uploads() { return m_uploads; }
+    const UploadStore& uploads() const { return m_uploads; }
 
 private:
     mutable std::mutex m_mutex;
@@ -47,6 +54,8 @@ private:
     std::map<std::string, int> m_flowerCounts;
     PeopleState m_people;
     AccountState m_account;
+    ModelState m_models;
+    UploadStore m_uploads;
 };
 
 }  // namespace tv::demo
