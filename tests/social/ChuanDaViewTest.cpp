@@ -211,3 +211,27 @@ TEST_F(ChuanDaViewTest, OnlyFanShowsWithoutTheViewersFlowerTakeOne) {
 
 }  // namespace
 }  // namespace tvtest
+
+namespace tvtest {
+namespace {
+
+// The demo celebrity's eleven fan shows, four to a page, all arrive and none twice.
+TEST_F(ChuanDaViewTest, OverLoopbackTheFanShowsPageToTheirEnd) {
+    useDemoServer();
+    ChuanDaView* home = openHome(59);
+    ASSERT_NE(home, nullptr);
+    settle();
+    for (int turn = 0; turn < 5; ++turn) {
+        scrollToBottom(home->scrollView());
+        settle();
+    }
+    EXPECT_EQ(home->tileCount(), 11);
+    std::vector<std::string> starts;
+    for (const auto& request : received(Cmd::kShopFanShows))
+        starts.push_back(request.member("startNum"));
+    // The short third page is asked for once more; its repeats end the paging.
+    EXPECT_EQ(starts, (std::vector<std::string>{"0", "2", "3", "3"}));
+}
+
+}  // namespace
+}  // namespace tvtest

@@ -209,3 +209,25 @@ TEST_F(DarenConceptStoreViewTest, OverLoopbackAFollowReachesTheStoreAndTheFollow
 
 }  // namespace
 }  // namespace tvtest
+
+namespace tvtest {
+namespace {
+
+TEST_F(DarenConceptStoreViewTest, OverLoopbackTheFanShowsPageToTheirEnd) {
+    useDemoServer();
+    DarenConceptStoreView* store = openStore();
+    ASSERT_NE(store, nullptr);
+    settle();
+    for (int turn = 0; turn < 4; ++turn) {
+        scrollToBottom(store->scrollView());
+        settle();
+    }
+    EXPECT_EQ(store->tileCount(), 9);
+    std::vector<std::string> starts;
+    for (const auto& request : received(Cmd::kShopFanShows))
+        starts.push_back(request.member("startNum"));
+    EXPECT_EQ(starts, (std::vector<std::string>{"0", "5", "9"}));
+}
+
+}  // namespace
+}  // namespace tvtest
