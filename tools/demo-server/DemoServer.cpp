@@ -143,14 +143,6 @@ void DemoServer::installRoutes() {
     using httplib::Request;
     using httplib::Response;
     m_http->set_payload_max_length(m_options.maxBodyBytes);
-    // httplib's default also sets SO_REUSEPORT, which lets a second server take the same port
-    // and receive part of the first one's requests (two desktop programs at once); only one
-    // server may listen on a port.
-    m_http->set_socket_options([](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes),
-                   sizeof(yes));
-    });
     // Small answers go out at once instead of waiting for the client's delayed ACK.
     m_http->set_tcp_nodelay(m_options.tcpNoDelay);
     m_http->set_pre_routing_handler([](const Request& request, Response&) {

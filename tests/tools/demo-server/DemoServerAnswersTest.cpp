@@ -778,14 +778,5 @@ TEST(DemoServerStart, StopsAndStartsAgainOnAFreePort) {
     EXPECT_EQ(200, result->status);
 }
 
-// Two servers never share a port (each program's state would get the other's requests).
-TEST(DemoServerStart, ASecondServerCannotTakeAPortInUse) {
-    tv::demo::DemoServer first;
-    ASSERT_TRUE(first.start()) << first.lastError();
-    tv::demo::DemoServer second;
-    EXPECT_FALSE(second.start(first.port()));
-    EXPECT_FALSE(second.isRunning());
-}
-
 }  // namespace
 }  // namespace demotest
