@@ -13,8 +13,8 @@ void SmsPasswordStep::create(const std::string& codeBox, const std::string& code
                              const std::string& codeHint, tv::Widget* resendLabel) {
     m_resendLabel = resendLabel;
     m_countdownPanel = m_view.find(kCountdownPanel);
-    m_codeInput = FormInput::create(m_view, codeBox + "/" + codeField, codeBox + "/" + codeHint,
-                                    codeBox);
+    m_codeInput =
+        FormInput::create(m_view, codeBox + "/" + codeField, codeBox + "/" + codeHint, codeBox);
     if (m_codeInput) m_codeInput->m_inputType = InputCtrl::kKeyboardNumeric;
     FormInput::limit(m_codeInput.get(), kCodeLength);
     m_pwdInput = FormInput::create(m_view, "Panel_main2/Image_mima/TextField_mima",
@@ -44,9 +44,7 @@ std::string SmsPasswordStep::code() const { return FormInput::text(m_codeInput.g
 
 std::string SmsPasswordStep::password() const { return FormInput::text(m_pwdInput.get()); }
 
-std::string SmsPasswordStep::confirmation() const {
-    return FormInput::text(m_confirmInput.get());
-}
+std::string SmsPasswordStep::confirmation() const { return FormInput::text(m_confirmInput.get()); }
 
 const char* SmsPasswordStep::problem(const char* noCode, const char* noPassword,
                                      const char* mismatch) const {
