@@ -1,3 +1,4 @@
+#include "tools/demo-server/BatchOrderRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -13,9 +14,9 @@ std::span<const CommandRoute> ordersRoutes() {
         {406, "406-opened-wardrobe"},
         {601, "601-hide-garment"},
         {409, "409-my-orders"},
-        {149, "149-order-detail"},
+        {149, "149-order-detail", &BatchOrderRoads::detail},
         {148, "148-order-track"},
-        {147, "147-order-change"},
+        {147, "147-order-change", &BatchOrderRoads::change},
         {150, kMinimalSuccess},
         // the stylist's order management
         {212, "212-order-tabs"},

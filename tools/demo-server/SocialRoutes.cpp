@@ -1,4 +1,5 @@
 #include "tools/demo-server/HomeRoads.h"
+#include "tools/demo-server/PrivacyRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -22,7 +23,7 @@ std::span<const CommandRoute> socialRoutes() {
         {221, "221-fan-show-page"},
         {408, "408-flower-givers"},
         {223, kMinimalSuccess},
-        {118, kMinimalSuccess},
+        {118, "118-privacy", &PrivacyRoads::hisPrivacy},
         {126, "126-follows"},
         {127, kMinimalSuccess},
         {236, "236-fans-management"},

@@ -1,4 +1,6 @@
+#include "tools/demo-server/BatchOrderRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
+#include "tools/demo-server/WardrobeRoads.h"
 
 namespace tv::demo {
 
@@ -9,11 +11,11 @@ std::span<const CommandRoute> wardrobeRoutes() {
         {146, "146-decoration-packages"},
         // wardrobe, clothes and virtual model
         {138, "138-wardrobe-tip"},
-        {139, "139-wardrobe"},
-        {143, "143-delete-garment"},
-        {144, "144-garment-tags"},
-        {145, "145-save-tags"},
-        {157, "157-batch-cutout"},
+        {139, "139-wardrobe", &WardrobeRoads::wardrobe},
+        {143, "143-delete-garment", &WardrobeRoads::deleteGarments},
+        {144, "144-garment-tags", &WardrobeRoads::garmentTags},
+        {145, "145-save-tags", &WardrobeRoads::saveTags},
+        {157, "157-batch-cutout", &BatchOrderRoads::create},
         {158, "158-cancel-batch-cutout"},
         {165, "165-garment-info"},
         {167, "167-apply-decoration"},
@@ -26,8 +28,8 @@ std::span<const CommandRoute> wardrobeRoutes() {
         {154, "154-fitting-templates"},
         {155, "155-body-show"},
         {169, "169-head-show"},
-        {1603, "1603-upload-garment"},
-        {1604, "1604-upload-cutout"},
+        {1603, "1603-upload-garment", &WardrobeRoads::uploadGarment},
+        {1604, "1604-upload-cutout", &WardrobeRoads::uploadCutout},
         {1602, "1602-commit-clip"},
     };
     return kRoutes;

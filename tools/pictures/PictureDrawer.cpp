@@ -6,6 +6,7 @@
 
 #include "tools/pictures/HomeGlyphs.h"
 #include "tools/pictures/TabGlyphs.h"
+#include "tools/pictures/WardrobeGlyphs.h"
 
 namespace pictures {
 
@@ -188,6 +189,14 @@ void PictureDrawer::drawGlyph(const PictureRecipe& recipe) {
         case Glyph::Flower:
         case Glyph::Search:
             HomeGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
+            return;
+        case Glyph::DoorsClosed:
+        case Glyph::DoorsOpen:
+        case Glyph::Pen:
+        case Glyph::Eraser:
+        case Glyph::BrushSize:
+        case Glyph::Level:
+            WardrobeGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
             return;
     }
 }

@@ -52,6 +52,13 @@ enum class Glyph {
     // Home page icons (HomeGlyphs).
     Flower,
     Search,
+    // Wardrobe icons (WardrobeGlyphs).
+    DoorsClosed,
+    DoorsOpen,
+    Pen,
+    Eraser,
+    BrushSize,
+    Level,
 };
 
 // One picture: its file name under resources/, its pixel size and how to draw it.
