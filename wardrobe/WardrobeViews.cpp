@@ -1,10 +1,24 @@
 #include "wardrobe/WardrobeViews.h"
 
 #include "app/ViewManger.h"
+#include "wardrobe/FangdaYiFuView.h"
+#include "wardrobe/TaDeYiGuiView.h"
+#include "wardrobe/UploadPhotoDescView.h"
+#include "wardrobe/UploadYiFuView.h"
+#include "wardrobe/UploadYifuResView.h"
+#include "wardrobe/UploadYifuSuccessView.h"
+#include "wardrobe/YiGuiLevelView.h"
 #include "wardrobe/YiGuiView.h"
 
 // One line per class (views.registerView<SomeView>()); the view-id table says which ids build it.
 void registerWardrobeViews(ViewManger& views) {
     // the wardrobe, adding clothes, cut-out, tags, decoration and other users' wardrobes
     views.registerView<YiGuiView>();
+    views.registerView<TaDeYiGuiView>();
+    views.registerView<YiGuiLevelView>();
+    views.registerView<FangdaYiFuView>();
+    views.registerView<UploadYifuResView>();
+    views.registerView<UploadYifuSuccessView>();
+    views.registerView<UploadYiFuView>();
+    views.registerView<UploadPhotoDescView>();
 }
