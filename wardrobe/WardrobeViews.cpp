@@ -1,7 +1,10 @@
 #include "wardrobe/WardrobeViews.h"
 
 #include "app/ViewManger.h"
+#include "wardrobe/ClipView.h"
+#include "wardrobe/EditYifuImgResView.h"
 #include "wardrobe/FangdaYiFuView.h"
+#include "wardrobe/PreviewClipView.h"
 #include "wardrobe/TaDeYiGuiView.h"
 #include "wardrobe/UploadPhotoDescView.h"
 #include "wardrobe/UploadYiFuView.h"
@@ -21,4 +24,7 @@ void registerWardrobeViews(ViewManger& views) {
     views.registerView<UploadYifuSuccessView>();
     views.registerView<UploadYiFuView>();
     views.registerView<UploadPhotoDescView>();
+    views.registerView<ClipView>();
+    views.registerView<PreviewClipView>();
+    views.registerView<EditYifuImgResView>();
 }
