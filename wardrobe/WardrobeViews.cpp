@@ -2,6 +2,7 @@
 
 #include "app/ViewManger.h"
 #include "wardrobe/ClipView.h"
+#include "wardrobe/DaBiaoQianView.h"
 #include "wardrobe/EditYifuImgResView.h"
 #include "wardrobe/FangdaYiFuView.h"
 #include "wardrobe/PreviewClipView.h"
@@ -27,4 +28,5 @@ void registerWardrobeViews(ViewManger& views) {
     views.registerView<ClipView>();
     views.registerView<PreviewClipView>();
     views.registerView<EditYifuImgResView>();
+    views.registerView<DaBiaoQianView>();
 }
