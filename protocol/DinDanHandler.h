@@ -27,6 +27,8 @@ public:
     // Event names and their data.
     static constexpr EventKey<SubmitDapeiRes> kSubmitDapeiResult{"SUBMIT_DAPEI_RESULT"};
     static constexpr EventKey<std::string> kOrderPaySuccess{"ORDER_PAY_SUCCESS"};  // order id
+    // The wardrobe order of 1610 exists (its id), so the screen that asked for it can pay it.
+    static constexpr EventKey<std::string> kYiguiOrderCreated{"YIGUI_ORDER_CREATED"};
     // QueryDingdanNeiRong*
     static constexpr EventKey<QueryDingdanNeiRong> kDingdaQueryNeirongRes{
         "DINGDA_QUERY_NEIRONG_RES"};

@@ -5,6 +5,7 @@
 #include "wardrobe/DaBiaoQianView.h"
 #include "wardrobe/EditYifuImgResView.h"
 #include "wardrobe/FangdaYiFuView.h"
+#include "wardrobe/PiLiangEditImgView.h"
 #include "wardrobe/PreviewClipView.h"
 #include "wardrobe/TaDeYiGuiView.h"
 #include "wardrobe/UploadPhotoDescView.h"
@@ -13,6 +14,7 @@
 #include "wardrobe/UploadYifuSuccessView.h"
 #include "wardrobe/YiGuiLevelView.h"
 #include "wardrobe/YiGuiView.h"
+#include "wardrobe/ZhuangsiYiGuiView.h"
 
 // One line per class (views.registerView<SomeView>()); the view-id table says which ids build it.
 void registerWardrobeViews(ViewManger& views) {
@@ -29,4 +31,6 @@ void registerWardrobeViews(ViewManger& views) {
     views.registerView<PreviewClipView>();
     views.registerView<EditYifuImgResView>();
     views.registerView<DaBiaoQianView>();
+    views.registerView<PiLiangEditImgView>();
+    views.registerView<ZhuangsiYiGuiView>();
 }

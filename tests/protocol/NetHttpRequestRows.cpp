@@ -118,6 +118,8 @@ std::vector<RequestRow> requestRows(const std::string& picture, const std::strin
          R"({"userId":57,"type":6})"},
         {"delYifu", nullptr, [](NetHttp& n) { n.delYifu(57, "901"); }, "", 143, -1, "901", Bf,
          R"({"userId":57,"apparelId":"901"})"},
+        {"queryZhuangxiuInfo", nullptr, [](NetHttp& n) { n.queryZhuangxiuInfo(57, 2); }, "", 146,
+         -1, "", Bf, R"({"userId":57,"packageId":2})"},
         {"queryYiFuBiao", nullptr, [](NetHttp& n) { n.queryYiFuBiao(57, 901, 800020); }, "", 144,
          -1, "", Bf, R"({"userId":57,"trappId":901,"type":800020})"},
         {"saveBiaoQian", nullptr,
