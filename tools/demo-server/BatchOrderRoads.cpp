@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/demo-server/JsonText.h"
+#include "tools/demo-server/PaymentLedger.h"
 #include "tools/demo-server/WardrobeFixture.h"
 
 namespace tv::demo {
@@ -17,6 +18,7 @@ constexpr long long kMaxId = 1'000'000'000;
 constexpr long long kCancel = 1;
 constexpr long long kDelete = 2;
 constexpr int kDefaultUnitPrice = 3;
+constexpr long long kFenPerYuan = 100;
 
 // The server's clock as the fixtures write times, with milliseconds.
 std::string now() {
@@ -53,10 +55,11 @@ int unitPrice(const RoadCall& call) {
     return static_cast<int>(std::lround(price->value.GetDouble()));
 }
 
-std::optional<WardrobeState::BatchOrder> askedOrder(const RoadCall& call) {
-    const std::string orderId = call.request.member("orderId");
-    if (orderId.empty()) return std::nullopt;
-    return call.state.wardrobe().batchOrder(orderId);
+// Unpaid, paid (on the ledger) or cancelled.
+int statusOf(const RoadCall& call, const WardrobeState::BatchOrder& order) {
+    if (order.status == WardrobeState::kCancelled) return WardrobeState::kCancelled;
+    return call.state.account().ledger().isPaid(order.orderId) ? WardrobeState::kPaid
+                                                               : WardrobeState::kUnpaid;
 }
 
 Answer appAnswer(int code, const char* message, rapidjson::Document& answer) {
@@ -83,6 +86,13 @@ Answer BatchOrderRoads::create(const RoadCall& call) {
     if (chosen.empty()) return call.refuse("请先选择衣柜里的衣服");
     const WardrobeState::BatchOrder order =
         call.state.wardrobe().createBatchOrder(user, chosen, unitPrice(call), now());
+    PaymentLedger::Order payable;
+    payable.orderId = order.orderId;
+    payable.userId = user;
+    payable.price = static_cast<long long>(order.price()) * kFenPerYuan;
+    payable.content = kTradeText;
+    payable.time = order.createTime.substr(0, 19);
+    call.state.account().ledger().addOrder(payable);
     rapidjson::Document answer;
     answer.SetObject();
     auto& allocator = answer.GetAllocator();
@@ -103,7 +113,7 @@ Answer BatchOrderRoads::detail(const RoadCall& call) {
     auto& allocator = answer.GetAllocator();
     rapidjson::Value info(rapidjson::kObjectType);
     const std::string time = order->createTime.substr(0, 19);
-    info.AddMember("status", order->status, allocator);
+    info.AddMember("status", statusOf(call, *order), allocator);
     info.AddMember("orderId", rapidjson::Value(order->orderId.c_str(), allocator), allocator);
     info.AddMember("ordertime", rapidjson::Value(time.c_str(), allocator), allocator);
     info.AddMember("price", order->price(), allocator);
@@ -121,36 +131,14 @@ Answer BatchOrderRoads::change(const RoadCall& call) {
     if (!type || (*type != kCancel && *type != kDelete))
         return call.refuse("\"type\" must be 1 (cancel) or 2 (delete)");
     WardrobeState& wardrobes = call.state.wardrobe();
-    const bool done = *type == kCancel ? wardrobes.cancelBatchOrder(orderId)
+    const bool paid = call.state.account().ledger().isPaid(orderId);
+    const bool done = *type == kCancel ? !paid && wardrobes.cancelBatchOrder(orderId)
                                        : wardrobes.deleteBatchOrder(orderId);
     if (!done) return call.refuse(*type == kCancel ? "订单已付款，不能取消" : "订单不存在");
     rapidjson::Document answer;
     answer.SetObject();
     answer.AddMember("orderMsg", 1, answer.GetAllocator());
     return appAnswer(1, *type == kCancel ? "订单已取消" : "订单已删除", answer);
-}
-
-Answer BatchOrderRoads::payInfo(const RoadCall& call) {
-    const auto order = askedOrder(call);
-    if (!order) return Answer::json(call.fixture);
-    if (order->status != WardrobeState::kUnpaid) return call.refuse("订单已付款");
-    rapidjson::Document answer;
-    if (!JsonText::parseObject(call.fixture, answer))
-        return call.refuse("the pay fixture is not an object");
-    auto& allocator = answer.GetAllocator();
-    answer.RemoveMember("payMoney");
-    answer.AddMember("payMoney", static_cast<double>(order->price()), allocator);
-    answer.RemoveMember("orderTime");
-    const std::string time = order->createTime.substr(0, 19);
-    answer.AddMember("orderTime", rapidjson::Value(time.c_str(), allocator), allocator);
-    return Answer::json(JsonText::write(answer));
-}
-
-Answer BatchOrderRoads::paymentRecorded(const RoadCall& call) {
-    const auto order = askedOrder(call);
-    if (order && !call.state.wardrobe().payBatchOrder(order->orderId))
-        return call.refuse("订单已付款");
-    return Answer::json(call.fixture);
 }
 
 }  // namespace tv::demo

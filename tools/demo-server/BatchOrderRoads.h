@@ -5,10 +5,11 @@
 
 namespace tv::demo {
 
-// The batch cut-out orders: made from garments of the user's wardrobe at a unit price each,
-// unpaid until the account payment records them, cancelled or deleted by the user. The order
-// detail, order change and payment commands are shared with other kinds of order: for an order
-// that is not a batch cut-out they answer the command's own answer file.
+// The batch cut-out orders: made from garments of the user's wardrobe at a unit price each and
+// put on the payment ledger, so the account payment or the payment page pays them; an unpaid one
+// can be cancelled, any one deleted. The order detail and order change commands serve other
+// kinds of order too: for an order that is not a batch cut-out they answer the command's own
+// answer file.
 class BatchOrderRoads {
 public:
     // The answer file with the unit price ("unitprice" of its order detail).
@@ -21,10 +22,8 @@ public:
     static Answer detail(const RoadCall& call);
     // 147: type 1 cancels an unpaid order, type 2 deletes one.
     static Answer change(const RoadCall& call);
-    // 308: what the order costs.
-    static Answer payInfo(const RoadCall& call);
-    // 309: the account payment of the order is recorded, so it is paid.
-    static Answer paymentRecorded(const RoadCall& call);
+    // The trade record's text of a batch cut-out payment.
+    static constexpr const char* kTradeText = "批量抠图";
 };
 
 }  // namespace tv::demo

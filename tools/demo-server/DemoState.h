@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/demo-server/AccountState.h"
 #include "tools/demo-server/WardrobeState.h"
 
 namespace tv::demo {
@@ -29,6 +30,9 @@ public:
     int flowersGiven(const std::string& orderId) const;
     bool hasGivenFlower(const std::string& orderId, int userId) const;
 
+    // Logins, SMS codes and money (guarded on their own).
+    AccountState& account() { return m_account; }
+
     // The wardrobes, their uploaded pictures and batch cut-out orders (guarded on their own).
     WardrobeState& wardrobe() { return m_wardrobe; }
 
@@ -38,6 +42,7 @@ private:
     std::map<int, Profile> m_profiles;
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
+    AccountState m_account;
     WardrobeState m_wardrobe;
 };
 

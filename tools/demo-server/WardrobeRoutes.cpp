@@ -1,3 +1,4 @@
+#include "protocol/Cmd.h"
 #include "tools/demo-server/BatchOrderRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 #include "tools/demo-server/WardrobeRoads.h"
@@ -8,29 +9,29 @@ namespace tv::demo {
 std::span<const CommandRoute> wardrobeRoutes() {
     static const CommandRoute kRoutes[] = {
         // wardrobe decoration packages
-        {146, "146-decoration-packages"},
+        {Cmd::kDecorationPackages, "146-decoration-packages"},
         // wardrobe, clothes and virtual model
-        {138, "138-wardrobe-tip"},
-        {139, "139-wardrobe", &WardrobeRoads::wardrobe},
-        {143, "143-delete-garment", &WardrobeRoads::deleteGarments},
-        {144, "144-garment-tags", &WardrobeRoads::garmentTags},
-        {145, "145-save-tags", &WardrobeRoads::saveTags},
-        {157, "157-batch-cutout", &BatchOrderRoads::create},
-        {158, "158-cancel-batch-cutout"},
-        {165, "165-garment-info"},
-        {167, "167-apply-decoration"},
-        {224, "224-garment-pictures"},
-        {226, "226-expand-wardrobe"},
-        {135, "135-model"},
-        {136, "136-save-model"},
-        {166, "166-body-pictures"},
-        {137, kMinimalSuccess},
-        {154, "154-fitting-templates"},
-        {155, "155-body-show"},
-        {169, "169-head-show"},
-        {1603, "1603-upload-garment", &WardrobeRoads::uploadGarment},
-        {1604, "1604-upload-cutout", &WardrobeRoads::uploadCutout},
-        {1602, "1602-commit-clip"},
+        {Cmd::kWardrobeTip, "138-wardrobe-tip"},
+        {Cmd::kWardrobe, "139-wardrobe", &WardrobeRoads::wardrobe},
+        {Cmd::kDeleteGarment, "143-delete-garment", &WardrobeRoads::deleteGarments},
+        {Cmd::kGarmentTags, "144-garment-tags", &WardrobeRoads::garmentTags},
+        {Cmd::kSaveTags, "145-save-tags", &WardrobeRoads::saveTags},
+        {Cmd::kBatchCutout, "157-batch-cutout", &BatchOrderRoads::create},
+        {Cmd::kCancelBatchCutout, "158-cancel-batch-cutout"},
+        {Cmd::kGarmentInfo, "165-garment-info"},
+        {Cmd::kApplyDecoration, "167-apply-decoration"},
+        {Cmd::kGarmentPictures, "224-garment-pictures"},
+        {Cmd::kExpandWardrobe, "226-expand-wardrobe"},
+        {Cmd::kModel, "135-model"},
+        {Cmd::kSaveModel, "136-save-model"},
+        {Cmd::kSaveModelBody, "166-body-pictures"},
+        {Cmd::kRegisterModel, kMinimalSuccess},
+        {Cmd::kFittingTemplates, "154-fitting-templates"},
+        {Cmd::kBodyShow, "155-body-show"},
+        {Cmd::kHeadShow, "169-head-show"},
+        {Cmd::kUploadGarment, "1603-upload-garment", &WardrobeRoads::uploadGarment},
+        {Cmd::kUploadCutout, "1604-upload-cutout", &WardrobeRoads::uploadCutout},
+        {Cmd::kCommitClip, "1602-commit-clip"},
     };
     return kRoutes;
 }

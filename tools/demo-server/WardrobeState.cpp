@@ -126,14 +126,6 @@ std::optional<WardrobeState::BatchOrder> WardrobeState::batchOrder(
     return found->second;
 }
 
-bool WardrobeState::payBatchOrder(const std::string& orderId) {
-    std::lock_guard lock(m_mutex);
-    const auto found = m_orders.find(orderId);
-    if (found == m_orders.end() || found->second.status != kUnpaid) return false;
-    found->second.status = kPaid;
-    return true;
-}
-
 bool WardrobeState::cancelBatchOrder(const std::string& orderId) {
     std::lock_guard lock(m_mutex);
     const auto found = m_orders.find(orderId);

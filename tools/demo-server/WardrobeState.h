@@ -40,8 +40,8 @@ public:
         std::string contentType;
     };
 
-    // Batch cut-out orders: unpaid, then paid once the payment is recorded; a cancelled one can
-    // only be deleted.
+    // Batch cut-out orders: unpaid until cancelled (whether one is paid is the payment ledger's);
+    // a cancelled one can only be deleted.
     enum OrderStatus { kUnpaid = 0, kPaid = 1, kFinished = 7, kCancelled = 10 };
     struct BatchOrder {
         std::string orderId;
@@ -73,8 +73,7 @@ public:
     BatchOrder createBatchOrder(int userId, const std::vector<int>& apparelIds, int unitPrice,
                                 const std::string& createTime);
     std::optional<BatchOrder> batchOrder(const std::string& orderId) const;
-    // False when there is no such order or it is not unpaid.
-    bool payBatchOrder(const std::string& orderId);
+    // False when there is no such order or it was cancelled already.
     bool cancelBatchOrder(const std::string& orderId);
     bool deleteBatchOrder(const std::string& orderId);
 

@@ -81,9 +81,7 @@ constexpr PictureRecipe kRecipes[] = {
     pen("pen/10.png", 66),
     pen("pen/11.png", 76),
     pen("pen/12.png", 88),
-    // Tag editor: love stars lit and unlit, the header's arrow.
-    glyph("star_color.png", 56, kAccent, 3, 6, Glyph::Star),
-    glyph("star_bai.png", 56, kSeparator, 3, 6, Glyph::Star),
+    // Tag editor: the header's arrow (its stars are the garment details' ones).
     {"yigui_arrow_down.png", 40, 40, Shape::Arrow, kNone, kTextSecondary, 3, 10, Direction::Down},
     // Decoration: tab indicators, the pattern buttons (idle, picked), the strip arrow, closing
     // the preview and a cell's selection mark.
