@@ -51,7 +51,7 @@ constexpr PictureRecipe kRecipes[] = {
     glyph("yigui_level.png", 100, kWhite, 4, 28, Glyph::Level),
     glyph("yigui_level_badge.png", 72, kAccent, 4, 12, Glyph::Level),
     // Photos and pictures before they load, the upload tiles and the success mark.
-    {"yigui_photo_bg.png", 60, 60, Shape::RoundedBox, kSeparator, kNone, 0, 12},
+    {"yigui_photo_bg.png", 300, 400, Shape::RoundedBox, kSeparator, kNone, 0, 16},
     {"yigui_tile.png", 300, 300, Shape::RoundedBox, kWhite, kAccent, 3, 24},
     glyph("yigui_tile_camera.png", 120, kAccent, 6, 14, Glyph::Camera),
     glyph("yigui_tile_album.png", 120, kAccent, 6, 14, Glyph::Hanger),
