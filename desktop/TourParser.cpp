@@ -114,6 +114,7 @@ TourParser::LineResult TourParser::parseLine(const std::string& word, const std:
     if (word == "tap") return parsePathCommand(Kind::Tap, word, rest);
     if (word == "tap-at") return parseTapAt(rest);
     if (word == "hold") return parseHold(rest);
+    if (word == "drag") return parseDrag(rest);
     if (word == "open") return parseOpen(rest);
     if (word == "key") return parseKey(rest);
     if (word == "type") return parseType(rest);
@@ -168,6 +169,26 @@ TourParser::LineResult TourParser::parseHold(const std::string& rest) {
                 "hold needs a widget path and seconds from 0 to 60, got '" + trimmed(rest) + "'"};
     }
     command.path = std::move(*path);
+    return {command, {}};
+}
+
+// "drag <path> <dx> <dy> <seconds>": the finger moves by (dx, dy) over the time given.
+TourParser::LineResult TourParser::parseDrag(const std::string& rest) {
+    const std::vector<std::string> values = words(rest);
+    TourCommand command = commandOf(Kind::Drag);
+    std::optional<std::vector<std::string>> path =
+        values.size() == 4 ? splitPath(values[0]) : std::nullopt;
+    double dx = 0;
+    double dy = 0;
+    if (!path || !readNumber(values[1], dx) || !readNumber(values[2], dy) ||
+        !readNumber(values[3], command.seconds) || command.seconds <= 0 ||
+        command.seconds > kMaxHoldSeconds) {
+        return {std::nullopt,
+                "drag needs a widget path, how far in x and y and seconds from 0 to 60, got '" +
+                    trimmed(rest) + "'"};
+    }
+    command.path = std::move(*path);
+    command.point = tv::Vec2(float(dx), float(dy));
     return {command, {}};
 }
 

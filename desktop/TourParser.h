@@ -33,6 +33,7 @@ private:
                                        const std::string& rest);
     static LineResult parseTapAt(const std::string& rest);
     static LineResult parseHold(const std::string& rest);
+    static LineResult parseDrag(const std::string& rest);
     static LineResult parseOpen(const std::string& rest);
     static LineResult parseKey(const std::string& rest);
     static LineResult parseType(const std::string& rest);

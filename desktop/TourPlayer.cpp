@@ -86,6 +86,8 @@ bool TourPlayer::run(const TourCommand& command) {
             return playTapAt(command);
         case Kind::Hold:
             return playHold(command);
+        case Kind::Drag:
+            return playDrag(command);
         case Kind::Open:
             return playOpen(command);
         case Kind::Key:
@@ -164,6 +166,24 @@ bool TourPlayer::playHold(const TourCommand& command) {
     if (!shownWidget(command, "hold", centre)) return false;
     const int frames = std::max(1, int(std::lround(command.seconds / kFrameSeconds)));
     return touchAt(command, centre, frames);
+}
+
+// The finger goes down on the widget, moves a step each frame until it has moved by the distance
+// given, and lifts there.
+bool TourPlayer::playDrag(const TourCommand& command) {
+    tv::Vec2 start;
+    if (!shownWidget(command, "drag", start)) return false;
+    const int frames = std::max(1, int(std::lround(command.seconds / kFrameSeconds)));
+    tv::EventDispatcher* dispatcher = director()->eventDispatcher();
+    dispatcher->dispatchTouchBegan(kTouchId, start);
+    bool open = stepFrames(1);
+    for (int frame = 1; open && frame <= frames; ++frame) {
+        dispatcher->dispatchTouchMoved(kTouchId, start + command.point * (float(frame) / frames));
+        open = stepFrames(1);
+    }
+    dispatcher->dispatchTouchEnded(kTouchId, start + command.point);
+    if (!open || !stepFrames(1)) return fail(command, "the window was closed");
+    return true;
 }
 
 // As the screens open views: a screen with showView, the bar with showMenu, a panel with

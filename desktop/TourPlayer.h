@@ -52,6 +52,7 @@ private:
     bool playTap(const TourCommand& command);
     bool playTapAt(const TourCommand& command);
     bool playHold(const TourCommand& command);
+    bool playDrag(const TourCommand& command);
     bool playOpen(const TourCommand& command);
     // The shown, on-screen centre of the widget at the command's path, or a failure.
     tv::Node* shownWidget(const TourCommand& command, const char* word, tv::Vec2& centre);

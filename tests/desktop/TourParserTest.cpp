@@ -36,6 +36,14 @@ TourCommand held(std::vector<std::string> path, double seconds) {
     return result;
 }
 
+TourCommand dragged(std::vector<std::string> path, float dx, float dy, double seconds) {
+    TourCommand result = command(Kind::Drag);
+    result.path = std::move(path);
+    result.point = tv::Vec2(dx, dy);
+    result.seconds = seconds;
+    return result;
+}
+
 TourCommand opened(int viewId, bool hasValue, std::string value) {
     TourCommand result = command(Kind::Open);
     result.viewId = viewId;
@@ -87,6 +95,7 @@ TEST(TourParser, ReadsEveryCommand) {
         {"expect-not Panel_shanping", withPath(Kind::ExpectNot, {"Panel_shanping"})},
         {"tap Panel_3/[2]/Image_75", withPath(Kind::Tap, {"Panel_3", "[2]", "Image_75"})},
         {"hold Btn_ok 1.5", held({"Btn_ok"}, 1.5)},
+        {"drag Panel_yifu 120 -40.5 0.5", dragged({"Panel_yifu"}, 120, -40.5f, 0.5)},
         {"open 3", opened(3, false, "")},
         {"open 8 FS201506001", opened(8, true, "FS201506001")},
         {"open 32  1001 ", opened(32, true, "1001")},
@@ -149,6 +158,9 @@ TEST(TourParser, ReportsEveryBadLineWithItsNumber) {
         {"hold Btn_ok", "hold needs a widget path and seconds"},
         {"hold Btn_ok 0", "got 'Btn_ok 0'"},
         {"hold Btn_ok 61", "got 'Btn_ok 61'"},
+        {"drag Btn_ok 10 10", "drag needs a widget path, how far"},
+        {"drag Btn_ok 10 x 1", "got 'Btn_ok 10 x 1'"},
+        {"drag Btn_ok 10 10 0", "got 'Btn_ok 10 10 0'"},
         {"open", "open needs a view id of the view table"},
         {"open 15", "got '15'"},
         {"open 114", "got '114'"},

@@ -59,6 +59,21 @@ TEST_F(TourPlayerTest, HoldKeepsTheFingerDownForTheTimeGiven) {
     EXPECT_FALSE(play("hold Panel_hidden/Btn_hidden 1\n").ok);
 }
 
+TEST_F(TourPlayerTest, DragMovesTheFingerStepByStepAndLiftsAtTheEnd) {
+    std::vector<tv::Vec2> moves;
+    tv::Vec2 lifted;
+    m_button->addTouchEventListener([&](tv::Widget* sender, tv::TouchEventType type) {
+        if (type == tv::TouchEventType::Moved) moves.push_back(sender->touchMovePosition());
+        if (type == tv::TouchEventType::Ended) lifted = sender->touchEndPosition();
+    });
+    const TourResult result = play("drag Panel_main/Btn_ok 30 -12 0.1\n");
+    EXPECT_TRUE(result.ok) << result.message;
+    ASSERT_EQ(moves.size(), 6u);
+    EXPECT_EQ(moves.back(), lifted);
+    EXPECT_NEAR(moves.front().x + 25, lifted.x, 0.01);
+    EXPECT_EQ(tv::Director::getInstance()->eventDispatcher()->activeTouchCount(), 0u);
+}
+
 TEST_F(TourPlayerTest, TapAtUsesWorldCoordinatesWithYUp) {
     // The button's mirror image across the middle of the screen is empty.
     EXPECT_TRUE(play("tap-at 200 1130\n").ok);
