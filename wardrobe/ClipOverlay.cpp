@@ -48,11 +48,10 @@ tv::ImageView* ClipOverlay::create(int width, int height) {
     tv::Image image;
     if (!image.initRgba(m_pixelWidth, m_pixelHeight)) return nullptr;
     m_key = "clip-overlay:" + std::to_string(reinterpret_cast<uintptr_t>(this));
+    // The texture is its own size, drawn stretched over the mask's: nothing is ever decoded
+    // again for it.
     m_texture = tv::TextureCache::getInstance()->add(m_key, image);
     if (!m_texture) return nullptr;
-    m_texture->replacePixels(width, height, m_pixelWidth, m_pixelHeight,
-                             std::make_shared<const std::vector<uint8_t>>(
-                                 static_cast<size_t>(m_pixelWidth) * m_pixelHeight * 4, 0));
     m_view = tv::ImageView::create();
     m_view->setAdaptSizeToContent(false);
     m_view->loadTexture(m_key);
@@ -87,5 +86,6 @@ void ClipOverlay::refresh(const ClipMask& mask, const MaskRect& changed) {
     }
     auto pixels = std::make_shared<std::vector<uint8_t>>(m_pixels.size() * 4);
     std::memcpy(pixels->data(), m_pixels.data(), pixels->size());
-    m_texture->replacePixels(m_width, m_height, m_pixelWidth, m_pixelHeight, std::move(pixels));
+    m_texture->replacePixels(m_pixelWidth, m_pixelHeight, m_pixelWidth, m_pixelHeight,
+                             std::move(pixels));
 }

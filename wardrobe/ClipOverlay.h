@@ -5,17 +5,14 @@
 #include <vector>
 
 #include "platform/engine/RefPtr.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Texture.h"
 #include "wardrobe/MaskRect.h"
-
-namespace tv {
-class ImageView;
-class Texture;
-}  // namespace tv
 
 class ClipMask;
 
-// Shows the mask over the photo: an image of the mask's size whose pixels are a copy of the
-// mask, at most kMaxSide on a side, brought up to date from the rectangle the mask changed.
+// Shows the mask over the photo: an image of the mask's size showing a copy of the mask's pixels,
+// at most kMaxSide on a side, brought up to date from the rectangle the mask changed.
 class ClipOverlay {
 public:
     static constexpr int kMaxSide = 1024;
