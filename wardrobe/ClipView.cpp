@@ -37,7 +37,7 @@ tv::Vec2 midpoint(const tv::Vec2& a, const tv::Vec2& b) { return (a + b) * 0.5f;
 
 ClipView::ClipView(int viewId) : ViewBase(viewId) {}
 
-ClipView::~ClipView() { release(); }
+ClipView::~ClipView() { releasePhoto(); }
 
 float ClipView::penRadius(int index) const {
     return index >= 0 && index < kPenSizes ? m_penRadii[static_cast<size_t>(index)] : 0.0f;
@@ -57,7 +57,7 @@ void ClipView::onEnter() {
         return;
     }
     if (!loadPhoto()) {
-        release();
+        releasePhoto();
         leaveWith(kBadPhotoText);
         return;
     }
@@ -98,11 +98,11 @@ void ClipView::onExit() {
     }
     tv::Log::info("================exit");
     // Released whether or not the photo file is still there.
-    release();
+    releasePhoto();
     ViewBase::onExit();
 }
 
-void ClipView::release() {
+void ClipView::releasePhoto() {
     m_ready = false;
     m_touches.clear();
     m_photo.clear();

@@ -104,7 +104,7 @@ private:
     tv::Vec2 overlayPoint(const tv::Vec2& world) const;
     tv::Touch* firstTouch() const;
     tv::Touch* secondTouch() const;
-    void release();
+    void releasePhoto();
 
     std::string m_photoPath;
     tv::Image m_photo;
