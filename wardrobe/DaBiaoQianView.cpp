@@ -216,6 +216,7 @@ void DaBiaoQianView::createJijie() {
     if (m_panels[kSeason] || !m_rowTemplate || !m_scrollView || m_options[kSeason].empty()) return;
     auto* panel = dynamic_cast<tv::Layout*>(m_rowTemplate->clone());
     if (!panel) return;
+    panel->setName(kPanelNames[kSeason]);
     tv::RelativeLayoutParameter place(tv::RelativeAlign::BelowLeft);
     if (const auto* kept =
             dynamic_cast<const tv::RelativeLayoutParameter*>(m_rowTemplate->getLayoutParameter()))

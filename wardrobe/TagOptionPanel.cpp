@@ -20,6 +20,7 @@ tv::Layout* TagOptionPanel::build(const tv::Widget& rowTemplate,
     if (options.empty()) return nullptr;
     const int rows = rowsFor(options.size());
     tv::Layout* panel = tv::Layout::create();
+    panel->setName(relativeName);
     panel->setLayoutType(tv::LayoutType::Relative);
     for (int r = 0; r < rows; ++r) {
         tv::Widget* row = rowTemplate.clone();
