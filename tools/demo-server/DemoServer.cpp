@@ -185,14 +185,9 @@ void DemoServer::answerPicture(const httplib::Request& request, httplib::Respons
         RawRequest{request.method, request.path, commandHeader(request), {}, {}});
     const std::string name = request.matches.size() > 1 ? request.matches[1].str() : std::string();
     Answer answer;
-    if (!m_fixtures.readPicture(name, answer.body, answer.contentType)) {
-        // A picture uploaded to this server.
-        if (const auto uploaded = m_state.wardrobe().picture(name)) {
-            answer.body = uploaded->bytes;
-            answer.contentType = uploaded->contentType;
-        } else {
-            answer = Answer::refusal(Envelope::App, "no picture " + name.substr(0, 80), 404);
-        }
+    if (!m_fixtures.readPicture(name, answer.body, answer.contentType) &&
+        !m_state.uploads().read(name, answer.body, answer.contentType)) {
+        answer = Answer::refusal(Envelope::App, "no picture " + name.substr(0, 80), 404);
     }
     send(answer, received, response);
 }

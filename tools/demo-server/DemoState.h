@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tools/demo-server/AccountState.h"
+#include "tools/demo-server/ModelState.h"
+#include "tools/demo-server/UploadStore.h"
 #include "tools/demo-server/WardrobeState.h"
 
 namespace tv::demo {
@@ -32,6 +34,11 @@ public:
 
     // Logins, SMS codes and money (guarded on their own).
     AccountState& account() { return m_account; }
+    // The users' virtual models (ModelRoads).
+    ModelState& models() { return m_models; }
+    // Pictures uploaded to be fetched again by their address.
+    UploadStore& uploads() { return m_uploads; }
+    const UploadStore& uploads() const { return m_uploads; }
 
     // The wardrobes, their uploaded pictures and batch cut-out orders (guarded on their own).
     WardrobeState& wardrobe() { return m_wardrobe; }
@@ -43,6 +50,8 @@ private:
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
     AccountState m_account;
+    ModelState m_models;
+    UploadStore m_uploads;
     WardrobeState m_wardrobe;
 };
 

@@ -54,7 +54,6 @@ std::span<const CommandRoute> socialRoutes() {
         {Cmd::kBindShadow, "905-bind-shadow"},
         {Cmd::kMyShadow, "901-my-shadow"},
         {Cmd::kReviewShadow, "902-shadow-review"},
-        {Cmd::kUploadShare, kMinimalSuccess},
         {Cmd::kUploadDiary, "99996-diary-upload"},
     };
     return kRoutes;

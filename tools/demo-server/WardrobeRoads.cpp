@@ -34,23 +34,19 @@ std::optional<std::vector<int>> idList(const std::string& text) {
     return ids;
 }
 
-// The picture's own type by its first bytes; empty when it is neither PNG nor JPEG.
-std::string pictureType(const std::string& bytes) {
+// Whether the bytes begin as a PNG or a JPEG does.
+bool isPicture(const std::string& bytes) {
     static const std::string kPng("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.compare(0, kPng.size(), kPng) == 0) return "image/png";
-    if (bytes.size() > 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-        static_cast<unsigned char>(bytes[1]) == 0xD8 &&
-        static_cast<unsigned char>(bytes[2]) == 0xFF)
-        return "image/jpeg";
-    return {};
+    if (bytes.compare(0, kPng.size(), kPng) == 0) return true;
+    return bytes.size() > 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+           static_cast<unsigned char>(bytes[1]) == 0xD8 &&
+           static_cast<unsigned char>(bytes[2]) == 0xFF;
 }
 
-std::optional<WardrobeState::Picture> uploadedPicture(const RoadCall& call) {
+// The uploaded picture, when there is one of a kind the server serves.
+const FilePart* uploadedPicture(const RoadCall& call) {
     const FilePart* file = call.request.file("fileUp");
-    if (!file) return std::nullopt;
-    const std::string type = pictureType(file->bytes);
-    if (type.empty()) return std::nullopt;
-    return WardrobeState::Picture{file->bytes, type};
+    return file && isPicture(file->bytes) ? file : nullptr;
 }
 
 void replaceMember(rapidjson::Value& object, const char* name, rapidjson::Value value,
@@ -177,10 +173,12 @@ Answer WardrobeRoads::uploadGarment(const RoadCall& call) {
     const auto userId = idMember(call, "userId");
     const auto type = idMember(call, "typeId");
     if (!userId || !type) return call.refuse("\"userId\" and \"typeId\" are needed");
-    const auto picture = uploadedPicture(call);
+    const FilePart* picture = uploadedPicture(call);
     if (!picture) return call.refuse("没有收到衣服的照片");
     WardrobeFixture fixture(call);
-    call.state.wardrobe().addGarment(*userId, fixture.seedFor(*userId), *type, *picture);
+    const std::string name =
+        call.state.uploads().keep("garment-" + std::to_string(*userId), picture->bytes);
+    call.state.wardrobe().addGarment(*userId, fixture.seedFor(*userId), *type, name);
     return Answer::json(call.fixture);
 }
 
@@ -188,11 +186,15 @@ Answer WardrobeRoads::uploadCutout(const RoadCall& call) {
     const auto userId = idMember(call, "userId");
     const auto apparelId = idMember(call, "apparelId");
     if (!userId || !apparelId) return call.refuse("\"userId\" and \"apparelId\" are needed");
-    const auto picture = uploadedPicture(call);
+    const FilePart* picture = uploadedPicture(call);
     if (!picture) return call.refuse("没有收到抠好的图片");
     WardrobeFixture fixture(call);
-    if (!call.state.wardrobe().replacePicture(*userId, fixture.seedFor(*userId), *apparelId,
-                                              *picture))
+    WardrobeState& wardrobe = call.state.wardrobe();
+    if (!wardrobe.garment(*userId, fixture.seedFor(*userId), *apparelId))
+        return call.refuse("衣柜里没有这件衣服");
+    const std::string name =
+        call.state.uploads().keep("cutout-" + std::to_string(*userId), picture->bytes);
+    if (!wardrobe.replacePicture(*userId, fixture.seedFor(*userId), *apparelId, name))
         return call.refuse("衣柜里没有这件衣服");
     return Answer::json(call.fixture);
 }

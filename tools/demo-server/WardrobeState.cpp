@@ -4,14 +4,6 @@
 #include <cstdio>
 
 namespace tv::demo {
-namespace {
-
-const char* extensionOf(const std::string& contentType) {
-    return contentType == "image/jpeg" ? ".jpg" : ".png";
-}
-
-}  // namespace
-
 std::vector<WardrobeState::Garment>& WardrobeState::wardrobeOf(int userId, const Seed& seed) {
     auto found = m_wardrobes.find(userId);
     if (found != m_wardrobes.end()) return found->second;
@@ -41,21 +33,13 @@ std::optional<WardrobeState::Garment> WardrobeState::garment(int userId, const S
     return *found;
 }
 
-std::string WardrobeState::storePicture(int userId, int apparelId, const Picture& picture) {
-    char name[96];
-    std::snprintf(name, sizeof(name), "upload-%d-%d-%d%s", userId, apparelId, m_nextPicture++,
-                  extensionOf(picture.contentType));
-    m_pictures[name] = picture;
-    return name;
-}
-
-int WardrobeState::addGarment(int userId, const Seed& seed, int type, const Picture& picture) {
+int WardrobeState::addGarment(int userId, const Seed& seed, int type, const std::string& picture) {
     std::lock_guard lock(m_mutex);
     std::vector<Garment>& wardrobe = wardrobeOf(userId, seed);
     Garment garment;
     garment.apparelId = m_nextGarment++;
     garment.type = type;
-    garment.picture = storePicture(userId, garment.apparelId, picture);
+    garment.picture = picture;
     wardrobe.push_back(garment);
     return garment.apparelId;
 }
@@ -86,19 +70,12 @@ bool WardrobeState::setTags(int userId, const Seed& seed, int apparelId, const T
 }
 
 bool WardrobeState::replacePicture(int userId, const Seed& seed, int apparelId,
-                                   const Picture& picture) {
+                                   const std::string& picture) {
     std::lock_guard lock(m_mutex);
     Garment* garment = find(userId, seed, apparelId);
     if (!garment) return false;
-    garment->picture = storePicture(userId, apparelId, picture);
+    garment->picture = picture;
     return true;
-}
-
-std::optional<WardrobeState::Picture> WardrobeState::picture(const std::string& name) const {
-    std::lock_guard lock(m_mutex);
-    const auto found = m_pictures.find(name);
-    if (found == m_pictures.end()) return std::nullopt;
-    return found->second;
 }
 
 WardrobeState::BatchOrder WardrobeState::createBatchOrder(int userId,

@@ -10,7 +10,7 @@
 namespace tv::demo {
 
 // What the server remembers of the wardrobes: each user's garments (seeded from the fixtures the
-// first time the user's wardrobe is read), the pictures uploaded for them, and the batch
+// first time the user's wardrobe is read) with the names of their pictures, and the batch
 // cut-out orders with their state. Shared by the server's threads.
 class WardrobeState {
 public:
@@ -35,11 +35,6 @@ public:
         int loveDegree = 0;
         std::string priceInterval;
     };
-    struct Picture {
-        std::string bytes;
-        std::string contentType;
-    };
-
     // Batch cut-out orders: unpaid until cancelled (whether one is paid is the payment ledger's);
     // a cancelled one can only be deleted.
     enum OrderStatus { kUnpaid = 0, kPaid = 1, kFinished = 7, kCancelled = 10 };
@@ -58,17 +53,15 @@ public:
     // The user's garments, in the order they were added; `seed` gives the first ones the first
     // time the user is seen.
     std::vector<Garment> garments(int userId, const Seed& seed);
-    // A new unclassified garment with its picture; its id.
-    int addGarment(int userId, const Seed& seed, int type, const Picture& picture);
+    // A new garment of the category whose picture is served as `picture`; its id.
+    int addGarment(int userId, const Seed& seed, int type, const std::string& picture);
     // How many of the ids were the user's and are gone now.
     int removeGarments(int userId, const Seed& seed, const std::vector<int>& apparelIds);
     // False when the user has no such garment.
     bool setTags(int userId, const Seed& seed, int apparelId, const Tags& tags);
-    // The garment's picture becomes `picture` (under a new name, so no cached copy is shown).
-    bool replacePicture(int userId, const Seed& seed, int apparelId, const Picture& picture);
+    // The garment's picture becomes the one served as `picture`.
+    bool replacePicture(int userId, const Seed& seed, int apparelId, const std::string& picture);
     std::optional<Garment> garment(int userId, const Seed& seed, int apparelId);
-    // A picture uploaded here, by the name it is served under.
-    std::optional<Picture> picture(const std::string& name) const;
 
     BatchOrder createBatchOrder(int userId, const std::vector<int>& apparelIds, int unitPrice,
                                 const std::string& createTime);
@@ -80,14 +73,11 @@ public:
 private:
     std::vector<Garment>& wardrobeOf(int userId, const Seed& seed);
     Garment* find(int userId, const Seed& seed, int apparelId);
-    std::string storePicture(int userId, int apparelId, const Picture& picture);
 
     mutable std::mutex m_mutex;
     std::map<int, std::vector<Garment>> m_wardrobes;
-    std::map<std::string, Picture> m_pictures;
     std::map<std::string, BatchOrder> m_orders;
     int m_nextGarment = 3001;
-    int m_nextPicture = 1;
     int m_nextOrder = 1;
 };
 
