@@ -89,6 +89,13 @@ bool DemoServer::start(int port) {
     if (m_http) return fail("the server is already running");
     if (!loadFixtures()) return false;
     m_http = std::make_unique<httplib::Server>();
+    // The library's default also sets SO_REUSEPORT, with which a second program (another tour
+    // run at the same time) binds the same port and the kernel shares the connections out
+    // between the two servers and their states. Only a port in TIME_WAIT is taken over.
+    m_http->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     installRoutes();
     if (port == 0) {
         m_port = m_http->bind_to_any_port(kHost);

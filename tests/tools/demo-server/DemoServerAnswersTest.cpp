@@ -105,9 +105,13 @@ const std::vector<CommandCase>& commandCases() {
           {"/modelAttibutes/0/zoom", Kind::Int},
           {"/modelAttibutes/0/rotationAngle", Kind::Int},
           {"/modelAttibutes/0/modelSex", Kind::Int}}},
-        {Cmd::kSaveModel, R"({"userId":57})", {}},
+        {Cmd::kSaveModel,
+         R"({"userId":57,"id":3009,"point":16,"imageUrl":"33","sex":1})",
+         {{"/id", Kind::Int}}},
+        // A share without its picture is refused; ModelRoadsTest uploads one.
+        {Cmd::kUploadShare, R"({"userId":57})", {}, 0},
         {Cmd::kFittingTemplates,
-         R"({"userId":57})",
+         R"({"type":800020,"pageNo":0,"pageSize":1000,"userId":57})",
          {{"/weatherList/0/imageUrl", Kind::Text}, {"/weatherList/0/syId", Kind::Int}}},
         {Cmd::kSaveModelBody,
          R"({"userId":57})",
@@ -749,6 +753,14 @@ TEST(DemoServerStart, RefusesAFixtureFolderWithoutAnswers) {
     EXPECT_FALSE(server.start());
     EXPECT_NE(std::string::npos, server.lastError().find("/nonexistent/fixtures"));
     EXPECT_FALSE(server.isRunning());
+}
+
+TEST(DemoServerStart, RefusesAPortAnotherServerListensOn) {
+    tv::demo::DemoServer first;
+    ASSERT_TRUE(first.start()) << first.lastError();
+    tv::demo::DemoServer second;
+    EXPECT_FALSE(second.start(first.port()));
+    EXPECT_FALSE(second.isRunning());
 }
 
 TEST(DemoServerStart, StopsAndStartsAgainOnAFreePort) {
