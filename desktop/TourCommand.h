@@ -24,14 +24,14 @@ struct TourCommand {
 
     Kind kind = Kind::Wait;
     int line = 0;
-    double seconds = 0;             // Wait, Hold, Drag
+    double seconds = 0;             // Wait, Hold
     std::vector<std::string> path;  // Tap, Hold, Drag, Expect, ExpectNot: widget names ("[2]": a
                                     // child by position)
-    int viewId = 0;         // Open
-    tv::Vec2 point;         // TapAt, in world coordinates; Drag: how far the finger moves
-    Key key = Key::Back;    // Key
-    std::string text;       // Type: the text; Screenshot: the file name; Open: the value
-    bool hasValue = false;  // Open: opened with the value in `text`
+    int viewId = 0;                 // Open
+    tv::Vec2 point;                 // TapAt, in world coordinates; Drag, the finger's way
+    Key key = Key::Back;            // Key
+    std::string text;               // Type: the text; Screenshot: the file name; Open: the value
+    bool hasValue = false;          // Open: opened with the value in `text`
 
     bool operator==(const TourCommand& other) const = default;
 };

@@ -172,23 +172,20 @@ TourParser::LineResult TourParser::parseHold(const std::string& rest) {
     return {command, {}};
 }
 
-// "drag <path> <dx> <dy> <seconds>": the finger moves by (dx, dy) over the time given.
 TourParser::LineResult TourParser::parseDrag(const std::string& rest) {
     const std::vector<std::string> values = words(rest);
     TourCommand command = commandOf(Kind::Drag);
     std::optional<std::vector<std::string>> path =
-        values.size() == 4 ? splitPath(values[0]) : std::nullopt;
-    double dx = 0;
-    double dy = 0;
-    if (!path || !readNumber(values[1], dx) || !readNumber(values[2], dy) ||
-        !readNumber(values[3], command.seconds) || command.seconds <= 0 ||
-        command.seconds > kMaxHoldSeconds) {
-        return {std::nullopt,
-                "drag needs a widget path, how far in x and y and seconds from 0 to 60, got '" +
-                    trimmed(rest) + "'"};
+        values.size() == 3 ? splitPath(values[0]) : std::nullopt;
+    double x = 0;
+    double y = 0;
+    if (!path || !readNumber(values[1], x) || !readNumber(values[2], y) ||
+        std::abs(x) > kMaxDragDistance || std::abs(y) > kMaxDragDistance) {
+        return {std::nullopt, "drag needs a widget path and a way x y of at most 2000 each, got '" +
+                                  trimmed(rest) + "'"};
     }
     command.path = std::move(*path);
-    command.point = tv::Vec2(float(dx), float(dy));
+    command.point = tv::Vec2(float(x), float(y));
     return {command, {}};
 }
 

@@ -11,6 +11,7 @@ class TourParser {
 public:
     static constexpr double kMaxWaitSeconds = 3600;
     static constexpr double kMaxHoldSeconds = 60;
+    static constexpr double kMaxDragDistance = 2000;
 
     static TourScript parse(const std::string& text);
     // A file that cannot be read gives one error at line 0.

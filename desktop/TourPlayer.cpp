@@ -168,20 +168,19 @@ bool TourPlayer::playHold(const TourCommand& command) {
     return touchAt(command, centre, frames);
 }
 
-// The finger goes down on the widget, moves a step each frame until it has moved by the distance
-// given, and lifts there.
+// The finger goes down on the widget, moves the way given in even steps, one a frame, and lifts
+// at the end; one more frame passes.
 bool TourPlayer::playDrag(const TourCommand& command) {
     tv::Vec2 start;
     if (!shownWidget(command, "drag", start)) return false;
-    const int frames = std::max(1, int(std::lround(command.seconds / kFrameSeconds)));
-    tv::EventDispatcher* dispatcher = director()->eventDispatcher();
-    dispatcher->dispatchTouchBegan(kTouchId, start);
+    tv::EventDispatcher* touches = director()->eventDispatcher();
+    touches->dispatchTouchBegan(kTouchId, start);
     bool open = stepFrames(1);
-    for (int frame = 1; open && frame <= frames; ++frame) {
-        dispatcher->dispatchTouchMoved(kTouchId, start + command.point * (float(frame) / frames));
+    for (int i = 1; open && i <= kDragSteps; ++i) {
+        touches->dispatchTouchMoved(kTouchId, start + command.point * (float(i) / kDragSteps));
         open = stepFrames(1);
     }
-    dispatcher->dispatchTouchEnded(kTouchId, start + command.point);
+    touches->dispatchTouchEnded(kTouchId, start + command.point);
     if (!open || !stepFrames(1)) return fail(command, "the window was closed");
     return true;
 }

@@ -22,6 +22,8 @@ class TourPlayer {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     static constexpr int kTouchId = 0;
+    // Frames a drag takes to cover its way.
+    static constexpr int kDragSteps = 10;
 
     // Where widget paths are looked up, in order (default: the running scene).
     using Roots = std::function<std::vector<tv::Node*>()>;

@@ -13,6 +13,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/EventListenerKeyboard.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 
 namespace {
 
@@ -59,19 +60,18 @@ TEST_F(TourPlayerTest, HoldKeepsTheFingerDownForTheTimeGiven) {
     EXPECT_FALSE(play("hold Panel_hidden/Btn_hidden 1\n").ok);
 }
 
-TEST_F(TourPlayerTest, DragMovesTheFingerStepByStepAndLiftsAtTheEnd) {
-    std::vector<tv::Vec2> moves;
-    tv::Vec2 lifted;
-    m_button->addTouchEventListener([&](tv::Widget* sender, tv::TouchEventType type) {
-        if (type == tv::TouchEventType::Moved) moves.push_back(sender->touchMovePosition());
-        if (type == tv::TouchEventType::Ended) lifted = sender->touchEndPosition();
-    });
-    const TourResult result = play("drag Panel_main/Btn_ok 30 -12 0.1\n");
+TEST_F(TourPlayerTest, DragMovesAListsContentTheWayGiven) {
+    tv::Node* panel = m_scene->getChildByName("Panel_main");
+    auto* list = place<tv::ScrollView>(panel, "Scroll_list", tv::Rect(0, 800, 720, 300));
+    list->setDirection(tv::ScrollDirection::Vertical);
+    list->setInnerContainerSize(tv::Size(720, 1000));
+    list->jumpToTop();
+    const float top = list->getInnerContainerPosition().y;
+    const TourResult result = play("drag Scroll_list 0 200\n");
     EXPECT_TRUE(result.ok) << result.message;
-    ASSERT_EQ(moves.size(), 6u);
-    EXPECT_EQ(moves.back(), lifted);
-    EXPECT_NEAR(moves.front().x + 25, lifted.x, 0.01);
+    EXPECT_NEAR(list->getInnerContainerPosition().y - top, 200, 20);
     EXPECT_EQ(tv::Director::getInstance()->eventDispatcher()->activeTouchCount(), 0u);
+    EXPECT_FALSE(play("drag Panel_hidden/Btn_hidden 0 100\n").ok);
 }
 
 TEST_F(TourPlayerTest, TapAtUsesWorldCoordinatesWithYUp) {

@@ -236,7 +236,7 @@ TEST_F(WardrobeRoadTest, AnUnpaidBatchCutOutOrderIsCancelled) {
 }
 
 TEST_F(WardrobeRoadTest, AnotherUsersWardrobeOpensOnlyWhenItsOwnerAllows) {
-    auto* allowed = openAs<TaDeYiGuiView>(ViewId::TaDeYiGuiView, tv::Value(1001));
+    auto* allowed = openAs<TaDeYiGuiView>(ViewId::TaDeYiGuiView, tv::Value(3001));
     ASSERT_NE(allowed, nullptr);
     settle();
     settle();
@@ -244,10 +244,10 @@ TEST_F(WardrobeRoadTest, AnotherUsersWardrobeOpensOnlyWhenItsOwnerAllows) {
     ASSERT_NE(allowed->wardrobe(), nullptr);
     EXPECT_EQ(allowed->grid().cellCount(), 6u);
     EXPECT_EQ(textAt("Button_quanbu/Label_62_0"), "6");
-    EXPECT_EQ(demoServer().journal().entriesFor(Cmd::kWardrobe).back().member("userId"), "1001");
+    EXPECT_EQ(demoServer().journal().entriesFor(Cmd::kWardrobe).back().member("userId"), "3001");
 
     openWardrobe();
-    auto* refused = openAs<TaDeYiGuiView>(ViewId::TaDeYiGuiView, tv::Value(1002));
+    auto* refused = openAs<TaDeYiGuiView>(ViewId::TaDeYiGuiView, tv::Value(3004));
     ASSERT_NE(refused, nullptr);
     const size_t wardrobeAsks = demoServer().journal().entriesFor(Cmd::kWardrobe).size();
     settle();

@@ -89,12 +89,12 @@ bool DemoServer::start(int port) {
     if (m_http) return fail("the server is already running");
     if (!loadFixtures()) return false;
     m_http = std::make_unique<httplib::Server>();
-    // The library's default also sets SO_REUSEPORT, with which a second program (another tour
-    // run at the same time) binds the same port and the kernel shares the connections out
-    // between the two servers and their states. Only a port in TIME_WAIT is taken over.
+    // The library's default also sets SO_REUSEPORT, which lets a second server listen on a port
+    // that is taken and share its connections; a taken port must fail, so the caller can move
+    // to another.
     m_http->set_socket_options([](socket_t sock) {
         int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     installRoutes();
     if (port == 0) {

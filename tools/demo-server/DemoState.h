@@ -9,6 +9,7 @@
 
 #include "tools/demo-server/AccountState.h"
 #include "tools/demo-server/ModelState.h"
+#include "tools/demo-server/PeopleState.h"
 #include "tools/demo-server/UploadStore.h"
 #include "tools/demo-server/WardrobeState.h"
 
@@ -31,6 +32,12 @@ public:
     bool giveFlower(const std::string& orderId, int userId);
     int flowersGiven(const std::string& orderId) const;
     bool hasGivenFlower(const std::string& orderId, int userId) const;
+    // The users who gave the fan show a flower here, by user id.
+    std::vector<int> flowerGivers(const std::string& orderId) const;
+
+    // Follows and pinned fan shows of the people pages.
+    PeopleState& people() { return m_people; }
+    const PeopleState& people() const { return m_people; }
 
     // Logins, SMS codes and money (guarded on their own).
     AccountState& account() { return m_account; }
@@ -49,6 +56,7 @@ private:
     std::map<int, Profile> m_profiles;
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
+    PeopleState m_people;
     AccountState m_account;
     ModelState m_models;
     UploadStore m_uploads;

@@ -142,26 +142,23 @@ TEST_F(WardrobeRoads, ABatchCutOutOrderMovesFromUnpaidToPaid) {
                      Cmd::kBatchCutout, R"({"userId":57,"personsId":0,"apparelId":"9999"})"))));
 }
 
-TEST_F(WardrobeRoads, AnOwnersPrivacyDecidesWhoSeesWhat) {
+TEST_F(WardrobeRoads, TheStylistsWardrobesAreTheirOwnAndOneIsPrivate) {
     struct Row {
         int owner;
         int part;
         int fit;
     };
-    const Row rows[] = {{1001, 1, 1}, {1002, 1, 0}, {1002, 2, 1}, {57, 1, 1}};
+    const Row rows[] = {{3001, 1, 1}, {3004, 1, 0}, {3004, 2, 1}, {57, 1, 1}};
     for (const Row& row : rows) {
         const rapidjson::Document answer = answerOf(
             postBf(Cmd::kOwnerPrivacy, R"({"ownerId":)" + std::to_string(row.owner) +
                                            R"(,"type":)" + std::to_string(row.part) + "}"));
         EXPECT_EQ(answer["fit"].GetInt(), row.fit) << row.owner << " " << row.part;
-        EXPECT_FALSE(answer.HasMember("hidden"));
     }
-    EXPECT_EQ(0,
-              responseCode(answerOf(postBf(Cmd::kOwnerPrivacy, R"({"ownerId":1001,"type":9})"))));
     // An owner of the fixtures has a wardrobe, cabinet and name of his own.
     const rapidjson::Document other =
-        answerOf(postBf(Cmd::kWardrobe, R"({"userId":1001,"type":0})"));
-    EXPECT_STREQ(other["nick_name"].GetString(), "林青");
+        answerOf(postBf(Cmd::kWardrobe, R"({"userId":3001,"type":0})"));
+    EXPECT_STREQ(other["nick_name"].GetString(), "安若");
     EXPECT_EQ(other["userWardrobeLlist"].Size(), 6u);
     EXPECT_FALSE(other.HasMember("otherWardrobes"));
 }

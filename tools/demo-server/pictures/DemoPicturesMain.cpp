@@ -19,8 +19,8 @@ using tv::demo::FixturePainter;
 using tv::demo::JpegWriter;
 using tv::tools::CairoPicture;
 
-constexpr int kOutfits = 8;
-constexpr int kAvatars = 5;
+constexpr int kOutfits = 16;
+constexpr int kAvatars = 12;
 constexpr int kJpegQuality = 82;
 
 bool report(bool written, const std::string& path) {
