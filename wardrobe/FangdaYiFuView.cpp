@@ -14,7 +14,7 @@ void FangdaYiFuView::onEnter() {
     if (!createRootWidget(kLayout)) return;
     setFullScreen(rootWidget());
     bindClick(kBackButton, kBackTag, [this] { onBackKey(); });
-    m_screenKey.mute();
+    m_screenKeys.take();
     m_picture = find<tv::ImageView>("Image_2");
     if (!m_picture) return;
     m_picture->setVisible(true);
@@ -22,7 +22,7 @@ void FangdaYiFuView::onEnter() {
 }
 
 void FangdaYiFuView::onExit() {
-    m_screenKey.unmute();
+    m_screenKeys.give();
     ViewBase::onExit();
 }
 

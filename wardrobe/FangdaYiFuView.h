@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ScreenKeyMute.h"
+#include "app/ScreenKeysOff.h"
 #include "app/ViewBase.h"
 
 namespace tv {
@@ -35,6 +35,6 @@ public:
 private:
     bool isWaiting(const std::string& url) const;
 
-    ScreenKeyMute m_screenKey;
+    ScreenKeysOff m_screenKeys;
     tv::ImageView* m_picture = nullptr;
 };

@@ -10,11 +10,11 @@ void UploadPhotoDescView::onEnter() {
     if (!createRootWidget(kLayout)) return;
     setFullScreen(rootWidget());
     bindClick(kBackButton, kTagBack, [this] { onBackKey(); });
-    m_screenKey.mute();
+    m_screenKeys.take();
 }
 
 void UploadPhotoDescView::onExit() {
-    m_screenKey.unmute();
+    m_screenKeys.give();
     ViewBase::onExit();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScreenKeyMute.h"
+#include "app/ScreenKeysOff.h"
 #include "app/ViewBase.h"
 
 // The rules for garment photos (panel 55), shown over the first step of the stylist
@@ -19,5 +19,5 @@ public:
     void onBackKey() override;
 
 private:
-    ScreenKeyMute m_screenKey;
+    ScreenKeysOff m_screenKeys;
 };

@@ -14,14 +14,14 @@ namespace {
 
 ViewManger* views() { return ViewManger::getInstance(); }
 
-void leaveHistory() {
-    views()->removeFromHistory(ViewId::UploadYifuResView);
-    views()->removeFromHistory(ViewId::UploadYifuSuccessView);
-}
-
 }  // namespace
 
 UploadYifuResView::UploadYifuResView(int viewId) : ViewBase(viewId) {}
+
+void UploadYifuResView::leaveHistory() {
+    views()->removeFromHistory(ViewId::UploadYifuResView);
+    views()->removeFromHistory(ViewId::UploadYifuSuccessView);
+}
 
 void UploadYifuResView::onEnter() {
     ViewBase::onEnter();

@@ -25,6 +25,9 @@ public:
 
     explicit UploadYifuResView(int viewId);
 
+    // Takes this screen and the upload-done screen out of the navigation history.
+    static void leaveHistory();
+
     void onEnter() override;
     void onExit() override;
     // Back, and out of the history.

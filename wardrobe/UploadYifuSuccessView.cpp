@@ -3,15 +3,11 @@
 #include "app/ApiDelegate.h"
 #include "app/GlobalUtils.h"
 #include "app/ViewManger.h"
+#include "wardrobe/UploadYifuResView.h"
 
 namespace {
 
 ViewManger* views() { return ViewManger::getInstance(); }
-
-void leaveHistory() {
-    views()->removeFromHistory(ViewId::UploadYifuResView);
-    views()->removeFromHistory(ViewId::UploadYifuSuccessView);
-}
 
 }  // namespace
 
@@ -19,7 +15,7 @@ UploadYifuSuccessView::UploadYifuSuccessView(int viewId) : ViewBase(viewId) {}
 
 void UploadYifuSuccessView::onEnter() {
     ViewBase::onEnter();
-    leaveHistory();
+    UploadYifuResView::leaveHistory();
     if (!createRootWidget(kLayout)) return;
     setFullScreen(rootWidget());
     m_donePanel = find("Panel_main4");
@@ -49,7 +45,7 @@ void UploadYifuSuccessView::bindControls() {
     onTap(find(m_addPanel, "Button_fufei"), [] { views()->showView(ViewId::SelectCityView); });
     // Cancelling here leaves the screen; it does not go back to the done panel.
     onTap(find(m_addPanel, "Button_quxiao"), [this] {
-        leaveHistory();
+        UploadYifuResView::leaveHistory();
         onBackKey();
     });
 }

@@ -10,11 +10,11 @@ void YiGuiLevelView::onEnter() {
     if (!createRootWidget(kLayout)) return;
     setFullScreen(rootWidget());
     bindClick(kBackButton, kBackTag, [this] { onBackKey(); });
-    m_screenKey.mute();
+    m_screenKeys.take();
 }
 
 void YiGuiLevelView::onExit() {
-    m_screenKey.unmute();
+    m_screenKeys.give();
     ViewBase::onExit();
 }
 

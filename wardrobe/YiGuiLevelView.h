@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScreenKeyMute.h"
+#include "app/ScreenKeysOff.h"
 #include "app/ViewBase.h"
 
 // The explanation of wardrobe levels (panel 107), shown over another user's wardrobe; the
@@ -18,5 +18,5 @@ public:
     void onBackKey() override;
 
 private:
-    ScreenKeyMute m_screenKey;
+    ScreenKeysOff m_screenKeys;
 };
