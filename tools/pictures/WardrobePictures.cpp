@@ -91,7 +91,7 @@ constexpr PictureRecipe kRecipes[] = {
     {"anniuxiao.png", 72, 72, Shape::RoundedBox, withAlpha(kAccent, 0.2), kAccent, 3, 12},
     {"yigui_strip_arrow.png", 48, 72, Shape::Arrow, kNone, kAccent, 4, 8, Direction::Right},
     glyph("yigui_close.png", 72, kTextGrey, 4, 20, Glyph::Cross),
-    {"yigui_style_cell.png", 200, 360, Shape::RoundedBox, kWhite, kSeparator, 2, 12},
+    {"yigui_style_cell.png", 200, 300, Shape::RoundedBox, kWhite, kSeparator, 2, 12},
 };
 
 }  // namespace
