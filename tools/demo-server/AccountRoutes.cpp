@@ -1,5 +1,6 @@
 #include "tools/demo-server/OrderRoads.h"
 #include "tools/demo-server/SettingsRoads.h"
+#include "tools/demo-server/StylingOrderRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -33,9 +34,9 @@ std::span<const CommandRoute> accountRoutes() {
         {1611, "1611-wardrobe-order-saved"},
         {161, "161-wardrobe-paid"},
         {4021, "4021-styling-order-saved"},
-        {308, "308-pay-info"},
+        {308, "308-pay-info", &StylingOrderRoads::payInfo},
         {3090, "3090-account-payment"},
-        {309, "309-account-payment-recorded"},
+        {309, "309-account-payment-recorded", &StylingOrderRoads::paymentRecorded},
         {322, "322-paid-sub-account"},
         {319, "319-account"},
         {99994, kMinimalSuccess},

@@ -31,7 +31,6 @@ std::span<const CommandRoute> businessRoutes() {
         {314, "314-sub-account-rights-saved"},
         {99997, "99997-celebrity-show-upload"},
         {99998, "99998-celebrity-head-upload"},
-        {99999, "99999-certification-upload"},
         {1605, "1605-shop-card-front"},
         {1606, "1606-shop-card-back"},
     };

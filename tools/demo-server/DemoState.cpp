@@ -42,4 +42,19 @@ bool DemoState::hasGivenFlower(const std::string& orderId, int userId) const {
     return m_flowers.count({orderId, userId}) > 0;
 }
 
+void DemoState::storePicture(const std::string& name, std::string bytes, std::string contentType) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pictures[name] = Picture{std::move(bytes), std::move(contentType)};
+}
+
+bool DemoState::readPicture(const std::string& name, std::string& bytes,
+                            std::string& contentType) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_pictures.find(name);
+    if (found == m_pictures.end()) return false;
+    bytes = found->second.bytes;
+    contentType = found->second.contentType;
+    return true;
+}
+
 }  // namespace tv::demo

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/demo-server/OrderBook.h"
+
 namespace tv::demo {
 
 // The little the server remembers between requests: who is known (the fixture accounts and
@@ -27,12 +29,27 @@ public:
     int flowersGiven(const std::string& orderId) const;
     bool hasGivenFlower(const std::string& orderId, int userId) const;
 
+    // The styling and service orders (locks of its own).
+    OrderBook& orders() { return m_orders; }
+    const OrderBook& orders() const { return m_orders; }
+
+    // Pictures that clients uploaded, served under /images/ like the fixture pictures.
+    void storePicture(const std::string& name, std::string bytes, std::string contentType);
+    bool readPicture(const std::string& name, std::string& bytes, std::string& contentType) const;
+
 private:
+    struct Picture {
+        std::string bytes;
+        std::string contentType;
+    };
+
     mutable std::mutex m_mutex;
     std::set<int> m_knownUsers;
     std::map<int, Profile> m_profiles;
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
+    std::map<std::string, Picture> m_pictures;
+    OrderBook m_orders;
 };
 
 }  // namespace tv::demo

@@ -182,9 +182,9 @@ const std::vector<CommandCase>& commandCases() {
           {"/orderDetail/isGuanZhu", Kind::Int}}},
         {601, R"({"userId":57,"type":1,"data":"3101"})", {}, 0},
         {4020, "{}", {{"/orderId", Kind::Text}}},
-        {402,
-         R"({"userId":57,"orderId":"DP201506010001"})",
-         {{"/orderInfo/transactionAmount", Kind::Number}, {"/orderInfo/orderId", Kind::Text}}},
+        // An order id that 4020 did not hand out is refused (the road is played in full by the
+        // orders tests).
+        {402, R"({"userId":57,"starId":58,"orderId":"DP201506010001"})", {}, 0},
         {4021, R"({"orderId":"DP201506010001"})", {}},
         {6062, "{}", {{"/orderId", Kind::Text}}},
         {6061, R"({"orderId":"PO201506010001"})", {}},
@@ -194,11 +194,11 @@ const std::vector<CommandCase>& commandCases() {
         {1611, R"({"orderId":"YG201506010001"})", {}},
         {161, R"({"userId":57,"type":2,"orderId":"YG201506010001"})", {}},
         {212,
-         R"({"approver":1001,"status":3,"pageNo":1,"pageSize":10})",
+         R"({"approver":1002,"status":7,"pageNo":1,"pageSize":10})",
          {{"/count", Kind::Int},
           {"/orders/0/photo", Kind::Text},
           {"/orders/0/nick_name", Kind::Text},
-          {"/orders/1/name", Kind::Text},
+          {"/orders/0/name", Kind::Text},
           {"/orders/0/demand", Kind::Text},
           {"/orders/0/orderId", Kind::Text},
           {"/orders/0/datediff1", Kind::Int},
@@ -212,7 +212,8 @@ const std::vector<CommandCase>& commandCases() {
           {"/orders/0/commentStatus", Kind::Int},
           {"/gonggeList/0/orderId", Kind::Text},
           {"/gonggeList/0/imageUrl", Kind::Text}}},
-        {216, R"({"orderId":"DP201506010001","approver":1001,"action":"doAcceptOrder"})", {}},
+        // A finished order cannot be accepted, nor dressed again.
+        {216, R"({"orderId":"DP201506010001","approver":1002,"action":"doAcceptOrder"})", {}, 0},
         {215,
          R"({"orderId":"DP201506010001","userId":1001})",
          {{"/tColCollOrderMap/0/photo", Kind::Text},
@@ -250,7 +251,7 @@ const std::vector<CommandCase>& commandCases() {
           {"/apparellist/0/isShow", Kind::Int},
           {"/apparellist/0/apparelId", Kind::Int}},
          0},
-        {233, R"({"orderId":"DP201506010001","userId":1001,"message":"m"})", {}},
+        {233, R"({"orderId":"DP201506010001","userId":1002,"topId":"2001","message":"m"})", {}, 0},
         // my orders
         {409,
          R"({"userId":57,"status":0,"pageNo":1,"pageSize":10})",
@@ -301,9 +302,8 @@ const std::vector<CommandCase>& commandCases() {
         {99996, R"({"userId":57,"appId":"3101","commentContent":"c"})", {}},
         {99997, R"({"userId":57,"place":1})", {}},
         {99998, R"({"userId":57,"type":"head"})", {}},
-        {99999,
-         R"({"orderId":"DP201506010001","score":4.5,"commentContent":"c"})",
-         {{"/orderMsg", Kind::Int}}},
+        // Without the photo part.
+        {99999, R"({"orderId":"DP201506010001","score":4.5,"commentContent":"c"})", {}, 0},
         // sub-accounts, pay information, account payment and the account page
         {305,
          R"({"userId":57})",
