@@ -1,7 +1,15 @@
 #include "orders/OrdersViews.h"
 
 #include "app/ViewManger.h"
+#include "orders/DapeiTableView.h"
+#include "orders/DapeiTableYulanView.h"
+#include "orders/DingdanSubmitOkView.h"
 #include "orders/JuJueListView.h"
+#include "orders/MyOrderCommentView.h"
+#include "orders/MyOrderImageBackView.h"
+#include "orders/MyOrderInfoView.h"
+#include "orders/MyOrderTrackView.h"
+#include "orders/MyOrderView.h"
 
 // One line per class (views.registerView<SomeView>()); the view-id table says which ids build it.
 void registerOrdersViews(ViewManger& views) { views.registerView<JuJueListView>(); }
