@@ -1,8 +1,10 @@
 #include "orders/OrdersViews.h"
 
 #include "app/ViewManger.h"
+#include "orders/DapeiCaoZuoDescView.h"
 #include "orders/DapeiTableView.h"
 #include "orders/DapeiTableYulanView.h"
+#include "orders/DarenOrderInfoView.h"
 #include "orders/DingdanSubmitOkView.h"
 #include "orders/JuJueListView.h"
 #include "orders/MyOrderCommentView.h"
@@ -10,6 +12,9 @@
 #include "orders/MyOrderInfoView.h"
 #include "orders/MyOrderTrackView.h"
 #include "orders/MyOrderView.h"
+#include "orders/OrderGMView.h"
+#include "orders/SubAccountOrderInfoView.h"
+#include "orders/YiGuiOrderInfoView.h"
 
 // One line per class (views.registerView<SomeView>()); the view-id table says which ids build it.
 void registerOrdersViews(ViewManger& views) { views.registerView<JuJueListView>(); }

@@ -29,6 +29,8 @@ constexpr PictureRecipe kRecipes[] = {
      Direction::Left, Glyph::Camera},
     {"renzhen_1.png", 600, 88, Shape::RoundedBox, kAccent, kNone, 0, 14},
     {"renzhen_2.png", 600, 88, Shape::RoundedBox, withAlpha(kAccent, 0.4), kNone, 0, 14},
+    {"orders_close.png", 48, 48, Shape::Glyph, kNone, kTextSecondary, 4, 12, Direction::Left,
+     Glyph::Cross},
     {"orders_timeline.png", 8, 8, Shape::RoundedBox, withAlpha(kAccent, 0.5), kNone, 0, 0},
     {"120-48-1.png", 120, 48, Shape::RoundedBox, kSeparator, kNone, 0, 10},
     {"120x56.png", 120, 56, Shape::RoundedBox, kAccent, kNone, 0, 12},
