@@ -17,4 +17,19 @@
 #include "orders/YiGuiOrderInfoView.h"
 
 // One line per class (views.registerView<SomeView>()); the view-id table says which ids build it.
-void registerOrdersViews(ViewManger& views) { views.registerView<JuJueListView>(); }
+void registerOrdersViews(ViewManger& views) {
+    views.registerView<DapeiTableView>();
+    views.registerView<DapeiTableYulanView>();
+    views.registerView<DingdanSubmitOkView>();
+    views.registerView<MyOrderView>();
+    views.registerView<MyOrderInfoView>();
+    views.registerView<MyOrderTrackView>();
+    views.registerView<MyOrderImageBackView>();
+    views.registerView<MyOrderCommentView>();
+    views.registerView<OrderGMView>();
+    views.registerView<DarenOrderInfoView>();
+    views.registerView<DapeiCaoZuoDescView>();
+    views.registerView<JuJueListView>();
+    views.registerView<YiGuiOrderInfoView>();
+    views.registerView<SubAccountOrderInfoView>();
+}
