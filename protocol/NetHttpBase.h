@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,9 +15,10 @@ class HttpSender;
 class NetHttpRequest;
 
 // The transport of every request: picks the address by command and edition, forms the body,
-// sets the "CMD:" header, logs the request (secret bodies left out), starts it and hands the
-// answer to the response dispatch. Data requests start at once and show the waiting indicator;
-// image downloads and uploads are queued without it. Main thread only.
+// sets the "CMD:" header (and the form content type on a POST), logs the request (secret bodies
+// left out), starts it and hands the answer to the response dispatch. Data requests start at once
+// and show the waiting indicator; image downloads and uploads are queued without it. Main thread
+// only.
 class NetHttpBase {
 public:
     using Method = tv::HttpRequest::Method;
@@ -43,6 +45,10 @@ public:
     // The completion of every request.
     void onComplete(const tv::HttpResponse& response);
 
+    // Requests of the main command started and not yet completed, so a screen can refuse to
+    // send a payment or a form a second time while the first is on its way.
+    int inFlight(int mainCMD) const;
+
     // Replaces the HTTP client the transport sends through (not owned); null restores the
     // engine's client.
     static void setHttpSender(HttpSender* sender);
@@ -64,4 +70,5 @@ private:
 
     // Cleared when the transport goes, so late completions find nobody.
     std::shared_ptr<NetHttpBase*> m_self;
+    std::map<int, int> m_inFlight;
 };

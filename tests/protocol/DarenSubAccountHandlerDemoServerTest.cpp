@@ -8,6 +8,7 @@
 #include "app/DataCenter.h"
 #include "protocol/AccountHandler.h"
 #include "protocol/AccountInfoRes.h"
+#include "protocol/Cmd.h"
 #include "protocol/DarenSubAccountHandler.h"
 #include "protocol/NetHttp.h"
 #include "protocol/SubAccount.h"
@@ -36,21 +37,23 @@ TEST_F(DarenSubAccountHandlerDemoServerTest, AccountPaymentAndSubAccounts) {
     const std::vector<Road> roads = {
         {"pay information",
          [](NetHttp& net) { net.getPayInfo(57, "ZH201506010001", 4); },
-         {308},
+         {Cmd::kPayInfo},
          DarenSubAccountHandler::kAccountLookupPayinfo,
          with<Ints>([](const Ints& pair) {
-             EXPECT_EQ(pair, (Ints{120, 30}));
+             // The balance of 57 and the price of its sub-account order.
+             EXPECT_EQ(pair, (Ints{268, 30}));
          })},
         {"account payment",
-         [](NetHttp& net) { net.paySubAccount(57, "ZH201506010001", "135790", 4, 1); },
-         {3090, 309},
+         [](NetHttp& net) { net.paySubAccount(57, "ZH201506010001", "123456", 4, 1); },
+         {Cmd::kAccountPayment, Cmd::kRecordAccountPayment},
          DarenSubAccountHandler::kAccountSubPaySuccess,
          with<Ints>([](const Ints& list) {
-             EXPECT_EQ(list, (Ints{90, 303}));
+             // 268.50 less 30, and the sub-account the order pays for.
+             EXPECT_EQ(list, (Ints{238, 303}));
          })},
         {"list",
          [](NetHttp& net) { net.lookupSubAccount(57); },
-         {305},
+         {Cmd::kSubAccounts},
          DarenSubAccountHandler::kLookupSubAccountSuccess,
          with<std::vector<std::unique_ptr<SubAccount>>>(
              [](const std::vector<std::unique_ptr<SubAccount>>& list) {
@@ -59,62 +62,69 @@ TEST_F(DarenSubAccountHandlerDemoServerTest, AccountPaymentAndSubAccounts) {
                  EXPECT_FALSE(list[0]->regDatetime.empty());
                  EXPECT_FALSE(list[0]->mobile.empty());
              })},
-        {"code", [](NetHttp& net) { net.getYanzhenSubAccount(57, "13900000303"); }, {306}, "", {}},
+        {"code",
+         [](NetHttp& net) { net.getYanzhenSubAccount(57, "13900000303"); },
+         {Cmd::kSubAccountCode},
+         "",
+         {}},
         {"create",
          [](NetHttp& net) { net.createSubAccount(57, "13900000303", "pw", "123456"); },
-         {307},
+         {Cmd::kCreateSubAccount},
          DarenSubAccountHandler::kCreateSubAccountSuccess,
          textIs("ZH201506010001")},
         {"celebrity create",
          [](NetHttp& net) { net.queryChildAccountRigster(57, "u", "pw", "1", 0, "", ""); },
-         {123},
+         {Cmd::kCelebritySubAccount},
          DarenSubAccountHandler::kCreateSubAccountSuccess,
          textIs("304")},
         {"rights",
          [](NetHttp& net) { net.querySubAccount(57, "301"); },
-         {312},
+         {Cmd::kSubAccountRights},
          DarenSubAccountHandler::kSubAccountInfoBack,
          textIs("1,2,7")},
         {"rights saved",
          [](NetHttp& net) { net.setSubAccountAuth(57, "301", "1,2"); },
-         {314},
+         {Cmd::kSaveSubAccountRights},
          DarenSubAccountHandler::kSubAccountQuanxianSuccess,
          {}},
         {"delete",
          [](NetHttp& net) { net.delSubAccount(57, "302"); },
-         {313},
+         {Cmd::kDeleteSubAccount},
          DarenSubAccountHandler::kDelSubAccountSuccess,
          {}},
         {"paid sub-account",
          [](NetHttp& net) { net.queryPaySubAccountRes(57, "ZH201506010001"); },
-         {322},
+         {Cmd::kPaidSubAccount},
          DarenSubAccountHandler::kQuerySubAccountRes,
          with<int>([](const int& id) { EXPECT_EQ(id, 303); })},
         {"account page",
          [](NetHttp& net) { net.queryUserAccount(0, 0, 10, 1); },
-         {319},
+         {Cmd::kAccount},
          AccountHandler::kAccountInfoBack,
          with<AccountInfoRes>([](const AccountInfoRes& a) {
              EXPECT_EQ(a.sortStyle, 0);
-             EXPECT_EQ(a.balance, 120);
-             EXPECT_EQ(a.available, 100);
-             ASSERT_EQ(a.trades.size(), 3u);
-             EXPECT_EQ(a.trades[1].fee, -30);
+             EXPECT_EQ(a.balance, 238);
+             EXPECT_EQ(a.available, 238);
+             // The payment, newest first, above the fixture's opening recharge.
+             ASSERT_EQ(a.trades.size(), 2u);
+             EXPECT_EQ(a.trades[0].fee, -30);
+             EXPECT_EQ(a.trades[0].orderid, "ZH201506010001");
+             EXPECT_EQ(a.trades[1].fee, 268);
              EXPECT_FALSE(a.trades[1].content.empty());
          })},
     };
     runRoads(roads);
-    EXPECT_EQ(DataCenter::getInstance()->getOrderPay()->userMoney, 90);
+    EXPECT_EQ(DataCenter::getInstance()->getOrderPay()->userMoney, 238);
 }
 
 TEST_F(DarenSubAccountHandlerDemoServerTest, TheRecordOfAPaymentNamesThePaidOrder) {
     DataCenter::getInstance()->setPayOrderId("SOME-OTHER-CHAIN");
     runRoads({{"account payment",
-               [](NetHttp& net) { net.paySubAccount(57, "ZH201506010001", "135790", 4, 1); },
-               {3090, 309},
+               [](NetHttp& net) { net.paySubAccount(57, "ZH201506010001", "123456", 4, 1); },
+               {Cmd::kAccountPayment, Cmd::kRecordAccountPayment},
                DarenSubAccountHandler::kAccountSubPaySuccess,
                {}}});
-    const auto saves = m_server.journal().entriesFor(309);
+    const auto saves = m_server.journal().entriesFor(Cmd::kRecordAccountPayment);
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0].member("orderId"), "ZH201506010001");
     EXPECT_EQ(saves[0].member("paypassword"), "730592");

@@ -6,6 +6,7 @@
 #include "OrderDemoServerFixture.h"
 #include "app/DataCenter.h"
 #include "platform/engine/FileUtils.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyOrderChangeHandler.h"
 #include "protocol/MyOrderChangeRes.h"
 #include "protocol/MyOrderImageBackHandler.h"
@@ -45,7 +46,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
     const std::vector<Road> roads = {
         {"list",
          [](NetHttp& net) { net.queryMyOrderList(0, 0, 10); },
-         {409},
+         {Cmd::kMyOrders},
          MyOrderListHandler::kMyOrderListSuccess,
          with<MyOrderListRes>([sent](const MyOrderListRes& list) {
              ASSERT_EQ(list.count, 7);
@@ -54,16 +55,16 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
              EXPECT_EQ(list.orders[1].orderId, "DP201506020002");
              EXPECT_EQ(list.orders[1].status, 4);
              EXPECT_EQ(list.orders[3].orderType, 8);
-             EXPECT_DOUBLE_EQ(list.orders[4].price, 12);
+             EXPECT_DOUBLE_EQ(list.orders[4].price, 12.5);
          })},
         {"cancel",
          [](NetHttp& net) { net.queryMyOrderChange("YG201506010001", 1, "late"); },
-         {147},
+         {Cmd::kOrderChange},
          MyOrderChangeHandler::kMyOrderChange,
          with<MyOrderChangeRes>([](const MyOrderChangeRes& c) { EXPECT_EQ(c.orderMsg, 1); })},
         {"track",
          [](NetHttp& net) { net.queryMyOrderTrack("DP201506010001"); },
-         {148},
+         {Cmd::kOrderTrack},
          MyOrderTrackHandler::kMyOrderTrackBack,
          with<MyOrderTrackRes>([](const MyOrderTrackRes& t) {
              EXPECT_EQ(t.name, "苏苏");
@@ -74,7 +75,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          })},
         {"detail",
          [](NetHttp& net) { net.queryMyOrderInfo("DP201506010001"); },
-         {149},
+         {Cmd::kMyOrderDetail},
          MyOrderInfoHandler::kMyOrderInfoBack,
          with<MyOrderInfoBack>([](const MyOrderInfoBack& o) {
              EXPECT_EQ(o.style, "甜美");
@@ -84,7 +85,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          })},
         {"certification photo",
          [sent, photo](NetHttp& net) { net.queryUpdataImageForRenzheng(sent, photo, 0, ""); },
-         {99999},
+         {Cmd::kUploadCertification},
          MyOrderImageBackHandler::kMyOrderImageBack,
          with<int>([](const int& stored) { EXPECT_EQ(stored, 1); })},
     };

@@ -9,6 +9,7 @@
 #include "app/AppConfig.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/network/HttpClient.h"
+#include "protocol/Cmd.h"
 #include "protocol/NetHttp.h"
 #include "protocol/NetHttpBase.h"
 #include "protocol/ProtocolConfig.h"
@@ -22,8 +23,6 @@ using tv::demo::ReceivedRequest;
 
 constexpr const char* kResultPath = "/app/reqApp/result/";
 constexpr auto kAnswerWait = std::chrono::seconds(10);
-// An identity photo of an unknown type goes out as command 0, which nobody answers.
-constexpr int kUnansweredCMD = 0;
 
 BodyForm formOf(Wire wire) {
     switch (wire) {
@@ -81,12 +80,17 @@ protected:
             EXPECT_EQ(file->bytes, row.file);
         }
         EXPECT_EQ(entry.status, 200);
-        const bool answered = row.mainCMD != kUnansweredCMD;
+        const bool answered = row.mainCMD != Cmd::kUnknownCardUpload;
         // These three answers report success with code 0.
-        const bool zeroIsSuccess = row.mainCMD == 406 || row.mainCMD == 407 || row.mainCMD == 601;
+        const bool zeroIsSuccess = row.mainCMD == Cmd::kOpenedWardrobe ||
+                                   row.mainCMD == Cmd::kShopPreview ||
+                                   row.mainCMD == Cmd::kHideGarment;
         // The server answers these from its orders: an order the rows make up is refused.
-        static const std::set<int> kFromOrders = {147, 148, 149, 150, 213,  215,
-                                                  216, 232, 233, 402, 99999};
+        static const std::set<int> kFromOrders = {
+            Cmd::kOrderChange,       Cmd::kOrderTrack,         Cmd::kMyOrderDetail,
+            Cmd::kOrderPhotosBack,   Cmd::kOrderDetail,        Cmd::kRequirementToDress,
+            Cmd::kOrderAction,       Cmd::kOrderWardrobe,      Cmd::kSubmitOutfit,
+            Cmd::kSubmitRequirement, Cmd::kUploadCertification};
         if (kFromOrders.count(row.mainCMD)) return;
         EXPECT_EQ(responseCodeOf(entry.answer), answered && !zeroIsSuccess ? 1 : 0) << entry.answer;
     }

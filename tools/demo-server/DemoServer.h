@@ -46,6 +46,9 @@ public:
 
     Journal& journal() { return m_journal; }
     DemoState& state() { return m_state; }
+    // The fixtures' account that the desktop host's login hands over (null before start(), or
+    // when the fixtures name none).
+    const DemoAccount* hostLoginAccount() const { return m_fixtures.hostLoginAccount(); }
 
 private:
     bool fail(std::string error);
@@ -53,6 +56,7 @@ private:
     void installRoutes();
     void answerPost(const httplib::Request& request, httplib::Response& response);
     void answerPicture(const httplib::Request& request, httplib::Response& response);
+    void answerPaymentPage(const httplib::Request& request, httplib::Response& response);
     void answerLibraryError(const httplib::Request& request, httplib::Response& response);
     Answer answerFor(const ReceivedRequest& request);
     void send(const Answer& answer, ReceivedRequest& request, httplib::Response& response);

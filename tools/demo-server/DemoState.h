@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/demo-server/AccountState.h"
 #include "tools/demo-server/OrderBook.h"
 
 namespace tv::demo {
@@ -36,6 +37,8 @@ public:
     // Pictures that clients uploaded, served under /images/ like the fixture pictures.
     void storePicture(const std::string& name, std::string bytes, std::string contentType);
     bool readPicture(const std::string& name, std::string& bytes, std::string& contentType) const;
+    // Logins, SMS codes and money (guarded on their own).
+    AccountState& account() { return m_account; }
 
 private:
     struct Picture {
@@ -50,6 +53,7 @@ private:
     std::map<std::string, int> m_flowerCounts;
     std::map<std::string, Picture> m_pictures;
     OrderBook m_orders;
+    AccountState m_account;
 };
 
 }  // namespace tv::demo

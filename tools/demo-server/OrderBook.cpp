@@ -104,7 +104,7 @@ void OrderBook::seed() {
         m_orders[order->orderId] = *order;
     }
     const ServiceOrder services[] = {
-        {"YG201506010001", 57, 10, 0, 12, "2015-06-05 10:00:00", "豪华衣柜装饰", "一年"},
+        {"YG201506010001", 57, 10, 0, 12.5, "2015-06-05 10:00:00", "豪华衣柜装饰", "一年"},
         {"ZH201506030001", 57, 4, 1, 10, "2015-06-03 14:30:00", "13800000061", "2015-06-03"},
         {"PL201506040001", 57, 7, 7, 15, "2015-06-04 08:45:00", "批量抠图 5 张", ""},
         {"PZ201506050001", 57, 8, 0, 60, "2015-06-05 16:10:00", "付费拍照 2 张", ""},
@@ -173,12 +173,22 @@ bool OrderBook::markPaid(const std::string& orderId) {
     return true;
 }
 
-std::optional<double> OrderBook::priceOf(const std::string& orderId) const {
+std::vector<OrderBook::StylingOrder> OrderBook::unpaidStyling() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (const StylingOrder* order = find(orderId)) return order->price;
-    const auto service = m_services.find(orderId);
-    if (service == m_services.end()) return std::nullopt;
-    return service->second.price;
+    std::vector<StylingOrder> orders;
+    for (const std::string& id : m_placed) {
+        const StylingOrder* order = find(id);
+        if (order && order->status == kUnpaid) orders.push_back(*order);
+    }
+    return orders;
+}
+
+std::vector<OrderBook::ServiceOrder> OrderBook::unpaidServices() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<ServiceOrder> orders;
+    for (const auto& [id, service] : m_services)
+        if (service.status == 0 && !m_deleted.count(id)) orders.push_back(service);
+    return orders;
 }
 
 std::optional<OrderBook::StylingOrder> OrderBook::styling(const std::string& orderId) const {

@@ -13,8 +13,8 @@ namespace tv::demo {
 // a requester asked for, what it costs, where it stands and what both sides added to it. Shared
 // by the server's threads.
 //
-// Other subsystems' roads reach it through markPaid (a payment went through) and priceOf (what
-// an order costs).
+// The account's money meets it through OrderPayments: its unpaid orders are orders of the
+// payment ledger, and what the ledger was paid for is marked paid here.
 class OrderBook {
 public:
     // Styling order statuses, as both sides' screens read them.
@@ -79,7 +79,7 @@ public:
         int owner = 0;
         int type = 0;  // 4 sub-account, 7 batch cut-out, 8 paid photo, 10 wardrobe decoration
         int status = 0;
-        int price = 0;
+        double price = 0;
         std::string createDate;
         std::string detail;  // package, mobile number, ... as the kind has it
         std::string validity;
@@ -99,8 +99,9 @@ public:
     // The payment of an order went through (styling or service order). False for unknown or
     // already paid orders.
     bool markPaid(const std::string& orderId);
-    // What an order costs; null for an unknown order.
-    std::optional<double> priceOf(const std::string& orderId) const;
+    // The orders that wait for their payment.
+    std::vector<StylingOrder> unpaidStyling() const;
+    std::vector<ServiceOrder> unpaidServices() const;
 
     std::optional<StylingOrder> styling(const std::string& orderId) const;
     std::optional<ServiceOrder> service(const std::string& orderId) const;

@@ -1,3 +1,4 @@
+#include "protocol/Cmd.h"
 #include "tools/demo-server/StylingOrderRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
@@ -9,25 +10,26 @@ std::span<const CommandRoute> ordersRoutes() {
     using Roads = StylingOrderRoads;
     static const CommandRoute kRoutes[] = {
         // the user's styling orders
-        {151, "151-requirement-options"},
-        {407, "407-shop-preview"},
-        {4020, "4020-styling-order", &Roads::reservePayOrder},
-        {402, "402-requirement-submitted", &Roads::submitRequirement, Roads::kOptions},
-        {406, "406-opened-wardrobe"},
-        {601, "601-hide-garment"},
-        {409, "409-my-orders", &Roads::myOrders},
-        {149, "149-order-detail", &Roads::orderDetail, Roads::kWardrobe},
-        {148, "148-order-track", &Roads::orderTrack},
-        {147, "147-order-change", &Roads::changeOrder},
-        {150, kMinimalSuccess, &Roads::outfitPictures, Roads::kWardrobe},
-        {99999, "99999-certification-upload", &Roads::photoUpload},
+        {Cmd::kRequirementOptions, "151-requirement-options"},
+        {Cmd::kShopPreview, "407-shop-preview"},
+        {Cmd::kStylingOrder, "4020-styling-order", &Roads::reservePayOrder},
+        {Cmd::kSubmitRequirement, "402-requirement-submitted", &Roads::submitRequirement,
+         Roads::kOptions},
+        {Cmd::kOpenedWardrobe, "406-opened-wardrobe"},
+        {Cmd::kHideGarment, "601-hide-garment"},
+        {Cmd::kMyOrders, "409-my-orders", &Roads::myOrders},
+        {Cmd::kMyOrderDetail, "149-order-detail", &Roads::orderDetail, Roads::kWardrobe},
+        {Cmd::kOrderTrack, "148-order-track", &Roads::orderTrack},
+        {Cmd::kOrderChange, "147-order-change", &Roads::changeOrder},
+        {Cmd::kOrderPhotosBack, kMinimalSuccess, &Roads::outfitPictures, Roads::kWardrobe},
+        {Cmd::kUploadCertification, "99999-certification-upload", &Roads::photoUpload},
         // the stylist's order management
-        {212, "212-order-tabs", &Roads::deskTab, Roads::kWardrobe},
-        {213, "213-order-detail", &Roads::deskDetail, Roads::kWardrobe},
-        {215, "215-requirement-to-dress", &Roads::requirementToDress},
-        {232, "232-order-wardrobe", &Roads::openWardrobe, Roads::kWardrobe},
-        {233, "233-outfit-submitted", &Roads::sendOutfit, Roads::kWardrobe},
-        {216, "216-order-action", &Roads::answerOrder},
+        {Cmd::kOrderTabs, "212-order-tabs", &Roads::deskTab, Roads::kWardrobe},
+        {Cmd::kOrderDetail, "213-order-detail", &Roads::deskDetail, Roads::kWardrobe},
+        {Cmd::kRequirementToDress, "215-requirement-to-dress", &Roads::requirementToDress},
+        {Cmd::kOrderWardrobe, "232-order-wardrobe", &Roads::openWardrobe, Roads::kWardrobe},
+        {Cmd::kSubmitOutfit, "233-outfit-submitted", &Roads::sendOutfit, Roads::kWardrobe},
+        {Cmd::kOrderAction, "216-order-action", &Roads::answerOrder},
     };
     return kRoutes;
 }

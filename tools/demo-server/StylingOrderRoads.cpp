@@ -12,6 +12,7 @@
 
 #include "tools/demo-server/JsonText.h"
 #include "tools/demo-server/OrderBook.h"
+#include "tools/demo-server/OrderPayments.h"
 
 namespace tv::demo {
 namespace {
@@ -67,7 +68,10 @@ rapidjson::Document success() {
 
 Answer send(const rapidjson::Document& answer) { return Answer::json(JsonText::write(answer)); }
 
-OrderBook& book(const RoadCall& call) { return call.state.orders(); }
+OrderBook& book(const RoadCall& call) {
+    OrderPayments::settle(call.state.orders(), call.state.account().ledger());
+    return call.state.orders();
+}
 
 std::string picture(const RoadCall& call, const std::string& name) {
     return call.baseUrl + "/images/" + name;
@@ -224,7 +228,7 @@ Value serviceRow(const OrderBook::ServiceOrder& order, Allocator& allocator) {
     put(row, "orderId", order.orderId, allocator);
     put(row, "NAME", order.detail, allocator);
     put(row, "createDate", order.createDate.substr(0, 10), allocator);
-    put(row, "price", static_cast<double>(order.price), allocator);
+    put(row, "price", order.price, allocator);
     put(row, "photo", std::string(), allocator);
     put(row, "user_role", kRoleComment, allocator);
     put(row, "status", order.status, allocator);
@@ -329,6 +333,7 @@ Answer StylingOrderRoads::submitRequirement(const RoadCall& call) {
     asked.preferred = call.request.member("prior");
     const auto order = book(call).submit(orderId, *requester, *stylist, asked);
     if (!order) return call.refuse("the order id was not handed out or is used");
+    OrderPayments::registerOrder(*order, call.state.account().ledger());
     rapidjson::Document answer = success();
     auto& allocator = answer.GetAllocator();
     Value info(rapidjson::kObjectType);
@@ -377,7 +382,7 @@ Answer StylingOrderRoads::orderDetail(const RoadCall& call) {
         put(info, "ordertime", service->type == 4 ? service->validity : service->createDate,
             allocator);
         put(info, "createtime", service->createDate, allocator);
-        put(info, "price", static_cast<double>(service->price), allocator);
+        put(info, "price", service->price, allocator);
         put(info, "packageType", service->detail, allocator);
         put(info, "effectivePeriod", service->validity, allocator);
         put(info, "mobile", service->detail, allocator);
@@ -640,24 +645,6 @@ Answer StylingOrderRoads::answerOrder(const RoadCall& call) {
     if (action == "doAuthenticateUnPass")
         return changeAnswer(call, orders.certify(orderId, owner, false, reason));
     return call.refuse("unknown \"action\"");
-}
-
-// --- payment
-
-Answer StylingOrderRoads::payInfo(const RoadCall& call) {
-    rapidjson::Document answer;
-    if (!JsonText::parseObject(call.fixture, answer)) return call.refuse("no pay-info fixture");
-    const auto price = book(call).priceOf(call.request.member("orderId"));
-    if (price) {
-        answer.RemoveMember("payMoney");
-        put(answer, "payMoney", *price, answer.GetAllocator());
-    }
-    return send(answer);
-}
-
-Answer StylingOrderRoads::paymentRecorded(const RoadCall& call) {
-    book(call).markPaid(call.request.member("orderId"));
-    return Answer::json(call.fixture);
 }
 
 }  // namespace tv::demo

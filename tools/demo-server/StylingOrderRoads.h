@@ -8,6 +8,7 @@ namespace tv::demo {
 // The styling orders between two demo accounts, answered from the server's OrderBook: the
 // requester's submission, list, detail, track, photo and comment, and the stylist's tabs,
 // detail, composition and answers. Every road refuses a request without the members it needs.
+// The account's payment roads take the money; each road here first marks paid what they took.
 class StylingOrderRoads {
 public:
     // --- the requester
@@ -26,9 +27,6 @@ public:
     static Answer openWardrobe(const RoadCall& call);        // 232, reads the wardrobe
     static Answer sendOutfit(const RoadCall& call);          // 233, reads the wardrobe
     static Answer answerOrder(const RoadCall& call);         // 216
-    // --- payment (the account's commands): the price of a known order, and its payment
-    static Answer payInfo(const RoadCall& call);          // 308
-    static Answer paymentRecorded(const RoadCall& call);  // 309
 
     static constexpr const char* kOptions = "151-requirement-options";
     static constexpr const char* kWardrobe = "139-wardrobe";

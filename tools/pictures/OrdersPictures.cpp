@@ -22,7 +22,8 @@ constexpr PictureRecipe kRecipes[] = {
     // Order rows: a head picture's placeholder, the stars of a comment, the photo frame and the
     // send-back submit button, dimmed until a photo is picked.
     {"orders_avatar.png", 96, 96, Shape::Circle, kSeparator},
-    {"orders_star_on.png", 56, 56, Shape::Glyph, kNone, kAccent, 0, 4, Direction::Left, Glyph::Star},
+    {"orders_star_on.png", 56, 56, Shape::Glyph, kNone, kAccent, 0, 4, Direction::Left,
+     Glyph::Star},
     {"orders_star_off.png", 56, 56, Shape::Glyph, kNone, kSeparator, 0, 4, Direction::Left,
      Glyph::Star},
     {"orders_photo.png", 300, 400, Shape::Glyph, kSeparator, kTextSecondary, 5, 110,

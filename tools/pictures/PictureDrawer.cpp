@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/pictures/AccountGlyphs.h"
 #include "tools/pictures/HomeGlyphs.h"
+#include "tools/pictures/ModelPainter.h"
 #include "tools/pictures/TabGlyphs.h"
 
 namespace pictures {
@@ -57,6 +59,9 @@ void PictureDrawer::draw(const PictureRecipe& recipe) {
             break;
         case Shape::Glyph:
             drawGlyph(recipe);
+            break;
+        case Shape::ModelPiece:
+            ModelPainter::draw(cr(), recipe);
             break;
     }
 }
@@ -188,6 +193,16 @@ void PictureDrawer::drawGlyph(const PictureRecipe& recipe) {
         case Glyph::Flower:
         case Glyph::Search:
             HomeGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
+            return;
+        case Glyph::TickDisc:
+        case Glyph::SwitchOn:
+        case Glyph::SwitchOff:
+        case Glyph::Wallet:
+        case Glyph::Gear:
+        case Glyph::Book:
+        case Glyph::Chat:
+        case Glyph::Shop:
+            AccountGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
             return;
     }
 }
