@@ -3,11 +3,11 @@
 #include "app/DataCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/InputCtrl.h"
-#include "app/Sudoku.h"
 #include "app/TxtInputView.h"
 #include "app/ViewManger.h"
 #include "orders/JuJueListView.h"
 #include "orders/OrderDeskGlobals.h"
+#include "orders/OrderNineGrid.h"
 #include "platform/ui/TextField.h"
 #include "protocol/DarenOrderInfoRes.h"
 #include "protocol/DinDanHandler.h"
@@ -46,11 +46,8 @@ void DapeiCaoZuoDescView::onEnter() {
         picker->initScroll(zengyantype);
         picker->setComplete(field, nullptr);
     });
-    if (tv::Widget* grid = find(center + "Panel_zhaopian/Panel_jiugongge")) {
-        grid->removeAllChildren();
-        grid->addChild(Sudoku::create(DataCenter::getInstance()->m_dapeiImages, this, nullptr,
-                                      Sudoku::kNineGrid2));
-    }
+    OrderNineGrid::show(find(center + "Panel_zhaopian/Panel_jiugongge"),
+                        DataCenter::getInstance()->m_dapeiImages, this, Sudoku::kNineGrid2);
     if (field) {
         m_giftInput =
             InputCtrl::create(field, nullptr, nullptr, "UnActive.png", "Active.png", "Error.png");
@@ -84,10 +81,11 @@ void DapeiCaoZuoDescView::onExit() {
     ViewBase::onExit();
 }
 
-// Without a requirement (it never reached the composition) the labels stay as laid out.
+// Without a requirement of this order (it never reached the composition) the labels stay as
+// laid out.
 void DapeiCaoZuoDescView::showRequirement() {
     const DarenOrderInfoRes* record = DataCenter::getInstance()->m_darenOrderInfo.get();
-    if (!record) return;
+    if (!record || (!record->orderId.empty() && record->orderId != orderId())) return;
     const std::string info = std::string(kCenter) + "Panel_1/";
     setText(info + "Label_name", record->name);
     setText(info + "Label_tianqi1", getUtf8(record->weather, 2));

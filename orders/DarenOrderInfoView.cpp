@@ -5,9 +5,9 @@
 #include "app/AppConfig.h"
 #include "app/DataCenter.h"
 #include "app/GlobalUtils.h"
-#include "app/Sudoku.h"
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
+#include "orders/OrderNineGrid.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RelativeLayoutParameter.h"
 #include "platform/ui/ScrollView.h"
@@ -114,10 +114,8 @@ void DarenOrderInfoView::showOutfit(int steps) {
     tv::Widget* outfit = find("Panel_70/ScrollView_fushi/Panel_zhaopian");
     if (outfit) outfit->setVisible(true);
     if (tv::Widget* open = find("Panel_70/ScrollView_fushi/Panel_center")) open->setVisible(false);
-    if (tv::Widget* grid = find("Panel_70/ScrollView_fushi/Panel_zhaopian/Panel_jiugongge")) {
-        grid->removeAllChildren();
-        grid->addChild(Sudoku::create(m_orderInfo->gridImages, this, nullptr, Sudoku::kNineGrid));
-    }
+    OrderNineGrid::show(find("Panel_70/ScrollView_fushi/Panel_zhaopian/Panel_jiugongge"),
+                        m_orderInfo->gridImages, this, Sudoku::kNineGrid);
     loadImage("Panel_70/ScrollView_fushi/Panel_zhaopian/Image_zhenrenxiu",
               m_orderInfo->outfitImageUrl);
     showButtons(false, false);

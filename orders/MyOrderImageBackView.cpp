@@ -1,8 +1,8 @@
 #include "orders/MyOrderImageBackView.h"
 
 #include "app/GlobalUtils.h"
-#include "app/Sudoku.h"
 #include "app/TipsManager.h"
+#include "orders/OrderNineGrid.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/ui/ImageView.h"
 #include "protocol/CommonHandler.h"
@@ -41,8 +41,7 @@ void MyOrderImageBackView::onExit() {
 }
 
 void MyOrderImageBackView::onUpdataView(const std::vector<std::string>& urls) {
-    if (tv::Widget* holder = find("Panel_zhaopian/Panel_zhaopian"))
-        holder->addChild(Sudoku::create(urls, this, nullptr, Sudoku::kNineGrid));
+    OrderNineGrid::show(find("Panel_zhaopian/Panel_zhaopian"), urls, this, Sudoku::kNineGrid);
 }
 
 void MyOrderImageBackView::onDelayBack(const std::string& path) {

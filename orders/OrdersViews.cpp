@@ -2,11 +2,13 @@
 
 #include "app/ViewManger.h"
 #include "orders/DapeiCaoZuoDescView.h"
+#include "orders/DapeiCaoZuoView.h"
 #include "orders/DapeiTableView.h"
 #include "orders/DapeiTableYulanView.h"
 #include "orders/DarenOrderInfoView.h"
 #include "orders/DingdanSubmitOkView.h"
 #include "orders/JuJueListView.h"
+#include "orders/MingrenOrderGMView.h"
 #include "orders/MyOrderCommentView.h"
 #include "orders/MyOrderImageBackView.h"
 #include "orders/MyOrderInfoView.h"
@@ -27,7 +29,9 @@ void registerOrdersViews(ViewManger& views) {
     views.registerView<MyOrderImageBackView>();
     views.registerView<MyOrderCommentView>();
     views.registerView<OrderGMView>();
+    views.registerView<MingrenOrderGMView>();
     views.registerView<DarenOrderInfoView>();
+    views.registerView<DapeiCaoZuoView>();
     views.registerView<DapeiCaoZuoDescView>();
     views.registerView<JuJueListView>();
     views.registerView<YiGuiOrderInfoView>();

@@ -74,6 +74,58 @@ def stylist_desk():
     ])
 
 
+def celebrity_done_row():
+    return panel("Panel_1", [0, 0], [720, 165], [
+        image("Image_head", [70, 100], [88, 88], "orders_avatar.png"),
+        left_text("Label_name", 130, 130, "", 28, MAIN, width=300),
+        left_text("Label_xiadanshijian", 130, 90, "下单", 22, SECONDARY),
+        left_text("Label_xiadanshijian1", 190, 90, "", 22, SECONDARY, width=200),
+        left_text("Label_zuihoushijian", 130, 50, "完成", 22, SECONDARY),
+        left_text("Label_zuihoushijian1", 190, 50, "", 22, SECONDARY, width=200),
+        text("Label_zhuangtai", [640, 130], "", 24, ACCENT),
+        separator("Image_line", 0),
+    ], WHITE, touchEnabled=True)
+
+
+def certification_row():
+    return panel("Panel_dairenzheng", [0, 0], [720, 595], [
+        image("Image_head", [70, 545], [80, 80], "orders_avatar.png"),
+        left_text("Label_name", 130, 545, "", 28, MAIN, width=300),
+        small_button("Button_28_0_3", [620, 545], "查看详情", primary=False, size=(150, 56)),
+        panel("Panel_zhaopian", [0, 95], [720, 400], [
+            image("Image_zhenrenxiu", [170, 200], [300, 400], "orders_photo.png"),
+            panel("Panel_jiugongge", [340, 20], [360, 360], colour=BACKGROUND),
+        ]),
+        small_button("Button_28_0_1", [200, 48], "认证不通过", primary=False, size=(240, 68)),
+        small_button("Button_28_0_2", [520, 48], "认证通过", size=(240, 68)),
+        separator("Image_line", 0),
+    ], WHITE, layoutParameter=top_left(0, 575))
+
+
+def celebrity_desk():
+    reply = waiting_row([small_button("Button_jujue", [560, 36], "拒绝", primary=False, size=(110, 56)),
+                         small_button("Button_jieshou", [660, 36], "接受", size=(100, 56))])
+    dress = waiting_row([small_button("Button_chuanda", [640, 36], "去穿搭", size=(130, 56))])
+    tabs = [text(name, [90 + i * 180, 45], title, 28, "#A6A6A6", touchEnabled=True)
+            for i, (name, title) in enumerate([("Label_1", "待回复"), ("Label_2", "待穿搭"),
+                                               ("Label_3", "待认证"), ("Label_4", "已完成")])]
+    menu = panel("Panel_caidan", [0, 1090], [720, 90],
+                 tabs + [image("Image_15", [90, 4], [180, 6], "orders_timeline.png")], WHITE)
+    return root("Panel_mingren_dingdan", [
+        scroll("ScrollView_center", [0, 110], [720, 980], [
+            header(),
+            panel("Panel_daihuifu", [0, 0], [720, 165], [reply], layoutParameter=top_left(0, 80)),
+            panel("Panel_dachuanda", [0, 0], [720, 165], [dress], layoutParameter=top_left(0, 245)),
+            panel("Panel_yiwancheng", [0, 0], [720, 165], [celebrity_done_row()],
+                  layoutParameter=top_left(0, 410)),
+            certification_row(),
+        ]),
+        menu,
+        nav_bar("订单管理"),
+        reject_panel("请输入拒绝原因 （50字以内）"),
+    ])
+
+
 def requirement_block(name, y, extra=()):
     fields = [("季节", "Label_jijie1"), ("场合", "Label_jiudian1"), ("风格", "Label_jiuhui1"),
               ("身份", "Label_zhuren1"), ("天气", "Label_tianqi1"), ("温度", "Label_wendu1")]
@@ -185,6 +237,7 @@ def service_detail(option_title, validity_title):
 
 
 write("2_NewUi_daren_dingdanuanli", stylist_desk())
+write("2_NewUi_mingren_dingdanguanli", celebrity_desk())
 write("2_NewUi_daren_dingdanxiangqing", daren_detail())
 write("2_NewUi_chuandacaozuo2", gift_words())
 write("2_NewUi_yigui_dingdanxiangqing", service_detail("套餐", "有效期"))

@@ -15,6 +15,10 @@ constexpr PictureRecipe kRecipes[] = {
     // The requirement form: category tabs, a garment cell's placeholder, the "more" arrow and the
     // pop-up items (chosen and not).
     {"orders_tab.png", 140, 80, Shape::RoundedBox, kWhite, kSeparator, 2, 12},
+    {"orders_tab_on.png", 140, 80, Shape::RoundedBox, withAlpha(kAccent, 0.14), kAccent, 3, 12},
+    // The mark of a garment the virtual model can wear.
+    {"orders_wearable.png", 40, 40, Shape::Glyph, kNone, kAccent, 5, 8, Direction::Left,
+     Glyph::Check},
     {"orders_cell.png", 160, 204, Shape::RoundedBox, kSeparator, kNone, 0, 10},
     {"orders_more.png", 60, 60, Shape::Arrow, kNone, kTextSecondary, 4, 20, Direction::Right},
     {"icon2.png", 200, 80, Shape::RoundedBox, kWhite, kSeparator, 2, 12},
