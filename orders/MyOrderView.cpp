@@ -161,11 +161,17 @@ void MyOrderView::onEnter() {
     ViewBase::onEnter();
     if (!createRootWidget(kLayout)) return;
     setFullScreen(rootWidget());
-    bindBack();
+    // The back button and the tabs act as soon as they are touched.
+    if (tv::Widget* back = find(kBackButton)) {
+        addTempChild(back, kBackTag);
+        bindOnFirstTouch(back, [this] { onBackKey(); });
+    }
     for (int k = 1; k <= 4; ++k) {
         auto* tab = find<tv::Text>("Panel_caidan/Label_" + std::to_string(k));
         m_tabs.push_back(tab);
-        bindClick(tab, k + 1, [this, k] { changeTab(k - 1); });
+        if (!tab) continue;
+        addTempChild(tab, k + 1);
+        bindOnFirstTouch(tab, [this, k] { changeTab(k - 1); });
     }
     m_indicator = find("Panel_caidan/Image_15");
     if (m_indicator) m_indicatorX = m_indicator->position().x;
@@ -189,17 +195,6 @@ void MyOrderView::onExit() {
     m_stylingTemplate.reset();
     stopListening();
     ViewBase::onExit();
-}
-
-// The back button and the tabs act as soon as they are touched.
-void MyOrderView::onClickHandler(tv::Widget* sender, tv::TouchEventType type) {
-    if (type != tv::TouchEventType::Began) return;
-    const int tag = getTagTempChild(sender);
-    if (tag == kBackTag) {
-        onBackKey();
-    } else if (tag >= 2 && tag <= 5) {
-        changeTab(tag - 2);
-    }
 }
 
 void MyOrderView::request(int pageValue) {

@@ -32,7 +32,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onClickHandler(tv::Widget* sender, tv::TouchEventType type) override;
 
     int currentStatus() const { return m_status; }
     int shownCount() const { return m_shown; }
