@@ -9,8 +9,9 @@ TABS = [("Button_shangyi", "上衣"), ("Button_kuzi", "裤子"), ("Button_qunzi"
 def option_row(name, y, title, more=False, height=100):
     children = [left_text("Label_title", 24, height / 2, title, 28, GREY)]
     for i, label in enumerate(OPTION_NAMES):
-        children.append(text(label, [190 + i * 104, height / 2], "选项", 26, MAIN,
-                             touchEnabled=True))
+        # Hidden until an option fills the label.
+        children.append(text(label, [190 + i * 104, height / 2], "", 26, MAIN,
+                             touchEnabled=True, visible=False))
     if more:
         children.append(widget("Button", "Btn_qianjin", position=[680, height / 2],
                                size=[60, 60], adaptSize=False, normal="orders_more.png"))
