@@ -91,8 +91,9 @@ protected:
 template <class Row>
 DataCheck tabFilled(std::function<void(const Row&)> check) {
     return with<OrderGMTabRes<Row>>([check](const OrderGMTabRes<Row>& tab) {
-        EXPECT_EQ(tab.count, 2);
-        ASSERT_EQ(tab.rows.size(), 2u);
+        // The two seeded here and the server's own one of each state.
+        EXPECT_EQ(tab.count, 3);
+        ASSERT_EQ(tab.rows.size(), 3u);
         check(*tab.rows[0]);
     });
 }

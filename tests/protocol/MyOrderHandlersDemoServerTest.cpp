@@ -33,7 +33,7 @@ protected:
 };
 
 // The server's seeded orders of user 57: a finished order (DP201506010001 with 苏苏), a rejected
-// one, and one service order of each kind.
+// one, four on their way, and one service order of each kind.
 TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
     tv::demo::OrderBook& book = m_server.state().orders();
     const std::string sent = book.reservePayOrder();
@@ -45,17 +45,22 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
     ASSERT_TRUE(tv::FileUtils::getInstance()->writeStringToFile("picture bytes", photo));
     const std::vector<Road> roads = {
         {"list",
-         [](NetHttp& net) { net.queryMyOrderList(0, 0, 10); },
+         [](NetHttp& net) { net.queryMyOrderList(0, 0, 20); },
          {Cmd::kMyOrders},
          MyOrderListHandler::kMyOrderListSuccess,
          with<MyOrderListRes>([sent](const MyOrderListRes& list) {
-             ASSERT_EQ(list.count, 7);
+             ASSERT_EQ(list.count, 11);
              EXPECT_EQ(list.orders[0].orderId, sent);
              EXPECT_EQ(list.orders[0].uncertified, 1);  // its photo is still to be sent
-             EXPECT_EQ(list.orders[1].orderId, "DP201506020002");
-             EXPECT_EQ(list.orders[1].status, 4);
-             EXPECT_EQ(list.orders[3].orderType, 8);
-             EXPECT_DOUBLE_EQ(list.orders[4].price, 12.5);
+             const auto row = [&list](const std::string& id) {
+                 for (const MyOrderSingle& order : list.orders)
+                     if (order.orderId == id) return order;
+                 ADD_FAILURE() << "no row " << id;
+                 return MyOrderSingle();
+             };
+             EXPECT_EQ(row("DP201506020002").status, 4);
+             EXPECT_EQ(row("PZ201506050001").orderType, 8);
+             EXPECT_DOUBLE_EQ(row("YG201506010001").price, 12.5);
          })},
         {"cancel",
          [](NetHttp& net) { net.queryMyOrderChange("YG201506010001", 1, "late"); },

@@ -103,6 +103,7 @@ void OrderBook::seed() {
         m_placed.push_back(order->orderId);
         m_orders[order->orderId] = *order;
     }
+    seedDesks();
     const ServiceOrder services[] = {
         {"YG201506010001", 57, 10, 0, 12.5, "2015-06-05 10:00:00", "豪华衣柜装饰", "一年"},
         {"ZH201506030001", 57, 4, 1, 10, "2015-06-03 14:30:00", "13800000061", "2015-06-03"},
@@ -110,6 +111,66 @@ void OrderBook::seed() {
         {"PZ201506050001", 57, 8, 0, 60, "2015-06-05 16:10:00", "付费拍照 2 张", ""},
     };
     for (const ServiceOrder& service : services) m_services[service.orderId] = service;
+}
+
+// Orders of the stylist 58 and the celebrity 59 in every state of their desks, some of them
+// the demo user's, so either side can be played from its start.
+void OrderBook::seedDesks() {
+    struct Seed {
+        const char* orderId;
+        int requester;
+        int stylist;
+        int status;
+        int photo;
+        const char* date;
+        Requirement requirement;
+    };
+    const Requirement commute{"春", "上班", "简约", "白领", "晴", "20", "想要通勤穿的，干练一点。",
+                              "",   ""};
+    const Requirement trip{
+        "夏", "约会", "甜美", "学生", "晴", "28", "周末出游，想要舒服一点的搭配。", "", ""};
+    const Seed seeds[] = {
+        {"DP201506030003", 57, 58, kPaid, kNoPhoto, "2015-06-03 10:20:00", commute},
+        {"DP201506030004", 1001, 58, kPaid, kNoPhoto, "2015-06-03 11:00:00", trip},
+        {"DP201506040005", 1004, 58, kAccepted, kNoPhoto, "2015-06-04 09:30:00", commute},
+        {"DP201506050006", 57, 58, kOutfitSent, kNoPhoto, "2015-06-05 08:10:00", trip},
+        {"DP201506050007", 57, 1001, kAwaitingComment, kPhotoSent, "2015-06-05 09:40:00", trip},
+        {"DP201506060008", 1002, 59, kPaid, kNoPhoto, "2015-06-06 14:00:00", trip},
+        {"DP201506060009", 1003, 59, kAccepted, kNoPhoto, "2015-06-06 15:30:00", commute},
+        {"DP201506070010", 57, 59, kOutfitSent, kPhotoSent, "2015-06-07 10:00:00", trip},
+        {"DP201506070011", 1004, 59, kDone, kPhotoSent, "2015-06-07 12:00:00", commute},
+    };
+    for (const Seed& seed : seeds) {
+        StylingOrder order;
+        order.orderId = seed.orderId;
+        order.requester = seed.requester;
+        order.stylist = seed.stylist;
+        order.price = stylistPrice(seed.stylist);
+        order.status = seed.status;
+        order.photo = seed.photo;
+        order.createDate = seed.date;
+        order.requirement = seed.requirement;
+        const std::string day = std::string(seed.date).substr(0, 11);
+        order.log = {{kStepPlaced, 0, seed.requester, seed.date},
+                     {kStepPaid, 0, seed.requester, seed.date}};
+        if (seed.status != kPaid)
+            order.log.push_back({kStepAccepted, 0, seed.stylist, day + "16:00:00"});
+        if (seed.status != kPaid && seed.status != kAccepted) {
+            order.garments = {2001, 2002, 2004};
+            order.giftWords = "这种风格很适合你，建议以后就这样穿吧。";
+            order.log.push_back({kStepDressed, 0, seed.stylist, day + "18:00:00"});
+        }
+        if (seed.photo == kPhotoSent)
+            order.log.push_back({kStepCertification, kPhotoSent, seed.requester, day + "20:00:00"});
+        if (seed.status == kDone) {
+            order.commented = 1;
+            order.score = 5;
+            order.comment = "很喜欢，谢谢！";
+            order.log.push_back({kStepDone, 0, seed.requester, day + "21:00:00"});
+        }
+        m_placed.push_back(order.orderId);
+        m_orders[order.orderId] = order;
+    }
 }
 
 OrderBook::StylingOrder* OrderBook::find(const std::string& orderId) {

@@ -132,6 +132,7 @@ public:
 private:
     std::string now() const;
     void seed();
+    void seedDesks();
     StylingOrder* find(const std::string& orderId);
     const StylingOrder* find(const std::string& orderId) const;
     void addStep(StylingOrder& order, int step, int identity, int actor);
