@@ -7,7 +7,19 @@
 
 // One line of a tour (desktop/TOUR_FORMAT.md).
 struct TourCommand {
-    enum class Kind { Wait, Tap, TapAt, Hold, Key, Type, Screenshot, Expect, ExpectNot, Open };
+    enum class Kind {
+        Wait,
+        Tap,
+        TapAt,
+        Hold,
+        Key,
+        Type,
+        Screenshot,
+        Expect,
+        ExpectNot,
+        Open,
+        Login
+    };
     enum class Key { Back, Backspace, Return };
 
     Kind kind = Kind::Wait;
