@@ -137,7 +137,9 @@ void DapeiTableView::bindShell() {
     }
     m_tabs = std::make_unique<TabBarCtrl>();
     m_tabs->setItems(tabs);
+    m_tabs->setSkins("orders_tab.png", "orders_tab_on.png");
     m_tabs->setSelectedIndex(0);
+    m_tabs->updateSkinsShow();
     m_tabs->m_onChange = [this](TabBarCtrl* bar) { onTabChange(bar); };
     if (tv::Widget* note = find("Panel_beizhukuang")) note->setVisible(false);
 }

@@ -63,6 +63,7 @@ void MyOrderCommentView::bindInput() {
     field->setContentSize(scroll->contentSize());
     field->setTextAreaSize(scroll->contentSize());
     field->setTextHorizontalAlignment(tv::TextHAlign::Left);
+    field->setTextVerticalAlignment(tv::TextVAlign::Top);
     field->setMaxLengthEnabled(true);
     field->setMaxLength(kMaxLength);
     if (!m_input) return;

@@ -2,9 +2,9 @@
 
 #include "app/GlobalUtils.h"
 #include "app/OrderPayVo.h"
-#include "app/Sudoku.h"
 #include "app/ViewManger.h"
 #include "orders/OrderHandOver.h"
+#include "orders/OrderNineGrid.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kCenter = "ScrollView_center/";
 constexpr tv::Color3B kGreyTitle{153, 153, 153};
+// Where the outfit's nine-grid goes in the picture panel, beside the photo.
+const tv::Rect kGridBox(10, 10, 400, 400);
 
 ViewManger* views() { return ViewManger::getInstance(); }
 
@@ -177,7 +179,7 @@ void MyOrderInfoView::showFailedCertification(const MyOrderInfoBack& order) {
     moveDown(find(center + "Panel_3"));
     tv::Widget* pictures = find(center + "Panel_zhaopian");
     if (pictures) {
-        pictures->addChild(Sudoku::create(order.garmentImages, this, nullptr, Sudoku::kNineGrid));
+        OrderNineGrid::add(pictures, kGridBox, order.garmentImages, this, Sudoku::kNineGrid);
         pictures->setVisible(true);
     }
     if (!order.collocationImageUrl.empty())

@@ -119,6 +119,9 @@ void OrderDeskView::openReject(const std::string& orderId, RejectMode mode) {
     m_rejectMode = mode;
     if (m_reason) m_reason->setString("");
     if (!m_rejectPanel) return;
+    if (findOptional(m_rejectPanel, "Label_title"))
+        setText(m_rejectPanel, "Label_title",
+                mode == kFailCertification ? "认证不通过" : "拒绝订单");
     m_rejectPanel->setVisible(true);
     onRejectPanelShown(true);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Sudoku.h"
+#include "platform/engine/Geometry.h"
 
 namespace tv {
 class Node;
@@ -16,8 +17,13 @@ class OrderNineGrid {
 public:
     static Sudoku* show(tv::Widget* container, const std::vector<std::string>& urls,
                         tv::Node* previewParent, Sudoku::SudukuType type);
-    // The scale that fits the grid's box into the container (never above 1).
-    static float fitScale(const tv::Widget& container);
+    // The same into a part of the container (its bottom left corner and size), keeping what
+    // the container holds.
+    static Sudoku* add(tv::Widget* container, const tv::Rect& box,
+                       const std::vector<std::string>& urls, tv::Node* previewParent,
+                       Sudoku::SudukuType type);
+    // The scale that fits the grid into a box (never above 1).
+    static float fitScale(const tv::Size& box);
 
     static constexpr float kGridSide = 672;
 };

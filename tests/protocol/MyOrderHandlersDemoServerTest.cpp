@@ -49,7 +49,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          {Cmd::kMyOrders},
          MyOrderListHandler::kMyOrderListSuccess,
          with<MyOrderListRes>([sent](const MyOrderListRes& list) {
-             ASSERT_EQ(list.count, 11);
+             ASSERT_EQ(list.count, 12);
              EXPECT_EQ(list.orders[0].orderId, sent);
              EXPECT_EQ(list.orders[0].uncertified, 1);  // its photo is still to be sent
              const auto row = [&list](const std::string& id) {

@@ -106,7 +106,7 @@ void OrderBook::seed() {
     seedDesks();
     const ServiceOrder services[] = {
         {"YG201506010001", 57, 10, 0, 12.5, "2015-06-05 10:00:00", "豪华衣柜装饰", "一年"},
-        {"ZH201506030001", 57, 4, 1, 10, "2015-06-03 14:30:00", "13800000061", "2015-06-03"},
+        {"ZH201506030001", 57, 4, 0, 10, "2015-06-03 14:30:00", "13800000061", "2015-06-03"},
         {"PL201506040001", 57, 7, 7, 15, "2015-06-04 08:45:00", "批量抠图 5 张", ""},
         {"PZ201506050001", 57, 8, 0, 60, "2015-06-05 16:10:00", "付费拍照 2 张", ""},
     };
@@ -139,6 +139,7 @@ void OrderBook::seedDesks() {
         {"DP201506060009", 1003, 59, kAccepted, kNoPhoto, "2015-06-06 15:30:00", commute},
         {"DP201506070010", 57, 59, kOutfitSent, kPhotoSent, "2015-06-07 10:00:00", trip},
         {"DP201506070011", 1004, 59, kDone, kPhotoSent, "2015-06-07 12:00:00", commute},
+        {"DP201506080012", 57, 59, kOutfitSent, kPhotoFailed, "2015-06-08 09:00:00", commute},
     };
     for (const Seed& seed : seeds) {
         StylingOrder order;
@@ -160,8 +161,15 @@ void OrderBook::seedDesks() {
             order.giftWords = "这种风格很适合你，建议以后就这样穿吧。";
             order.log.push_back({kStepDressed, 0, seed.stylist, day + "18:00:00"});
         }
-        if (seed.photo == kPhotoSent)
+        if (seed.photo != kNoPhoto) {
+            order.photoPicture = "outfit-1.jpg";
             order.log.push_back({kStepCertification, kPhotoSent, seed.requester, day + "20:00:00"});
+        }
+        if (seed.photo == kPhotoFailed) {
+            order.photoPicture = "outfit-2.jpg";
+            order.message = "照片有点模糊，看不清搭配的细节，请重新拍一张。";
+            order.log.push_back({kStepCertification, kPhotoFailed, seed.stylist, day + "21:00:00"});
+        }
         if (seed.status == kDone) {
             order.commented = 1;
             order.score = 5;

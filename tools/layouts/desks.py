@@ -47,14 +47,14 @@ def reject_panel(placeholder):
                    textColor=MAIN, areaSize=[592, 140], hAlign="left", vAlign="top",
                    maxLength=50, maxLengthEnabled=True),
         ], "#F6F4F8", touchEnabled=True),
-        button("Button_fasong", [360, 420], "发送"),
+        button("Button_fasong", [360, 452], "发送"),
     ], card_y=380)
 
 
 def stylist_desk():
-    reply = waiting_row([small_button("Button_jujue", [560, 36], "拒绝", primary=False, size=(110, 56)),
-                         small_button("Button_jieshou", [660, 36], "接受", size=(100, 56))])
-    dress = waiting_row([small_button("Button_chuanda", [640, 36], "去穿搭", size=(130, 56))])
+    reply = waiting_row([small_button("Button_jujue", [516, 36], "拒绝", primary=False, size=(110, 56)),
+                         small_button("Button_jieshou", [636, 36], "接受", size=(110, 56))])
+    dress = waiting_row([small_button("Button_chuanda", [626, 36], "去穿搭", size=(130, 56))])
     tabs = [text(name, [120 + i * 240, 45], title, 28, "#A6A6A6", touchEnabled=True)
             for i, (name, title) in enumerate([("Label_huifu", "待回复"), ("Label_chuanda", "待穿搭"),
                                                ("Label_wancheng", "已完成")])]
@@ -103,9 +103,9 @@ def certification_row():
 
 
 def celebrity_desk():
-    reply = waiting_row([small_button("Button_jujue", [560, 36], "拒绝", primary=False, size=(110, 56)),
-                         small_button("Button_jieshou", [660, 36], "接受", size=(100, 56))])
-    dress = waiting_row([small_button("Button_chuanda", [640, 36], "去穿搭", size=(130, 56))])
+    reply = waiting_row([small_button("Button_jujue", [516, 36], "拒绝", primary=False, size=(110, 56)),
+                         small_button("Button_jieshou", [636, 36], "接受", size=(110, 56))])
+    dress = waiting_row([small_button("Button_chuanda", [626, 36], "去穿搭", size=(130, 56))])
     tabs = [text(name, [90 + i * 180, 45], title, 28, "#A6A6A6", touchEnabled=True)
             for i, (name, title) in enumerate([("Label_1", "待回复"), ("Label_2", "待穿搭"),
                                                ("Label_3", "待认证"), ("Label_4", "已完成")])]
@@ -151,29 +151,29 @@ def daren_detail():
     steps = []
     captions = ["下单时间", "接单时间", "穿搭时间", "评论时间"]
     for i in range(1, 5):
-        steps.append(panel("Panel_genzhong" + str(i), [0, 0], [340, 70], [
-            left_text("Label_neirong", 20, 50, captions[i - 1], 22, GREY),
-            left_text("Label_riqi", 20, 22, "", 20, MAIN, width=180),
-            left_text("Label_time", 200, 22, "", 20, MAIN, width=130),
-        ], layoutParameter=top_left(0, (i - 1) * 75)))
-    steps.append(panel("Panel_anniu", [0, 0], [340, 90], [
-        small_button("Button_jieshou", [100, 45], "接受订单", size=(160, 64)),
-        small_button("Button_jujue", [260, 45], "拒绝", primary=False, size=(120, 64)),
-        small_button("Button_chuanda", [100, 45], "去穿搭", size=(160, 64)),
-    ], layoutParameter=top_left(0, 310)))
+        steps.append(panel("Panel_genzhong" + str(i), [0, 0], [200, 90], [
+            left_text("Label_neirong", 20, 72, captions[i - 1], 22, GREY),
+            left_text("Label_riqi", 20, 44, "", 20, MAIN, width=170),
+            left_text("Label_time", 20, 18, "", 20, SECONDARY, width=170),
+        ], layoutParameter=top_left(0, (i - 1) * 95)))
+    steps.append(panel("Panel_anniu", [0, 0], [200, 170], [
+        small_button("Button_jieshou", [100, 125], "接受订单", size=(170, 64)),
+        small_button("Button_jujue", [100, 45], "拒绝", primary=False, size=(170, 64)),
+        small_button("Button_chuanda", [100, 125], "去穿搭", size=(170, 64)),
+    ], layoutParameter=top_left(0, 390)))
     cell = image("Image_1", [0, 0], [160, 204], "orders_cell.png", anchor=[0, 0],
                  layoutParameter=top_left(0, 0))
-    outfit = panel("Panel_zhaopian", [0, 0], [360, 760], [
-        panel("Panel_jiugongge", [0, 380], [360, 380]),
-        image("Image_zhenrenxiu", [180, 190], [260, 350], "orders_photo.png"),
+    outfit = panel("Panel_zhaopian", [0, 0], [515, 790], [
+        panel("Panel_jiugongge", [0, 390], [390, 390]),
+        image("Image_zhenrenxiu", [200, 190], [260, 360], "orders_photo.png"),
     ], layoutParameter=top_left(0, 0))
     return root("Panel_daren_xiangqing", [
         requirement_block("Panel_1_0", 860),
         panel("Panel_70", [0, 0], [720, 850], [
             left_text("Label_83", 24, 820, "", 24, GREY, width=400),
-            scroll("ScrollView_liucheng", [0, 0], [350, 790], steps),
-            scroll("ScrollView_fushi", [350, 0], [370, 790], [
-                panel("Panel_center", [0, 0], [370, 790], [cell], layoutType="relative",
+            scroll("ScrollView_liucheng", [0, 0], [200, 790], steps),
+            scroll("ScrollView_fushi", [205, 0], [515, 790], [
+                panel("Panel_center", [0, 0], [515, 790], [cell], layoutType="relative",
                       layoutParameter=top_left(0, 0)),
                 outfit,
             ]),
@@ -182,10 +182,22 @@ def daren_detail():
     ])
 
 
+def without_head(children):
+    kept = []
+    for child in children:
+        if child["name"] == "Image_head":
+            continue
+        if child["name"] in ("Label_name", "Label_dingdanhao", "Label_dingdanhao1"):
+            child = dict(child, position=[child["position"][0] - 106, child["position"][1]])
+        kept.append(child)
+    return kept
+
+
 def gift_words():
     items = [
-        panel("Panel_1", [0, 0], [720, 310], requirement_block("x", 0)["children"], WHITE,
-              layoutParameter=top_left(0, 0)),
+        # The step shows the requirement without the requester's picture.
+        panel("Panel_1", [0, 0], [720, 310], without_head(requirement_block("x", 0)["children"]),
+              WHITE, layoutParameter=top_left(0, 0)),
         panel("Panel_zhaopian", [0, 0], [720, 400], [panel("Panel_jiugongge", [180, 10], [360, 380])],
               WHITE, layoutParameter=top_left(0, 330)),
         panel("Panel_jujueyuanyin", [0, 0], [720, 90], [

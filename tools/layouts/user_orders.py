@@ -2,8 +2,8 @@ from orders_kit import *
 
 
 def row_buttons():
-    return [small_button("Button_1", [470, 40], "订单跟踪", primary=False),
-            small_button("Button_2", [630, 40], "付款")]
+    return [small_button("Button_1", [452, 40], "订单跟踪", primary=False),
+            small_button("Button_2", [612, 40], "付款")]
 
 
 def my_orders():
@@ -21,8 +21,8 @@ def my_orders():
         text("Label_zhuangtai", [640, 150], "", 26, ACCENT),
         left_text("Label_jiage_0", 24, 40, "", 28, ALERT, width=200),
         separator("Image_line", 0),
-        small_button("Button_1", [630, 40], "付款"),
-        small_button("Button_2", [470, 40], "取消订单", primary=False),
+        small_button("Button_1", [612, 40], "付款"),
+        small_button("Button_2", [452, 40], "取消订单", primary=False),
     ], WHITE, layoutParameter=top_left(0, 200), touchEnabled=True)
     tabs = [text("Label_" + str(k), [90 + (k - 1) * 180, 45], title, 28,
                  ACCENT if k == 1 else "#808080", touchEnabled=True)
@@ -60,28 +60,30 @@ def order_detail():
             left_text("Label_num", 180, 80, "", 24, MAIN, width=500),
             left_text("Label_neirong", 24, 34, "", 28, ACCENT, width=672),
         ], WHITE, layoutParameter=top_left(0, 150)),
-        panel("Panel_3", [0, 0], [720, 80], [
-            left_text("Label_title", 24, 40, "订单跟踪", 28, MAIN),
-            image("Image_more", [680, 40], [50, 50], "orders_more.png"),
-        ], WHITE, layoutParameter=top_left(0, 310), touchEnabled=True),
+        value_row("Panel_yigui", 310, "衣柜"),
+        value_row("Panel_jijie", 390, "季节"),
+        value_row("Panel_changhe", 470, "场合"),
+        value_row("Panel_fengge", 550, "风格"),
+        value_row("Panel_shenfen", 630, "身份"),
+        value_row("Panel_beizhu", 710, "备注"),
+        # The reason takes the tracking row's place; a failed certification moves the tracking
+        # row and the pictures 100 down.
         panel("Panel_2", [0, 0], [720, 100], [
             panel("Panel_jujueliyou", [0, 0], [720, 100], [
                 left_text("Label_t", 24, 70, "原因", 24, GREY),
                 left_text("Label_liyou", 24, 32, "", 24, ALERT, width=672),
             ]),
-        ], WHITE, layoutParameter=top_left(0, 400), visible=False),
-        value_row("Panel_yigui", 400, "衣柜"),
-        value_row("Panel_jijie", 480, "季节"),
-        value_row("Panel_changhe", 560, "场合"),
-        value_row("Panel_fengge", 640, "风格"),
-        value_row("Panel_shenfen", 720, "身份"),
-        value_row("Panel_beizhu", 800, "备注"),
+        ], WHITE, layoutParameter=top_left(0, 800), visible=False),
+        panel("Panel_3", [0, 0], [720, 80], [
+            left_text("Label_title", 24, 40, "订单跟踪", 28, MAIN),
+            image("Image_more", [680, 40], [50, 50], "orders_more.png"),
+        ], WHITE, layoutParameter=top_left(0, 800), touchEnabled=True),
         panel("Panel_zhaopian", [0, 0], [720, 420], [
-            image("Image_zhenrenxiu", [560, 210], [240, 320], "orders_photo.png"),
+            image("Image_zhenrenxiu", [570, 210], [260, 360], "orders_photo.png"),
         ], WHITE, layoutParameter=top_left(0, 890), visible=False),
     ]
     return root("Panel_dingdanxiangqing", [
-        scroll("ScrollView_center", [0, 110], [720, 1070], items, inner=[720, 1320]),
+        scroll("ScrollView_center", [0, 110], [720, 1070], items, inner=[720, 1220]),
         panel("Panel_quxiao", [0, 0], [720, 110], [
             button("Button_quxiao", [190, 55], "取消订单", (320, 88), primary=False),
             button("Button_fukuan", [530, 55], "付款", (320, 88)),
