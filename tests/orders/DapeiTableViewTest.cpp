@@ -144,7 +144,7 @@ TEST_F(DapeiTableViewTest, SeasonLabelsFollowTheNumberOfSeasonsAndAllTakesEveryO
         std::string allIds;
     };
     for (const Case& c : {Case{3, 3, false, ""}, Case{4, 4, true, "11,12,13,14"},
-                         Case{5, 4, true, "11,12,13,14"}}) {
+                          Case{5, 4, true, "11,12,13,14"}}) {
         SCOPED_TRACE(c.seasons);
         DapeiTableView* form = openForm(options(c.seasons));
         ASSERT_TRUE(tap(kNext));

@@ -1,6 +1,7 @@
 #include "tools/demo-server/DemoServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <optional>
@@ -91,6 +92,12 @@ bool DemoServer::start(int port) {
     if (m_http) return fail("the server is already running");
     if (!loadFixtures()) return false;
     m_http = std::make_unique<httplib::Server>();
+    // The library's default also sets SO_REUSEPORT, which lets a second server bind the same
+    // port and take part of the first one's connections; a taken port must fail instead.
+    m_http->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     installRoutes();
     if (port == 0) {
         m_port = m_http->bind_to_any_port(kHost);
