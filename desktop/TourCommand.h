@@ -12,6 +12,7 @@ struct TourCommand {
         Tap,
         TapAt,
         Hold,
+        Drag,
         Key,
         Type,
         Screenshot,
@@ -25,10 +26,10 @@ struct TourCommand {
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;             // Wait, Hold
-    std::vector<std::string> path;  // Tap, Hold, Expect, ExpectNot: widget names ("[2]": a child
-                                    // by position)
+    std::vector<std::string> path;  // Tap, Hold, Drag, Expect, ExpectNot: widget names ("[2]": a
+                                    // child by position)
     int viewId = 0;                 // Open
-    tv::Vec2 point;                 // TapAt, in world coordinates
+    tv::Vec2 point;                 // TapAt, in world coordinates; Drag, the finger's way
     Key key = Key::Back;            // Key
     std::string text;               // Type: the text; Screenshot: the file name; Open: the value
     bool hasValue = false;          // Open: opened with the value in `text`

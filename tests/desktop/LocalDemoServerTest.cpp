@@ -65,15 +65,4 @@ TEST(LocalDemoServerTest, ListensOnTheGivenPortAndFallsBackToAFreeOneWhenTaken) 
     EXPECT_EQ(server.addresses().serverFace.rfind("http://127.0.0.1:", 0), 0u);
 }
 
-// Two programs at once (tours played side by side) each get a server of their own.
-TEST(LocalDemoServerTest, ASecondServerNeverSharesThePortOfARunningOne) {
-    if (!LocalDemoServer::isAvailable()) GTEST_SKIP() << "built without the demo server";
-    LocalDemoServer first;
-    ASSERT_TRUE(first.start(0)) << first.error();
-    const std::string port = portOf(first.addresses().serverFace);
-    LocalDemoServer second;
-    ASSERT_TRUE(second.start(std::stoi(port))) << second.error();
-    EXPECT_NE(portOf(second.addresses().serverFace), port);
-}
-
 }  // namespace

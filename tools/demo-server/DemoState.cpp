@@ -1,5 +1,7 @@
 #include "tools/demo-server/DemoState.h"
 
+#include <limits>
+
 namespace tv::demo {
 
 void DemoState::addAccounts(const std::vector<int>& userIds) {
@@ -42,19 +44,13 @@ bool DemoState::hasGivenFlower(const std::string& orderId, int userId) const {
     return m_flowers.count({orderId, userId}) > 0;
 }
 
-void DemoState::storePicture(const std::string& name, std::string bytes, std::string contentType) {
+std::vector<int> DemoState::flowerGivers(const std::string& orderId) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_pictures[name] = Picture{std::move(bytes), std::move(contentType)};
-}
-
-bool DemoState::readPicture(const std::string& name, std::string& bytes,
-                            std::string& contentType) const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_pictures.find(name);
-    if (found == m_pictures.end()) return false;
-    bytes = found->second.bytes;
-    contentType = found->second.contentType;
-    return true;
+    std::vector<int> givers;
+    for (auto it = m_flowers.lower_bound({orderId, std::numeric_limits<int>::min()});
+         it != m_flowers.end() && it->first == orderId; ++it)
+        givers.push_back(it->second);
+    return givers;
 }
 
 }  // namespace tv::demo

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "tools/demo-server/AccountState.h"
+#include "tools/demo-server/ModelState.h"
 #include "tools/demo-server/OrderBook.h"
+#include "tools/demo-server/PeopleState.h"
+#include "tools/demo-server/UploadStore.h"
 
 namespace tv::demo {
 
@@ -29,31 +32,36 @@ public:
     bool giveFlower(const std::string& orderId, int userId);
     int flowersGiven(const std::string& orderId) const;
     bool hasGivenFlower(const std::string& orderId, int userId) const;
+    // The users who gave the fan show a flower here, by user id.
+    std::vector<int> flowerGivers(const std::string& orderId) const;
+
+    // Follows and pinned fan shows of the people pages.
+    PeopleState& people() { return m_people; }
+    const PeopleState& people() const { return m_people; }
 
     // The styling and service orders (locks of its own).
     OrderBook& orders() { return m_orders; }
     const OrderBook& orders() const { return m_orders; }
 
-    // Pictures that clients uploaded, served under /images/ like the fixture pictures.
-    void storePicture(const std::string& name, std::string bytes, std::string contentType);
-    bool readPicture(const std::string& name, std::string& bytes, std::string& contentType) const;
     // Logins, SMS codes and money (guarded on their own).
     AccountState& account() { return m_account; }
+    // The users' virtual models (ModelRoads).
+    ModelState& models() { return m_models; }
+    // Pictures uploaded to be fetched again by their address.
+    UploadStore& uploads() { return m_uploads; }
+    const UploadStore& uploads() const { return m_uploads; }
 
 private:
-    struct Picture {
-        std::string bytes;
-        std::string contentType;
-    };
-
     mutable std::mutex m_mutex;
     std::set<int> m_knownUsers;
     std::map<int, Profile> m_profiles;
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
-    std::map<std::string, Picture> m_pictures;
     OrderBook m_orders;
+    PeopleState m_people;
     AccountState m_account;
+    ModelState m_models;
+    UploadStore m_uploads;
 };
 
 }  // namespace tv::demo

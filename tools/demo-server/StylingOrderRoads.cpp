@@ -491,14 +491,13 @@ Answer StylingOrderRoads::photoUpload(const RoadCall& call) {
     OrderBook& orders = book(call);
     const auto order = orders.styling(orderId);
     if (!order) return call.refuse("no such order");
-    const std::string name = "photo-" + orderId + "-" + std::to_string(order->log.size()) + ".jpg";
-    const std::string type = photo->contentType.empty() ? "image/jpeg" : photo->contentType;
+    // Kept under a name of its own, fetched like the fixture pictures.
+    const std::string name = call.state.uploads().keep("photo-", photo->bytes);
     const float score = std::stof("0" + call.request.member("score").substr(0, 8));
     const std::string text = call.request.member("commentContent");
     const bool comment = order->status == OrderBook::kAwaitingComment;
     const OrderBook::Change change =
         comment ? orders.comment(orderId, name, score, text) : orders.sendBackPhoto(orderId, name);
-    if (change == OrderBook::Change::Done) call.state.storePicture(name, photo->bytes, type);
     rapidjson::Document answer = success();
     put(answer, "orderMsg", change == OrderBook::Change::Done ? 1 : 0, answer.GetAllocator());
     return send(answer);
