@@ -8,6 +8,7 @@
 #include "orders/JuJueListView.h"
 #include "orders/OrderDeskGlobals.h"
 #include "orders/OrderNineGrid.h"
+#include "orders/RequirementLabels.h"
 #include "platform/ui/TextField.h"
 #include "protocol/DarenOrderInfoRes.h"
 #include "protocol/DinDanHandler.h"
@@ -87,13 +88,7 @@ void DapeiCaoZuoDescView::showRequirement() {
     const DarenOrderInfoRes* record = DataCenter::getInstance()->m_darenOrderInfo.get();
     if (!record || (!record->orderId.empty() && record->orderId != orderId())) return;
     const std::string info = std::string(kCenter) + "Panel_1/";
-    setText(info + "Label_name", record->name);
-    setText(info + "Label_tianqi1", getUtf8(record->weather, 2));
-    setText(info + "Label_jijie1", getUtf8(record->season, 2));
-    setText(info + "Label_jiudian1", getUtf8(record->occasion, 2));
-    setText(info + "Label_jiuhui1", getUtf8(record->style, 2));
-    setText(info + "Label_zhuren1", getUtf8(record->identity, 2));
-    setText(info + "Label_wendu1", record->temperature);
+    RequirementLabels::show(*this, find(std::string(kCenter) + "Panel_1"), *record);
     setText(info + "Label_pingyu1", record->demand);
     setText(info + "Label_pingyu1_0", record->message);
     setText(info + "Label_dingdanhao1", orderId());

@@ -9,6 +9,7 @@
 #include "app/ViewManger.h"
 #include "orders/OrderDeskGlobals.h"
 #include "orders/OrderNineGrid.h"
+#include "orders/RequirementLabels.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RelativeLayoutParameter.h"
 #include "platform/ui/ScrollView.h"
@@ -133,13 +134,7 @@ void DapeiCaoZuoView::showRequirement(const DarenOrderInfoRes* record) {
         for (const char* label : kRequirementLabels) setText(info + label, "");
         return;
     }
-    setText(info + "Label_name", record->name);
-    setText(info + "Label_tianqi1", getUtf8(record->weather, 2));
-    setText(info + "Label_jijie1", getUtf8(record->season, 2));
-    setText(info + "Label_jiudian1", getUtf8(record->occasion, 2));
-    setText(info + "Label_jiuhui1", getUtf8(record->style, 2));
-    setText(info + "Label_zhuren1", getUtf8(record->identity, 2));
-    setText(info + "Label_wendu1", record->temperature);
+    RequirementLabels::show(*this, find("Panel_1"), *record);
     setText(info + "Label_dingdanhao1", orderId());
     loadImage(info + "Image_head", record->photo);
 }

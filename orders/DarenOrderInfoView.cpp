@@ -8,6 +8,7 @@
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
 #include "orders/OrderNineGrid.h"
+#include "orders/RequirementLabels.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RelativeLayoutParameter.h"
 #include "platform/ui/ScrollView.h"
@@ -78,14 +79,8 @@ void DarenOrderInfoView::showRecord(const DarenOrderInfoRes& record) {
     const std::string info = kInfo;
     if (tv::Widget* head = find(info + "Image_head")) head->setVisible(true);
     loadImage(info + "Image_head", record.photo);
-    setText(info + "Label_name", record.name);
+    RequirementLabels::show(*this, find("Panel_1_0"), record);
     setText(info + "Label_dingdanhao1", record.orderId);
-    setText(info + "Label_jijie1", getUtf8(record.season, 2));
-    setText(info + "Label_jiudian1", getUtf8(record.occasion, 2));
-    setText(info + "Label_jiuhui1", getUtf8(record.style, 2));
-    setText(info + "Label_zhuren1", getUtf8(record.identity, 2));
-    setText(info + "Label_tianqi1", getUtf8(record.weather, 2));
-    setText(info + "Label_wendu1", record.temperature);
     setText(info + "Label_pingyu1", record.demand);
     setText(info + "Label_pingyu1_0", record.message);
     setText("Panel_70/Label_83", "TA的开放衣柜共" + std::to_string(record.garments.size()) + "件");

@@ -135,39 +135,12 @@ void MingrenOrderGMView::request(int pageNo) {
 
 void MingrenOrderGMView::onTabDataBack1(const OrderGMTabRes<WaitingOrderRes>& tab) {
     if (selectedTab() != 0 || !m_replyTemplate) return;
-    desk().setCount(tab.count, kEndings[0]);
-    for (const auto& order : tab.rows) {
-        tv::Widget* row = desk().addRow(*m_replyTemplate, order->orderId, kRowPitch);
-        if (!row) continue;
-        fillWaiting(row, *order);
-        const std::string orderId = order->orderId;
-        onTap(row, [orderId] { openDetail(1, orderId); });
-        onTap(find(row, "Button_jieshou"), [this, orderId] { accept(orderId); });
-        onTap(find(row, "Button_jujue"), [this, orderId] { openReject(orderId, kRejectOrder); });
-    }
-    desk().finish(kRowPitch);
+    addReplyRows(tab, *m_replyTemplate, kEndings[0]);
 }
 
 void MingrenOrderGMView::onTabDataBack2(const OrderGMTabRes<WaitingDaPeiRes>& tab) {
     if (selectedTab() != 1 || !m_dressTemplate) return;
-    desk().setCount(tab.count, kEndings[1]);
-    for (const auto& order : tab.rows) {
-        tv::Widget* row = desk().addRow(*m_dressTemplate, order->orderId, kRowPitch);
-        if (!row) continue;
-        fillWaiting(row, *order);
-        const std::string orderId = order->orderId;
-        const int requester = order->applyer;
-        onTap(row, [orderId, requester] {
-            orderuserid = requester;
-            openDetail(2, orderId);
-        });
-        if (tv::Widget* dressButton = find(row, "Button_chuanda")) {
-            dressButton->setTag(requester);
-            onTap(dressButton,
-                  [this, orderId, requester] { dress(orderId, requester, kCelebrityGiftWords); });
-        }
-    }
-    desk().finish(kRowPitch);
+    addDressRows(tab, *m_dressTemplate, kEndings[1], kCelebrityGiftWords);
 }
 
 void MingrenOrderGMView::onTabDataBack4(const OrderGMTabRes<WaitingValidateRes>& tab) {

@@ -11,6 +11,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "protocol/NetHttp.h"
+#include "protocol/OrderGMTabRes.h"
+#include "protocol/WaitingDaPeiRes.h"
 #include "protocol/WaitingOrderRes.h"
 
 namespace {
@@ -88,6 +90,45 @@ void OrderDeskView::fillWaiting(tv::Widget* row, const WaitingOrderRes& order) {
     setText(row, "Label_jiage", std::to_string(order.amount) + "元");
     setText(row, "Label_jianshu", std::to_string(order.apparels) + "件");
     setText(row, "Label_neirong", order.demand);
+}
+
+void OrderDeskView::addReplyRows(const OrderGMTabRes<WaitingOrderRes>& tab,
+                                 const tv::Widget& rowTemplate, const std::string& ending) {
+    m_desk.setCount(tab.count, ending);
+    for (const auto& order : tab.rows) {
+        tv::Widget* row = m_desk.addRow(rowTemplate, order->orderId, kRowPitch);
+        if (!row) continue;
+        fillWaiting(row, *order);
+        const std::string orderId = order->orderId;
+        onTap(row, [orderId] { openDetail(1, orderId); });
+        onTap(find(row, "Button_jieshou"), [this, orderId] { accept(orderId); });
+        onTap(find(row, "Button_jujue"), [this, orderId] { openReject(orderId, kRejectOrder); });
+    }
+    m_desk.finish(kRowPitch);
+}
+
+void OrderDeskView::addDressRows(const OrderGMTabRes<WaitingDaPeiRes>& tab,
+                                 const tv::Widget& rowTemplate, const std::string& ending,
+                                 short giftWords) {
+    m_desk.setCount(tab.count, ending);
+    for (const auto& order : tab.rows) {
+        tv::Widget* row = m_desk.addRow(rowTemplate, order->orderId, kRowPitch);
+        if (!row) continue;
+        fillWaiting(row, *order);
+        const std::string orderId = order->orderId;
+        const int requester = order->applyer;
+        row->setTag(requester);
+        onTap(row, [orderId, requester] {
+            orderuserid = requester;
+            openDetail(2, orderId);
+        });
+        if (tv::Widget* dressButton = find(row, "Button_chuanda")) {
+            dressButton->setTag(requester);
+            onTap(dressButton,
+                  [this, orderId, requester, giftWords] { dress(orderId, requester, giftWords); });
+        }
+    }
+    m_desk.finish(kRowPitch);
 }
 
 void OrderDeskView::openDetail(int kind, const std::string& orderId) {

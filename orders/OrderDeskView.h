@@ -11,6 +11,9 @@
 
 class TabBarCtrl;
 class WaitingOrderRes;
+class WaitingDaPeiRes;
+template <class Row>
+class OrderGMTabRes;
 
 namespace tv {
 class TextField;
@@ -57,6 +60,12 @@ protected:
     virtual void onRejectPanelShown(bool shown);
 
     void fillWaiting(tv::Widget* row, const WaitingOrderRes& order);
+    // The rows of a page of the tab waiting for a reply (detail, accept, reject) or for the
+    // outfit (detail, dress with the gift-word set given), below the header's count.
+    void addReplyRows(const OrderGMTabRes<WaitingOrderRes>& tab, const tv::Widget& rowTemplate,
+                      const std::string& ending);
+    void addDressRows(const OrderGMTabRes<WaitingDaPeiRes>& tab, const tv::Widget& rowTemplate,
+                      const std::string& ending, short giftWords);
     static void openDetail(int kind, const std::string& orderId);
     void accept(const std::string& orderId);
     void dress(const std::string& orderId, int requester, short giftWords);

@@ -99,40 +99,12 @@ void OrderGMView::request(int pageNo) {
 // The reject button of the reply rows is shown, so an order can be turned down with a reason.
 void OrderGMView::onTabDataBack1(const OrderGMTabRes<WaitingOrderRes>& tab) {
     if (selectedTab() != 0 || !m_replyTemplate) return;
-    desk().setCount(tab.count, kEndings[0]);
-    for (const auto& order : tab.rows) {
-        tv::Widget* row = desk().addRow(*m_replyTemplate, order->orderId, kRowPitch);
-        if (!row) continue;
-        fillWaiting(row, *order);
-        const std::string orderId = order->orderId;
-        onTap(row, [orderId] { openDetail(1, orderId); });
-        onTap(find(row, "Button_jieshou"), [this, orderId] { accept(orderId); });
-        onTap(find(row, "Button_jujue"), [this, orderId] { openReject(orderId, kRejectOrder); });
-    }
-    desk().finish(kRowPitch);
+    addReplyRows(tab, *m_replyTemplate, kEndings[0]);
 }
 
 void OrderGMView::onTabDataBack2(const OrderGMTabRes<WaitingDaPeiRes>& tab) {
     if (selectedTab() != 1 || !m_dressTemplate) return;
-    desk().setCount(tab.count, kEndings[1]);
-    for (const auto& order : tab.rows) {
-        tv::Widget* row = desk().addRow(*m_dressTemplate, order->orderId, kRowPitch);
-        if (!row) continue;
-        fillWaiting(row, *order);
-        const std::string orderId = order->orderId;
-        const int requester = order->applyer;
-        row->setTag(requester);
-        onTap(row, [orderId, requester] {
-            orderuserid = requester;
-            openDetail(2, orderId);
-        });
-        if (tv::Widget* dressButton = find(row, "Button_chuanda")) {
-            dressButton->setTag(requester);
-            onTap(dressButton,
-                  [this, orderId, requester] { dress(orderId, requester, kStylistGiftWords); });
-        }
-    }
-    desk().finish(kRowPitch);
+    addDressRows(tab, *m_dressTemplate, kEndings[1], kStylistGiftWords);
 }
 
 void OrderGMView::onTabDataBack3(const OrderGMTabRes<CompleteOrderRes>& tab) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
+
+#include "tools/demo-server/PaymentLedger.h"
 
 namespace tv::demo {
 namespace {
@@ -55,14 +56,7 @@ std::string OrderBook::avatar(int userId) {
     return "avatar-5.png";
 }
 
-std::string OrderBook::now() const {
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
+std::string OrderBook::now() const { return PaymentLedger::now(); }
 
 // A finished and a rejected order of the demo user, and one service order of each kind.
 void OrderBook::seed() {

@@ -13,7 +13,8 @@ def waiting_row(buttons):
     ] + buttons, WHITE, touchEnabled=True)
 
 
-def done_row():
+def done_row(priced=True):
+    price = [left_text("Label_jiage1", 480, 130, "", 26, ALERT, width=100)] if priced else []
     return panel("Panel_1", [0, 0], [720, 165], [
         image("Image_head", [70, 100], [88, 88], "orders_avatar.png"),
         left_text("Label_name", 130, 130, "", 28, MAIN, width=300),
@@ -21,7 +22,7 @@ def done_row():
         left_text("Label_xiadanshijian1", 190, 90, "", 22, SECONDARY, width=200),
         left_text("Label_zuihoushijian", 130, 50, "完成", 22, SECONDARY),
         left_text("Label_zuihoushijian1", 190, 50, "", 22, SECONDARY, width=200),
-        left_text("Label_jiage1", 480, 130, "", 26, ALERT, width=100),
+    ] + price + [
         text("Label_zhuangtai", [640, 130], "", 24, ACCENT),
         separator("Image_line", 0),
     ], WHITE, touchEnabled=True)
@@ -51,40 +52,36 @@ def reject_panel(placeholder):
     ], card_y=380)
 
 
-def stylist_desk():
+def desk(name, menu_name, line_name, tabs, list_y, done, extra_rows, placeholder):
+    """An order desk: the tab labels in the menu, the list with its header and row templates,
+    the navigation bar and the reject panel."""
     reply = waiting_row([small_button("Button_jujue", [516, 36], "拒绝", primary=False, size=(110, 56)),
                          small_button("Button_jieshou", [636, 36], "接受", size=(110, 56))])
     dress = waiting_row([small_button("Button_chuanda", [626, 36], "去穿搭", size=(130, 56))])
-    tabs = [text(name, [120 + i * 240, 45], title, 28, "#A6A6A6", touchEnabled=True)
-            for i, (name, title) in enumerate([("Label_huifu", "待回复"), ("Label_chuanda", "待穿搭"),
-                                               ("Label_wancheng", "已完成")])]
-    menu = panel("Image_caidan", [0, 1090], [720, 90],
-                 tabs + [image("Image_line", [120, 4], [240, 6], "orders_timeline.png")], WHITE)
-    return root("Panel_daren_dingdan", [
-        scroll("ScrollView_center", [0, 0], [720, 1090], [
+    width = 720 // len(tabs)
+    labels = [text(label, [width // 2 + i * width, 45], title, 28, "#A6A6A6", touchEnabled=True)
+              for i, (label, title) in enumerate(tabs)]
+    menu = panel(menu_name, [0, 1090], [720, 90],
+                 labels + [image(line_name, [width // 2, 4], [width, 6], "orders_timeline.png")],
+                 WHITE)
+    return root(name, [
+        scroll("ScrollView_center", [0, list_y], [720, 1090 - list_y], [
             header(),
             panel("Panel_daihuifu", [0, 0], [720, 165], [reply], layoutParameter=top_left(0, 80)),
             panel("Panel_dachuanda", [0, 0], [720, 165], [dress], layoutParameter=top_left(0, 245)),
-            panel("Panel_yiwancheng", [0, 0], [720, 165], [done_row()],
+            panel("Panel_yiwancheng", [0, 0], [720, 165], [done],
                   layoutParameter=top_left(0, 410)),
-        ]),
+        ] + extra_rows),
         menu,
         nav_bar("订单管理"),
-        reject_panel("请输入安慰语 （50字以内）"),
+        reject_panel(placeholder),
     ])
 
 
-def celebrity_done_row():
-    return panel("Panel_1", [0, 0], [720, 165], [
-        image("Image_head", [70, 100], [88, 88], "orders_avatar.png"),
-        left_text("Label_name", 130, 130, "", 28, MAIN, width=300),
-        left_text("Label_xiadanshijian", 130, 90, "下单", 22, SECONDARY),
-        left_text("Label_xiadanshijian1", 190, 90, "", 22, SECONDARY, width=200),
-        left_text("Label_zuihoushijian", 130, 50, "完成", 22, SECONDARY),
-        left_text("Label_zuihoushijian1", 190, 50, "", 22, SECONDARY, width=200),
-        text("Label_zhuangtai", [640, 130], "", 24, ACCENT),
-        separator("Image_line", 0),
-    ], WHITE, touchEnabled=True)
+def stylist_desk():
+    tabs = [("Label_huifu", "待回复"), ("Label_chuanda", "待穿搭"), ("Label_wancheng", "已完成")]
+    return desk("Panel_daren_dingdan", "Image_caidan", "Image_line", tabs, 0, done_row(), [],
+                "请输入安慰语 （50字以内）")
 
 
 def certification_row():
@@ -103,27 +100,10 @@ def certification_row():
 
 
 def celebrity_desk():
-    reply = waiting_row([small_button("Button_jujue", [516, 36], "拒绝", primary=False, size=(110, 56)),
-                         small_button("Button_jieshou", [636, 36], "接受", size=(110, 56))])
-    dress = waiting_row([small_button("Button_chuanda", [626, 36], "去穿搭", size=(130, 56))])
-    tabs = [text(name, [90 + i * 180, 45], title, 28, "#A6A6A6", touchEnabled=True)
-            for i, (name, title) in enumerate([("Label_1", "待回复"), ("Label_2", "待穿搭"),
-                                               ("Label_3", "待认证"), ("Label_4", "已完成")])]
-    menu = panel("Panel_caidan", [0, 1090], [720, 90],
-                 tabs + [image("Image_15", [90, 4], [180, 6], "orders_timeline.png")], WHITE)
-    return root("Panel_mingren_dingdan", [
-        scroll("ScrollView_center", [0, 110], [720, 980], [
-            header(),
-            panel("Panel_daihuifu", [0, 0], [720, 165], [reply], layoutParameter=top_left(0, 80)),
-            panel("Panel_dachuanda", [0, 0], [720, 165], [dress], layoutParameter=top_left(0, 245)),
-            panel("Panel_yiwancheng", [0, 0], [720, 165], [celebrity_done_row()],
-                  layoutParameter=top_left(0, 410)),
-            certification_row(),
-        ]),
-        menu,
-        nav_bar("订单管理"),
-        reject_panel("请输入拒绝原因 （50字以内）"),
-    ])
+    # The bottom bar takes the lowest 110.
+    tabs = [("Label_1", "待回复"), ("Label_2", "待穿搭"), ("Label_3", "待认证"), ("Label_4", "已完成")]
+    return desk("Panel_mingren_dingdan", "Panel_caidan", "Image_15", tabs, 110,
+                done_row(priced=False), [certification_row()], "请输入拒绝原因 （50字以内）")
 
 
 def requirement_block(name, y, extra=()):
