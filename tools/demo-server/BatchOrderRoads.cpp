@@ -105,7 +105,6 @@ Answer BatchOrderRoads::create(const RoadCall& call) {
 
 Answer BatchOrderRoads::detail(const RoadCall& call) {
     const std::string orderId = call.request.member("orderId");
-    if (orderId.rfind("PL", 0) != 0) return Answer::json(call.fixture);
     const auto order = call.state.wardrobe().batchOrder(orderId);
     if (!order) return call.refuse("订单不存在");
     rapidjson::Document answer;
@@ -126,7 +125,6 @@ Answer BatchOrderRoads::detail(const RoadCall& call) {
 
 Answer BatchOrderRoads::change(const RoadCall& call) {
     const std::string orderId = call.request.member("orderId");
-    if (orderId.rfind("PL", 0) != 0) return Answer::json(call.fixture);
     const auto type = call.request.integerMember("type");
     if (!type || (*type != kCancel && *type != kDelete))
         return call.refuse("\"type\" must be 1 (cancel) or 2 (delete)");

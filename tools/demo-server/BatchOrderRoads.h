@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "tools/demo-server/Answer.h"
 #include "tools/demo-server/RoadCall.h"
 
@@ -8,13 +10,15 @@ namespace tv::demo {
 // The batch cut-out orders: made from garments of the user's wardrobe at a unit price each and
 // put on the payment ledger, so the account payment or the payment page pays them; an unpaid one
 // can be cancelled, any one deleted. The order detail and order change commands serve other
-// kinds of order too: for an order that is not a batch cut-out they answer the command's own
-// answer file.
+// kinds of order too: their roads hand a batch cut-out order over to these.
 class BatchOrderRoads {
 public:
     // The answer file with the unit price ("unitprice" of its order detail).
     static constexpr const char* kDetailFixture = "149-order-detail";
     static constexpr int kBatchOrderType = 7;
+
+    // Batch cut-out order ids begin with "PL".
+    static bool isBatchOrder(const std::string& orderId) { return orderId.rfind("PL", 0) == 0; }
 
     // 157: a new unpaid order for the garments of "apparelId".
     static Answer create(const RoadCall& call);
