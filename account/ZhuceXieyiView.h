@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/ScreenKeysOff.h"
+#include "app/ScreenKeysOff.h"
 #include "app/ViewBase.h"
 
 // The registration service agreement (panel 101) over the current screen, which does not take

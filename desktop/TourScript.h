@@ -16,8 +16,8 @@ struct TourScript {
 
     std::vector<TourCommand> commands;
     std::vector<Error> errors;
-    // The edition the tour plays in ("user" or "celebrity"); empty: the command line's.
-    std::string edition;
+    // Program options of the tour ("option" lines), as command-line words.
+    std::vector<std::string> options;
 
     bool ok() const { return errors.empty(); }
     // "line N: message", one a line.

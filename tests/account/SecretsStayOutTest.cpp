@@ -63,7 +63,7 @@ protected:
         logIn(kUser);
         host().setPayPwdFlag(1);
         open(ViewId::MyOrderView);
-        DataCenter::getInstance()->getOrderPay()->orderId = "DP201506010001";
+        DataCenter::getInstance()->getOrderPay()->orderId = "PO201506010001";
         open(ViewId::PayMethodView);
         settle();
         tap("Image_43/Button_tijiao");

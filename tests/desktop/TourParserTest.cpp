@@ -165,8 +165,10 @@ TEST(TourParser, ReportsEveryBadLineWithItsNumber) {
         {"open 15", "got '15'"},
         {"open 114", "got '114'"},
         {"open home", "got 'home'"},
-        // After "wait 1": the edition comes first or not at all.
-        {"edition celebrity", "edition comes once, before every command"},
+        {"login 58", "login takes nothing after it"},
+        {"option --server http://x", "option needs --edition, --login-user or --pay-result"},
+        {"option --edition", "got '--edition'"},
+        {"option --login-user 58 59", "got '--login-user 58 59'"},
     };
     for (const BadLine& entry : cases) {
         const TourScript script = TourParser::parse("wait 1\n" + entry.line + "\n");
@@ -177,18 +179,15 @@ TEST(TourParser, ReportsEveryBadLineWithItsNumber) {
     }
 }
 
-TEST(TourParser, TheEditionComesBeforeEveryCommand) {
-    const TourScript celebrity = TourParser::parse("# a tour\nedition celebrity\nwait 1\n");
-    ASSERT_TRUE(celebrity.ok()) << celebrity.errorText();
-    EXPECT_EQ(celebrity.edition, "celebrity");
-    EXPECT_EQ(celebrity.commands.size(), 1u);
-    EXPECT_EQ(TourParser::parse("wait 1\n").edition, "");
-    const TourScript twice = TourParser::parse("edition user\nedition celebrity\n");
-    ASSERT_EQ(twice.errors.size(), 1u);
-    EXPECT_EQ(twice.errors[0].line, 2);
-    const TourScript unknown = TourParser::parse("edition admin\n");
-    ASSERT_EQ(unknown.errors.size(), 1u);
-    EXPECT_NE(unknown.errors[0].message.find("not 'admin'"), std::string::npos);
+TEST(TourParser, OptionsAreKeptAsCommandLineWordsAndRunNoCommand) {
+    const TourScript script =
+        TourParser::parse("option --edition celebrity\nlogin\noption --login-user 59\n");
+    ASSERT_TRUE(script.ok()) << script.errorText();
+    EXPECT_EQ(script.options,
+              (std::vector<std::string>{"--edition", "celebrity", "--login-user", "59"}));
+    ASSERT_EQ(script.commands.size(), 1u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Login);
+    EXPECT_EQ(script.commands[0].line, 2);
 }
 
 TEST(TourParser, CollectsAllErrorsAndKeepsTheGoodLines) {

@@ -239,15 +239,15 @@ void ScreenFixture::useDemoServer() {
 
 tv::demo::DemoServer& ScreenFixture::demoServer() { return *m_server; }
 
-// No request pending is not enough: one sent during the last step may already be answered, its
-// callback still queued for the main thread.
 void ScreenFixture::settle() {
     tv::HttpClient* client = tv::HttpClient::getInstance();
+    const auto deadline = std::chrono::steady_clock::now() + kSettleTimeout;
     const tv::Scheduler* scheduler = tv::Director::getInstance()->scheduler();
+    // A transfer leaves the pending count once its completion is queued for the main thread,
+    // so an answer is delivered only when the queue is empty too.
     const auto idle = [&] {
         return client->pendingCount() == 0 && !scheduler->hasMainThreadTasks();
     };
-    const auto deadline = std::chrono::steady_clock::now() + kSettleTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         step();
         if (!idle()) continue;
