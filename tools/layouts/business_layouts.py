@@ -431,16 +431,19 @@ def sub_account_list():
                children=[text("Label_title", [60, 32], "删除", 26, WHITE)]),
         separator("Image_separator", 0),
     ], WHITE, touchEnabled=True, layoutParameter=top_left(0, 0))
-    confirm = card_popup("Panel_main3", "Panel_tanchukuang", (560, 300), [
-        text("Label_text", [280, 210], "确定删除这个子账号吗？", 30, MAIN),
-        separator("Image_separator", 100, 560),
-        widget("Text", "Label_quxiao", position=[140, 50], text="取消", fontSize=30,
+    # The card is drawn first; its texts and actions are the dimmed panel's own children.
+    confirm = panel("Panel_main3", [0, 0], [720, 1280], [
+        panel("Panel_card", [80, 490], [560, 300], [
+            text("Label_text", [280, 210], "确定删除这个子账号吗？", 30, MAIN),
+            separator("Image_separator", 100, 560),
+        ], WHITE, touchEnabled=True),
+        widget("Text", "Label_quxiao", position=[220, 540], text="取消", fontSize=30,
                textColor=GREY, areaSize=[280, 100], hAlign="center", vAlign="center",
                touchEnabled=True),
-        widget("Text", "Label_shanchu", position=[420, 50], text="删除", fontSize=30,
+        widget("Text", "Label_shanchu", position=[500, 540], text="删除", fontSize=30,
                textColor=ALERT, areaSize=[280, 100], hAlign="center", vAlign="center",
                touchEnabled=True),
-    ])
+    ], "#000000", backgroundOpacity=128, touchEnabled=True, visible=False)
     return root("Panel_zizhanghao", [
         hint("Label_note", 24, 1150, "点击查看权限，长按显示删除", 672),
         scroll("ScrollView_mian", [0, 0], [720, 1120], [row]),
