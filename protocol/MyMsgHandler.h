@@ -16,13 +16,6 @@ class MessageVo;
 // lives only during the dispatch.
 class MyMsgHandler : public IHandler {
 public:
-    enum Command {
-        kMsgCountCMD = 104,
-        kMessagePageCMD = 152,
-        kDeleteMessageCMD = 153,
-        kMessageInfoCMD = 1053,
-    };
-
     using MessageList = std::vector<std::unique_ptr<MessageVo>>;
 
     // MsgCountInfo* (handed over) for 104, MessageList* for 152.

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "tools/pictures/HomeGlyphs.h"
+#include "tools/pictures/ModelPainter.h"
 #include "tools/pictures/TabGlyphs.h"
 
 namespace pictures {
@@ -57,6 +58,9 @@ void PictureDrawer::draw(const PictureRecipe& recipe) {
             break;
         case Shape::Glyph:
             drawGlyph(recipe);
+            break;
+        case Shape::ModelPiece:
+            ModelPainter::draw(cr(), recipe);
             break;
     }
 }
