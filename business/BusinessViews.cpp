@@ -4,6 +4,7 @@
 #include "business/DarenShopGMView.h"
 #include "business/DianpuziliaoView.h"
 #include "business/KaiSheDianPuView.h"
+#include "business/MingrenInfoManagerView.h"
 #include "business/MingrenMyZvView.h"
 #include "business/MingrenSubAccountView.h"
 #include "business/PingLunGMView.h"
@@ -34,4 +35,5 @@ void registerBusinessViews(ViewManger& views) {
     views.registerView<SubAccountTableView>();
     views.registerView<MingrenSubAccountView>();
     views.registerView<SubAccountInfoView>();
+    views.registerView<MingrenInfoManagerView>();
 }

@@ -10,12 +10,10 @@
 #include "business/PermissionSwitches.h"
 #include "business/SubAccountInfoView.h"
 #include "platform/ui/ImageView.h"
+#include "protocol/Cmd.h"
 
 namespace tvtest {
 namespace {
-
-constexpr int kRights = 312;
-constexpr int kSaveRights = 314;
 
 const char* const kPanels[] = {"Panel_bianji", "Panel_jieshou", "Panel_dapei", "Panel_renzheng",
                                "Panel_fensixiuguanli"};
@@ -59,7 +57,7 @@ protected:
 
 TEST_F(SubAccountInfoTest, AsksForTheRightsOfItsSubAccountUnderItsTitle) {
     ASSERT_NE(openInfo(), nullptr);
-    EXPECT_EQ(requestMembers(kRights),
+    EXPECT_EQ(requestMembers(Cmd::kSubAccountRights),
               (std::map<std::string, std::string>{
                   {"userId", "58"}, {"subId", "301"}, {"projectId", "1"}}));
     EXPECT_EQ(textAt("Panel_daohang/Label_biaoti"), "子账号：13900000301详情");
@@ -78,7 +76,7 @@ TEST_F(SubAccountInfoTest, SwitchesShowExactlyTheGrantedIds) {
     for (const Row& row : rows) {
         SCOPED_TRACE(rightsAnswer(row.granted));
         ASSERT_NE(openInfo(), nullptr);
-        ASSERT_TRUE(answer(kRights, rightsAnswer(row.granted)));
+        ASSERT_TRUE(answer(Cmd::kSubAccountRights, rightsAnswer(row.granted)));
         EXPECT_EQ(states(), row.states);
         for (const char* panel : kPanels) {
             tv::ImageView* image = switchOf(panel);
@@ -91,14 +89,14 @@ TEST_F(SubAccountInfoTest, SwitchesShowExactlyTheGrantedIds) {
 
 TEST_F(SubAccountInfoTest, TogglesAreSavedAsTheWholeListAndTheSaveGoesBack) {
     ASSERT_NE(openInfo(), nullptr);
-    ASSERT_TRUE(answer(kRights, rightsAnswer({1, 7})));
+    ASSERT_TRUE(answer(Cmd::kSubAccountRights, rightsAnswer({1, 7})));
     ASSERT_TRUE(tap("Panel_2/Panel_jieshou/Image_tubiao"));
     ASSERT_TRUE(tap("Panel_2/Panel_bianji/Image_tubiao"));
     ASSERT_TRUE(tap("Button_baocun"));
-    EXPECT_EQ(requestMembers(kSaveRights),
+    EXPECT_EQ(requestMembers(Cmd::kSaveSubAccountRights),
               (std::map<std::string, std::string>{
                   {"userId", "58"}, {"subId", "301"}, {"authoritys", "2,7"}, {"projectId", "1"}}));
-    ASSERT_TRUE(answer(kSaveRights, R"({"responseCode":1,"responseMsg":""})"));
+    ASSERT_TRUE(answer(Cmd::kSaveSubAccountRights, R"({"responseCode":1,"responseMsg":""})"));
     step();
     EXPECT_EQ(currentId(), ViewId::SubAccountGMView);
 }
@@ -108,9 +106,9 @@ TEST_F(SubAccountInfoTest, TheCertificationSwitchIsTheCelebrityEditionsButItsRig
     EXPECT_FALSE(widgetAt("Panel_2/Panel_renzheng")->isVisible());
     EXPECT_EQ(widgetAt("Panel_2/Panel_fensixiuguanli")->getLayoutParameter()->margin().top,
               SubAccountInfoView::kFansTopUser);
-    ASSERT_TRUE(answer(kRights, rightsAnswer({1, 9})));
+    ASSERT_TRUE(answer(Cmd::kSubAccountRights, rightsAnswer({1, 9})));
     ASSERT_TRUE(tap("Button_baocun"));
-    EXPECT_EQ(requestMember(kSaveRights, "authoritys"), "1,9");
+    EXPECT_EQ(requestMember(Cmd::kSaveSubAccountRights, "authoritys"), "1,9");
 
     useMingrenEdition();
     ASSERT_NE(openInfo(), nullptr);
@@ -126,10 +124,11 @@ TEST_F(SubAccountInfoTest, NoSaveBeforeTheRightsArrived) {
         sent().clear();
         ASSERT_NE(openInfo(), nullptr);
         if (failed) {
-            ASSERT_TRUE(answer(kRights, R"({"responseCode":0,"responseMsg":"子账号不存在"})"));
+            ASSERT_TRUE(answer(Cmd::kSubAccountRights,
+                               R"({"responseCode":0,"responseMsg":"子账号不存在"})"));
         }
         ASSERT_TRUE(tap("Button_baocun"));
-        EXPECT_EQ(lastRequest(kSaveRights), nullptr);
+        EXPECT_EQ(lastRequest(Cmd::kSaveSubAccountRights), nullptr);
         EXPECT_EQ(messageText(), SubAccountInfoView::kNotReadText);
         EXPECT_EQ(currentId(), ViewId::SubAccountInfoView);
     }

@@ -10,12 +10,10 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/RelativeLayoutParameter.h"
 #include "platform/ui/ScrollView.h"
+#include "protocol/Cmd.h"
 
 namespace tvtest {
 namespace {
-
-constexpr int kList = 305;
-constexpr int kDelete = 313;
 
 std::string accounts(int count) {
     std::string rows;
@@ -42,7 +40,7 @@ protected:
         step();
         TipsManager::getInstance()->hideWaiting();
         if (list && rows >= 0) {
-            EXPECT_TRUE(answer(kList, accounts(rows)));
+            EXPECT_TRUE(answer(Cmd::kSubAccounts, accounts(rows)));
         }
         return list;
     }
@@ -59,7 +57,7 @@ protected:
 TEST_F(SubAccountListTest, RowsShowEachSubAccountFromTheTop) {
     SubAccountGMView* list = openList(3);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(requestMember(kList, "userId"), "58");
+    EXPECT_EQ(requestMember(Cmd::kSubAccounts, "userId"), "58");
     ASSERT_EQ(list->list()->getChildrenCount(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         tv::Widget* shown = row(list, i);
@@ -111,20 +109,20 @@ TEST_F(SubAccountListTest, DeletingAsksAndRebuildsTheWholeList) {
     EXPECT_FALSE(deleteShown(row(list, 1)));
     ASSERT_TRUE(tap("Panel_main3/Label_quxiao"));
     EXPECT_FALSE(confirm->isVisible());
-    EXPECT_EQ(lastRequest(kDelete), nullptr);
+    EXPECT_EQ(lastRequest(Cmd::kDeleteSubAccount), nullptr);
 
     hold(row(list, 1), 1500);
     ASSERT_TRUE(tapIn(row(list, 1), "Image_shanchu"));
     ASSERT_TRUE(tap("Panel_main3/Label_shanchu"));
     EXPECT_FALSE(confirm->isVisible());
-    EXPECT_EQ(requestMembers(kDelete),
+    EXPECT_EQ(requestMembers(Cmd::kDeleteSubAccount),
               (std::map<std::string, std::string>{{"userId", "58"}, {"subId", "302"}}));
     const size_t listRequests = commands().size();
-    ASSERT_TRUE(answer(kDelete, R"({"responseCode":1,"responseMsg":""})"));
+    ASSERT_TRUE(answer(Cmd::kDeleteSubAccount, R"({"responseCode":1,"responseMsg":""})"));
     EXPECT_EQ(list->list()->getChildrenCount(), 0u);
     ASSERT_GT(commands().size(), listRequests);
-    EXPECT_EQ(commands().back(), kList);
-    ASSERT_TRUE(answer(kList, accounts(2)));
+    EXPECT_EQ(commands().back(), Cmd::kSubAccounts);
+    ASSERT_TRUE(answer(Cmd::kSubAccounts, accounts(2)));
     EXPECT_EQ(list->list()->getChildrenCount(), 2u);
     EXPECT_EQ(row(list, 0)->getLayoutParameter()->margin().top, 0.0f);
 }

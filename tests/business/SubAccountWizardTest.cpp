@@ -12,16 +12,10 @@
 #include "business/SubAccountTableView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
+#include "protocol/Cmd.h"
 
 namespace tvtest {
 namespace {
-
-constexpr int kCode = 306;
-constexpr int kCreate = 307;
-constexpr int kPayInfo = 308;
-constexpr int kPaidSubAccount = 322;
-constexpr int kSaveRights = 314;
-constexpr int kCelebrityRegister = 123;
 
 constexpr const char* kMobile = "Panel_1/Image_zhanghao/TextField_1";
 constexpr const char* kPassword = "Panel_1/Image_mima/TextField_1";
@@ -69,10 +63,11 @@ protected:
         if (!wizard) return nullptr;
         fill({"13900000303", "abc123", "abc123", "654321"});
         EXPECT_TRUE(tap("Button_xiayibu"));
-        EXPECT_TRUE(answer(kCreate, R"({"responseCode":1,"responseMsg":"","orderId":"ZH1"})"));
-        EXPECT_TRUE(answer(kPayInfo, R"({"responseCode":1,"responseMsg":"","payMoney":50,)"
-                                     R"("userMoney":)" +
-                                         std::to_string(balance) + "}"));
+        EXPECT_TRUE(answer(Cmd::kCreateSubAccount,
+                           R"({"responseCode":1,"responseMsg":"","orderId":"ZH1"})"));
+        EXPECT_TRUE(answer(Cmd::kPayInfo, R"({"responseCode":1,"responseMsg":"","payMoney":50,)"
+                                          R"("userMoney":)" +
+                                              std::to_string(balance) + "}"));
         return wizard;
     }
     static bool shown(tv::Widget* widget) { return widget && widget->isVisible(); }
@@ -99,10 +94,10 @@ TEST_F(SubAccountWizardTest, AccountStepRefusesWhatCannotBeAnAccount) {
         ASSERT_TRUE(tap("Button_xiayibu"));
         if (row.refusal) {
             EXPECT_EQ(messageText(), row.refusal);
-            EXPECT_EQ(lastRequest(kCreate), nullptr);
+            EXPECT_EQ(lastRequest(Cmd::kCreateSubAccount), nullptr);
             continue;
         }
-        EXPECT_EQ(requestMembers(kCreate),
+        EXPECT_EQ(requestMembers(Cmd::kCreateSubAccount),
                   (std::map<std::string, std::string>{{"userId", "58"},
                                                       {"mobile", "13900000303"},
                                                       {"password", "abc123"},
@@ -115,11 +110,11 @@ TEST_F(SubAccountWizardTest, CodeButtonWaitsSixtySeconds) {
     ASSERT_NE(wizard, nullptr);
     ASSERT_TRUE(tap("Panel_1/Button_yanzhengma"));
     EXPECT_EQ(messageText(), "账号不能为空");
-    EXPECT_EQ(lastRequest(kCode), nullptr);
+    EXPECT_EQ(lastRequest(Cmd::kSubAccountCode), nullptr);
 
     typeInto(kMobile, "13900000303");
     ASSERT_TRUE(tap("Panel_1/Button_yanzhengma"));
-    EXPECT_EQ(requestMembers(kCode),
+    EXPECT_EQ(requestMembers(Cmd::kSubAccountCode),
               (std::map<std::string, std::string>{{"userId", "58"}, {"mobile", "13900000303"}}));
     tv::Widget* button = widgetAt("Panel_1/Button_yanzhengma");
     EXPECT_FALSE(button->isTouchEnabled());
@@ -133,14 +128,14 @@ TEST_F(SubAccountWizardTest, CodeButtonWaitsSixtySeconds) {
     EXPECT_EQ(textAt("Panel_1/Button_yanzhengma/Label_yanzhengma"), "获取验证码");
     EXPECT_TRUE(button->isTouchEnabled());
     int codes = 0;
-    for (const int command : commands()) codes += command == kCode ? 1 : 0;
+    for (const int command : commands()) codes += command == Cmd::kSubAccountCode ? 1 : 0;
     EXPECT_EQ(codes, 1);
 }
 
 TEST_F(SubAccountWizardTest, TheOrderLeadsToItsPriceAndTheBalance) {
     SubAccountTableView* wizard = wizardOnPayment(30);
     ASSERT_NE(wizard, nullptr);
-    EXPECT_EQ(requestMembers(kPayInfo),
+    EXPECT_EQ(requestMembers(Cmd::kPayInfo),
               (std::map<std::string, std::string>{
                   {"userId", "58"}, {"orderId", "ZH1"}, {"payType", "4"}}));
     EXPECT_EQ(wizard->step(), SubAccountTableView::kPaymentStep);
@@ -170,11 +165,11 @@ TEST_F(SubAccountWizardTest, HostPaymentIsConfirmedByTheServerBeforeAnythingElse
     ASSERT_TRUE(tap("Button_xiayibu"));
     EXPECT_EQ(host().count("pay"), 1);
     EXPECT_EQ(panel(ViewId::ZelvorAccountPayView), nullptr);
-    EXPECT_EQ(requestMember(kPaidSubAccount, "orderId"), "ZH1");
+    EXPECT_EQ(requestMember(Cmd::kPaidSubAccount, "orderId"), "ZH1");
 
     ApiDelegate::getInstance()->payResult(0);
     stepFor(1.1f);
-    ASSERT_TRUE(answer(kPaidSubAccount, R"({"responseCode":1,"responseMsg":"","subId":0})"));
+    ASSERT_TRUE(answer(Cmd::kPaidSubAccount, R"({"responseCode":1,"responseMsg":"","subId":0})"));
     EXPECT_FALSE(wizard->isAwaitingHostPayment());
     EXPECT_EQ(wizard->step(), SubAccountTableView::kPaymentStep);
 
@@ -183,7 +178,7 @@ TEST_F(SubAccountWizardTest, HostPaymentIsConfirmedByTheServerBeforeAnythingElse
     EXPECT_EQ(host().count("pay"), 2);
     ApiDelegate::getInstance()->payResult(1);
     stepFor(1.1f);
-    ASSERT_TRUE(answer(kPaidSubAccount, R"({"responseCode":1,"responseMsg":"","subId":303})"));
+    ASSERT_TRUE(answer(Cmd::kPaidSubAccount, R"({"responseCode":1,"responseMsg":"","subId":303})"));
     EXPECT_EQ(wizard->step(), SubAccountTableView::kRightsStep);
     EXPECT_EQ(wizard->subId(), 303);
 }
@@ -199,18 +194,19 @@ TEST_F(SubAccountWizardTest, RightsOfThePaidSubAccountAreSavedAndTheWizardGoesBa
         EXPECT_EQ(pictureAt(std::string("Panel_2/") + panel + "/Image_tubiao"),
                   PermissionSwitches::kOff);
     ASSERT_TRUE(tap("Button_xiayibu"));
-    EXPECT_EQ(requestMember(kSaveRights, "authoritys"), "");
-    ASSERT_TRUE(answer(kSaveRights, R"({"responseCode":0,"responseMsg":"保存失败"})"));
+    EXPECT_EQ(requestMember(Cmd::kSaveSubAccountRights, "authoritys"), "");
+    ASSERT_TRUE(
+        answer(Cmd::kSaveSubAccountRights, R"({"responseCode":0,"responseMsg":"保存失败"})"));
     EXPECT_EQ(wizard->step(), SubAccountTableView::kRightsStep);
     ASSERT_TRUE(tap("Panel_2/Panel_fensixiuguanli/Image_tubiao"));
     ASSERT_TRUE(tap("Panel_2/Panel_bianji/Image_tubiao"));
     ASSERT_TRUE(tap("Panel_2/Panel_dapei/Image_tubiao"));
     ASSERT_TRUE(tap("Panel_2/Panel_dapei/Image_tubiao"));
     ASSERT_TRUE(tap("Button_xiayibu"));
-    EXPECT_EQ(requestMembers(kSaveRights),
+    EXPECT_EQ(requestMembers(Cmd::kSaveSubAccountRights),
               (std::map<std::string, std::string>{
                   {"userId", "58"}, {"subId", "303"}, {"authoritys", "1,7"}, {"projectId", "1"}}));
-    ASSERT_TRUE(answer(kSaveRights, kOk));
+    ASSERT_TRUE(answer(Cmd::kSaveSubAccountRights, kOk));
     step();
     EXPECT_EQ(currentId(), ViewId::SubAccountGMView);
     EXPECT_TRUE(ViewManger::getInstance()->history().empty());
@@ -228,25 +224,26 @@ TEST_F(SubAccountWizardTest, CelebrityWizardRegistersAtOnceAndSavesFiveRights) {
         TipsManager::getInstance()->hideWaiting();
     }
     int codes = 0;
-    for (const int command : commands()) codes += command == kCode ? 1 : 0;
+    for (const int command : commands()) codes += command == Cmd::kSubAccountCode ? 1 : 0;
     EXPECT_EQ(codes, 2);
 
     typeInto(kPassword, "pw");
     typeInto(kRepeat, "pw");
     ASSERT_TRUE(tap("Panel_1/Button_xiayibu"));
     EXPECT_EQ(
-        requestMembers(kCelebrityRegister),
+        requestMembers(Cmd::kCelebritySubAccount),
         (std::map<std::string, std::string>{
             {"userId", "58"}, {"username", "13900000304"}, {"password", "pw"}, {"code", ""}}));
-    ASSERT_TRUE(answer(kCelebrityRegister, R"({"responseCode":1,"responseMsg":"","subId":304})"));
+    ASSERT_TRUE(
+        answer(Cmd::kCelebritySubAccount, R"({"responseCode":1,"responseMsg":"","subId":304})"));
     EXPECT_TRUE(wizard->isOnRights());
     EXPECT_EQ(wizard->subId(), "304");
     ASSERT_TRUE(tap("Panel_2/Panel_renzheng/Image_tubiao"));
     ASSERT_TRUE(tap("Panel_2/Panel_jieshou/Image_tubiao"));
     ASSERT_TRUE(tap("Panel_2/Button_xiayibu"));
-    EXPECT_EQ(requestMember(kSaveRights, "subId"), "304");
-    EXPECT_EQ(requestMember(kSaveRights, "authoritys"), "2,9");
-    ASSERT_TRUE(answer(kSaveRights, kOk));
+    EXPECT_EQ(requestMember(Cmd::kSaveSubAccountRights, "subId"), "304");
+    EXPECT_EQ(requestMember(Cmd::kSaveSubAccountRights, "authoritys"), "2,9");
+    ASSERT_TRUE(answer(Cmd::kSaveSubAccountRights, kOk));
     step();
     EXPECT_EQ(currentId(), ViewId::SubAccountGMView);
 }
@@ -260,10 +257,11 @@ TEST_F(SubAccountWizardTest, CelebrityWizardStaysOnItsStepAfterARefusal) {
     typeInto(kRepeat, "p");
     ASSERT_TRUE(tap("Panel_1/Button_xiayibu"));
     EXPECT_EQ(messageText(), "两次密码不一致");
-    EXPECT_EQ(lastRequest(kCelebrityRegister), nullptr);
+    EXPECT_EQ(lastRequest(Cmd::kCelebritySubAccount), nullptr);
     typeInto(kRepeat, "w");
     ASSERT_TRUE(tap("Panel_1/Button_xiayibu"));
-    ASSERT_TRUE(answer(kCelebrityRegister, R"({"responseCode":0,"responseMsg":"号码已注册"})"));
+    ASSERT_TRUE(
+        answer(Cmd::kCelebritySubAccount, R"({"responseCode":0,"responseMsg":"号码已注册"})"));
     EXPECT_FALSE(wizard->isOnRights());
     EXPECT_EQ(messageText(), "号码已注册");
 }

@@ -189,10 +189,10 @@ void MingrenInfoManagerView::onDelayBack() {
     }
 }
 
+// The show pictures keep their proportions once their download arrives.
 void MingrenInfoManagerView::onLoadComplete(tv::EventCustom* event) {
-    const std::string* url =
-        event ? static_cast<const std::string*>(event->getUserData()) : nullptr;
-    const auto waiting = url ? waitingWidgets(*url) : decltype(waitingWidgets("")){};
+    const char* url = event ? static_cast<const char*>(event->userData()) : nullptr;
+    const auto waiting = url ? waitingWidgets(url) : std::vector<tv::RefPtr<tv::ImageView>>{};
     ViewBase::onLoadComplete(event);
     for (const auto& widget : waiting) {
         for (tv::ImageView* show : m_shows)
