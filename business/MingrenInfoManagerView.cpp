@@ -1,3 +1,5 @@
+#include "business/MingrenInfoManagerView.h"
+
 #include <memory>
 
 #include "app/ApiDelegate.h"
@@ -8,7 +10,6 @@
 #include "app/ViewManger.h"
 #include "business/HourPicker.h"
 #include "business/InputPanel.h"
-#include "business/MingrenInfoManagerView.h"
 #include "business/NumberText.h"
 #include "business/ShortText.h"
 #include "platform/engine/EventCustom.h"

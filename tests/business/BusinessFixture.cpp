@@ -7,6 +7,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/ui/ImeDispatcher.h"
+#include "platform/ui/TextField.h"
 
 namespace tvtest {
 
@@ -34,6 +35,15 @@ void BusinessFixture::typeInto(tv::Node* from, const std::string& path, const st
     ASSERT_TRUE(tv::ImeDispatcher::getInstance()->isKeyboardOpen()) << path;
     tv::ImeDispatcher::getInstance()->insertText(text);
     tv::ImeDispatcher::getInstance()->detach();
+}
+
+std::string BusinessFixture::fieldText(const std::string& path) const {
+    return fieldText(current() ? current()->rootWidget() : nullptr, path);
+}
+
+std::string BusinessFixture::fieldText(tv::Node* from, const std::string& path) {
+    auto* field = dynamic_cast<tv::TextField*>(findWidget(from, path));
+    return field ? field->getString() : "(none)";
 }
 
 void BusinessFixture::pickPicture(const std::string& path) {

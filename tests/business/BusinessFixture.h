@@ -21,6 +21,9 @@ protected:
     // Taps the field (or the box that hands its keyboard on) and types the text.
     void typeInto(const std::string& path, const std::string& text);
     void typeInto(tv::Node* from, const std::string& path, const std::string& text);
+    // The text of a text field, "(none)" without one.
+    std::string fieldText(const std::string& path) const;
+    static std::string fieldText(tv::Node* from, const std::string& path);
     // The host answers the open camera or album request with the file, and the pick delay passes.
     void pickPicture(const std::string& path);
     // A small picture in the writable directory.

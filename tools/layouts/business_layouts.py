@@ -384,7 +384,7 @@ def celebrity_profile():
         column = (i - 1) % 3
         line = (i - 1) // 3
         shows.append(widget("ImageView", "Image_%d" % i,
-                            position=[132 + column * 228, 800 - line * 228], size=[208, 208],
+                            position=[150 + column * 210, 850 - line * 200], size=[180, 180],
                             adaptSize=False, texture="biz_show_box.png", touchEnabled=True))
     head = panel("Panel_mingren", [0, 1000], [720, 180], [
         image("Image_head", [100, 90], [130, 130], "biz_head_default.png", touchEnabled=True),
@@ -395,8 +395,8 @@ def celebrity_profile():
         left_text("Label_goumaishu", 440, 60, "", 24, WHITE),
         right_text("Label_change", 696, 120, "点击头像更换", 22, WHITE, width=200),
     ], "#C08AD8")
-    price = value_row("Panel_jiage", 300, "穿搭价格", "Label_81",
-                      extra=[right_text("Label_81_0", 420, 50, "元/次", 24, SECONDARY,
+    price = value_row("Panel_jiage", 190, "穿搭价格", "Label_81", height=90,
+                      extra=[right_text("Label_81_0", 420, 45, "元/次", 24, SECONDARY,
                                         width=100)])
     source = panel("Panel_main4", [0, 0], [720, 1280], [
         panel("Panel_sheet", [0, 0], [720, 260], [], WHITE, touchEnabled=True),
@@ -406,13 +406,13 @@ def celebrity_profile():
     return root("Panel_ziliaoguanli", [
         nav_bar("资料管理", [nav_action("Button_4", "消息")]),
         head,
-        left_text("Label_shows", 24, 960, "展示照片（最多6张）", 26, GREY),
+        left_text("Label_shows", 24, 970, "展示照片（最多6张，点击更换）", 24, GREY),
     ] + shows + [
-        value_row("Panel_maikefeng", 600, "麦克风", "Label_1"),
-        value_row("Panel_huifushijian", 500, "回复时间", "Label_1", unit="小时"),
-        value_row("Panel_caozuoshijian", 400, "操作时间", "Label_1", unit="小时"),
+        value_row("Panel_maikefeng", 460, "麦克风", "Label_1", height=90),
+        value_row("Panel_huifushijian", 370, "回复时间", "Label_1", unit="小时", height=90),
+        value_row("Panel_caozuoshijian", 280, "操作时间", "Label_1", unit="小时", height=90),
         price,
-        button("Button_baocun", [360, 110], "保存"),
+        button("Button_baocun", [360, 95], "保存"),
         hour_picker(900, 0),
         source,
     ]) | {"layoutType": "relative"}
