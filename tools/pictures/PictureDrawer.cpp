@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/pictures/AccountGlyphs.h"
 #include "tools/pictures/HomeGlyphs.h"
 #include "tools/pictures/ModelPainter.h"
 #include "tools/pictures/TabGlyphs.h"
@@ -192,6 +193,16 @@ void PictureDrawer::drawGlyph(const PictureRecipe& recipe) {
         case Glyph::Flower:
         case Glyph::Search:
             HomeGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
+            return;
+        case Glyph::TickDisc:
+        case Glyph::SwitchOn:
+        case Glyph::SwitchOff:
+        case Glyph::Wallet:
+        case Glyph::Gear:
+        case Glyph::Book:
+        case Glyph::Chat:
+        case Glyph::Shop:
+            AccountGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
             return;
     }
 }

@@ -53,6 +53,15 @@ enum class Glyph {
     // Home page icons (HomeGlyphs).
     Flower,
     Search,
+    // Account, settings and payment icons (AccountGlyphs).
+    TickDisc,
+    SwitchOn,
+    SwitchOff,
+    Wallet,
+    Gear,
+    Book,
+    Chat,
+    Shop,
 };
 
 // Which piece of the virtual model a Shape::ModelPiece recipe draws (kinds: ModelPainter.h).
