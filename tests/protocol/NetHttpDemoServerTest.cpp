@@ -84,10 +84,19 @@ protected:
         const bool zeroIsSuccess = row.mainCMD == Cmd::kOpenedWardrobe ||
                                    row.mainCMD == Cmd::kShopPreview ||
                                    row.mainCMD == Cmd::kHideGarment;
-        EXPECT_EQ(responseCodeOf(entry.answer), answered && !zeroIsSuccess ? 1 : 0) << entry.answer;
+        const bool accepted = row.demo == Demo::Accepts;
+        EXPECT_EQ(responseCodeOf(entry.answer), answered && accepted && !zeroIsSuccess ? 1 : 0)
+            << entry.answer;
     }
 
-    tv::demo::DemoServer m_server;
+    static tv::demo::DemoServerOptions serverOptions() {
+        tv::demo::DemoServerOptions options;
+        options.smsCode = kRowSmsCode;
+        options.onSms = [](const std::string&, const std::string&) {};
+        return options;
+    }
+
+    tv::demo::DemoServer m_server{serverOptions()};
     std::string m_picture;
     std::string m_pictureBytes;
 };

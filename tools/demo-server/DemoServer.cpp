@@ -80,6 +80,7 @@ bool DemoServer::loadFixtures() {
     m_state.addAccounts(m_fixtures.accountIds());
     m_state.account().seed(m_fixtures.accounts(),
                            m_fixtures.answer(AccountState::kPayableOrders, ""));
+    m_state.business().seed(m_fixtures);
     m_state.account().sms().setFixedCode(m_options.smsCode);
     m_state.account().sms().setOutbox(m_options.onSms);
     return true;
@@ -185,7 +186,8 @@ void DemoServer::answerPicture(const httplib::Request& request, httplib::Respons
         RawRequest{request.method, request.path, commandHeader(request), {}, {}});
     const std::string name = request.matches.size() > 1 ? request.matches[1].str() : std::string();
     Answer answer;
-    if (!m_fixtures.readPicture(name, answer.body, answer.contentType)) {
+    if (!m_fixtures.readPicture(name, answer.body, answer.contentType) &&
+        !m_state.business().pictures().get(name, answer.body, answer.contentType)) {
         answer = Answer::refusal(Envelope::App, "no picture " + name.substr(0, 80), 404);
     }
     send(answer, received, response);

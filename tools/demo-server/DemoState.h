@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/demo-server/AccountState.h"
+#include "tools/demo-server/BusinessState.h"
 
 namespace tv::demo {
 
@@ -31,6 +32,8 @@ public:
 
     // Logins, SMS codes and money (guarded on their own).
     AccountState& account() { return m_account; }
+    // Applications, shops, celebrity profiles and staff logins (guarded on their own).
+    BusinessState& business() { return m_business; }
 
 private:
     mutable std::mutex m_mutex;
@@ -39,6 +42,7 @@ private:
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
     AccountState m_account;
+    BusinessState m_business;
 };
 
 }  // namespace tv::demo
