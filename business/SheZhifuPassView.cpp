@@ -1,9 +1,9 @@
 #include "business/SheZhifuPassView.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "account/PayPasswordRule.h"
 #include "app/DataCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
@@ -25,11 +25,11 @@ void SheZhifuPassView::onEnter() {
     bindRow(1, "Panel_1_0");
     listen(ShopHandler::kShopSheziPassRes,
            [this](const ResponseResult& result) { onSetPassBack(result); });
-    m_below.mute();
+    m_screenKeys.take();
 }
 
 void SheZhifuPassView::onExit() {
-    m_below.unmute();
+    m_screenKeys.give();
     ViewBase::onExit();
 }
 
@@ -38,14 +38,14 @@ void SheZhifuPassView::onBackKey() { ViewManger::getInstance()->hidePanel(viewId
 void SheZhifuPassView::bindRow(int index, const char* rowPanel) {
     std::vector<tv::TextField*> boxes;
     tv::Widget* row = find(std::string(rowPanel) + "/Panel_mima");
-    for (int i = 1; i <= PasswordBoxes::kLength; ++i)
+    for (int i = 1; i <= PayPasswordBoxes::kBoxCount; ++i)
         boxes.push_back(find<tv::TextField>(row, "Image_" + std::to_string(i) + "/TextField_num"));
-    m_rows[index].bind(boxes, rootWidget());
+    m_rows[index] = std::make_unique<PayPasswordBoxes>(boxes, rootWidget());
 }
 
 void SheZhifuPassView::commit() {
-    const std::string first = m_rows[0].text();
-    const std::string second = m_rows[1].text();
+    const std::string first = m_rows[0] ? m_rows[0]->text() : "";
+    const std::string second = m_rows[1] ? m_rows[1]->text() : "";
     TipsManager* tips = TipsManager::getInstance();
     if (first.empty() && second.empty()) {
         tips->showFloatMsg(kEmptyText);
@@ -55,17 +55,13 @@ void SheZhifuPassView::commit() {
         tips->showFloatMsg(kMismatchText);
         return;
     }
-    if (!isPayPasswordForm(first)) {
+    // The rule of every pay password: one that is set here can pay.
+    if (!PayPasswordRule::isValid(first)) {
         tips->showFloatMsg(kFormText);
         return;
     }
     DataCenter::getInstance()->m_shenQingDaren.password = first;
     finish();
-}
-
-bool SheZhifuPassView::isPayPasswordForm(const std::string& text) {
-    return text.size() == static_cast<size_t>(PasswordBoxes::kLength) &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void SheZhifuPassView::onSetPassBack(const ResponseResult& result) {

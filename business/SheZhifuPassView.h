@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "account/PayPasswordBoxes.h"
+#include "account/ScreenKeysOff.h"
 #include "app/ViewBase.h"
-#include "business/PasswordBoxes.h"
-#include "business/ScreenBelow.h"
 
 class ResponseResult;
 
@@ -27,16 +28,13 @@ public:
     void onBackKey() override;
 
     void commit();
-    const PasswordBoxes& row(int index) const { return m_rows[index == 0 ? 0 : 1]; }
-
-    // Six decimal digits: the only pay password an account payment accepts.
-    static bool isPayPasswordForm(const std::string& text);
+    const PayPasswordBoxes* row(int index) const { return m_rows[index == 0 ? 0 : 1].get(); }
 
 private:
     void bindRow(int index, const char* rowPanel);
     void onSetPassBack(const ResponseResult& result);
     void finish();
 
-    PasswordBoxes m_rows[2];
-    ScreenBelow m_below;
+    std::unique_ptr<PayPasswordBoxes> m_rows[2];
+    ScreenKeysOff m_screenKeys;
 };

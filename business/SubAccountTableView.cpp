@@ -1,5 +1,6 @@
 #include "business/SubAccountTableView.h"
 
+#include "account/AccountPayment.h"
 #include "app/ApiDelegate.h"
 #include "app/DataCenter.h"
 #include "app/GlobalUtils.h"
@@ -214,7 +215,9 @@ void SubAccountTableView::onPaySuccess(int subId) {
 
 // Panels 86 and 87 take the pay password and hand the new sub-account back (onPaySuccess).
 void SubAccountTableView::payFromBalance() {
-    // Wired to the account-payment panel once it is on main.
+    const auto* price = find<tv::Text>(kPriceLabel);
+    AccountPayment::openSubAccountPanel(NumberText::toIntOrZero(price ? price->getString() : ""),
+                                        m_orderId);
 }
 
 // --- the rights step

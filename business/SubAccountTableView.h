@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "account/SubAccountPayTarget.h"
 #include "app/ViewBase.h"
 #include "business/CodeCountdown.h"
 #include "business/PermissionSwitches.h"
@@ -15,7 +16,7 @@ class Text;
 // The user edition's sub-account wizard (view 85): the account (created by the server as an
 // order), its payment from the balance (panels 86 and 87) or through the host's payment page,
 // then its four permissions. Saving them goes back to the sub-account list.
-class SubAccountTableView : public ViewBase {
+class SubAccountTableView : public ViewBase, public SubAccountPayTarget {
 public:
     static constexpr const char* kLayout =
         "2_NewUi_chuangjianzizhanghao/2_NewUi_chuangjianzizhanghao.ExportJson";
@@ -39,7 +40,7 @@ public:
     void onExit() override;
 
     // Panel 87 hands the paid sub-account's id back.
-    void onPaySuccess(int subId);
+    void onPaySuccess(int subId) override;
     void onPayResult(int code);
 
     void next();

@@ -50,12 +50,12 @@ void TianJiaBankCardView::onEnter() {
            [this](const ResponseResult& result) { onSaveBack(result); });
     listen(ShopHandler::kShopSaveBankInfoRes,
            [this](const ResponseResult& result) { onSaveBack(result); });
-    m_below.mute();
+    m_screenKeys.take();
     NetHttp::getInstance()->queryBankList();
 }
 
 void TianJiaBankCardView::onExit() {
-    m_below.unmute();
+    m_screenKeys.give();
     ViewBase::onExit();
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "account/ScreenKeysOff.h"
 #include "app/InputCtrl.h"
 #include "app/ViewBase.h"
-#include "business/ScreenBelow.h"
 #include "platform/engine/RefPtr.h"
 
 namespace tv {
@@ -70,5 +70,5 @@ private:
     std::vector<std::string> m_bankNames;
     tv::RefPtr<tv::Widget> m_rowTemplate;
     int m_successCount = 0;
-    ScreenBelow m_below;
+    ScreenKeysOff m_screenKeys;
 };

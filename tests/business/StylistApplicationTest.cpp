@@ -340,7 +340,7 @@ TEST_F(StylistApplicationTest, PayPasswordBoxesShowWhatTheHiddenFieldHolds) {
     host().clear();
     typePassword("Panel_1", "1234");
     EXPECT_EQ(host().count("setIMEInputType"), 1);
-    const auto& boxes = passPanel->row(0).boxes();
+    const auto& boxes = passPanel->row(0)->boxes();
     ASSERT_EQ(boxes.size(), 6u);
     std::string shownDigits;
     for (const auto& box : boxes) shownDigits += box->getString().empty() ? "_" : box->getString();
@@ -350,8 +350,8 @@ TEST_F(StylistApplicationTest, PayPasswordBoxesShowWhatTheHiddenFieldHolds) {
     tv::ImeDispatcher::getInstance()->deleteBackward();
     tv::ImeDispatcher::getInstance()->insertText("567");
     tv::ImeDispatcher::getInstance()->detach();
-    EXPECT_EQ(passPanel->row(0).text(), "123567");
-    EXPECT_EQ(passPanel->row(0).hiddenField()->getString(), "123567");
+    EXPECT_EQ(passPanel->row(0)->text(), "123567");
+    EXPECT_EQ(passPanel->row(0)->hiddenField()->getString(), "123567");
 }
 
 TEST_F(StylistApplicationTest, PayPasswordPanelRefusesEmptyUnequalAndShortPasswords) {

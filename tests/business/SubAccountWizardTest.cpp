@@ -34,8 +34,7 @@ class SubAccountWizardTest : public BusinessFixture {
 protected:
     void SetUp() override {
         BusinessFixture::SetUp();
-        standIn(
-            {ViewId::SubAccountGMView, ViewId::SubAccountRuKouView, ViewId::ZelvorAccountPayView});
+        standIn({ViewId::SubAccountGMView, ViewId::SubAccountRuKouView});
         logIn(kStylist);
         setClock(2'000'000);
     }
@@ -179,6 +178,31 @@ TEST_F(SubAccountWizardTest, HostPaymentIsConfirmedByTheServerBeforeAnythingElse
     ApiDelegate::getInstance()->payResult(1);
     stepFor(1.1f);
     ASSERT_TRUE(answer(Cmd::kPaidSubAccount, R"({"responseCode":1,"responseMsg":"","subId":303})"));
+    EXPECT_EQ(wizard->step(), SubAccountTableView::kRightsStep);
+    EXPECT_EQ(wizard->subId(), 303);
+}
+
+// The balance pays through the account panels over the wizard; their success hands the new
+// sub-account back and the wizard moves on to its rights.
+TEST_F(SubAccountWizardTest, BalancePaymentRunsThroughTheAccountPanels) {
+    SubAccountTableView* wizard = wizardOnPayment(80);
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(tap("Button_xiayibu"));
+    ViewBase* pay = panel(ViewId::ZelvorAccountPayView);
+    ASSERT_NE(pay, nullptr);
+    EXPECT_EQ(textAt(pay->rootWidget(), "Panel_jine/Label_jiage1"), "￥50");
+    typeInto(pay->rootWidget(), "Panel_1/Panel_mima/Image_1/TextField_num", "123456");
+    ASSERT_TRUE(tapIn(pay->rootWidget(), "Button_xiayibu"));
+    EXPECT_EQ(requestMember(Cmd::kAccountPayment, "orderId"), "ZH1");
+    ASSERT_TRUE(answer(Cmd::kAccountPayment, R"({"result":1,"code":1,"message":"","data":null})"));
+    ASSERT_TRUE(answer(Cmd::kRecordAccountPayment,
+                       R"({"responseCode":1,"responseMsg":"","userMoney":30,"subId":303})"));
+    step();
+    EXPECT_EQ(panel(ViewId::ZelvorAccountPayView), nullptr);
+    ViewBase* success = panel(ViewId::QuerenZhifuView);
+    ASSERT_NE(success, nullptr);
+    ASSERT_TRUE(tapIn(success->rootWidget(), "Button_xiayibu"));
+    step();
     EXPECT_EQ(wizard->step(), SubAccountTableView::kRightsStep);
     EXPECT_EQ(wizard->subId(), 303);
 }
