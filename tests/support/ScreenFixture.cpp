@@ -227,8 +227,10 @@ bool ScreenFixture::answerAllFromDemo() {
     return answeredAll;
 }
 
-void ScreenFixture::useDemoServer() {
-    m_server = std::make_unique<tv::demo::DemoServer>();
+void ScreenFixture::useDemoServer() { useDemoServer(tv::demo::DemoServerOptions()); }
+
+void ScreenFixture::useDemoServer(tv::demo::DemoServerOptions options) {
+    m_server = std::make_unique<tv::demo::DemoServer>(std::move(options));
     ASSERT_TRUE(m_server->start()) << m_server->lastError();
     NetHttpBase::setHttpSender(nullptr);
     SERVER_FACE = m_server->serverFaceUrl();
