@@ -148,8 +148,9 @@ TEST_F(BusinessRoadsTest, StylistApplicationReachesTheApprovedShopMenu) {
             rapidjson::Document answer;
             answer.Parse(entry.answer.c_str());
             const bool accepted = !answer.HasParseError() && answer.IsObject() &&
-                                  answer.HasMember("responseCode") && answer["responseCode"] == 1 &&
-                                  !entry.files.empty();
+                                  answer.HasMember("responseCode") &&
+                                  answer["responseCode"].IsInt() &&
+                                  answer["responseCode"].GetInt() == 1 && !entry.files.empty();
             count += entry.command == command && accepted ? 1 : 0;
         }
         return count;
