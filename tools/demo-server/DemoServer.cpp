@@ -66,6 +66,12 @@ bool DemoServer::fail(std::string error) {
     return false;
 }
 
+const DemoAccount* DemoServer::fixtureAccount(int userId) const {
+    for (const DemoAccount& account : m_fixtures.accounts())
+        if (account.userId == userId) return &account;
+    return nullptr;
+}
+
 bool DemoServer::loadFixtures() {
     std::string error;
     if (!m_fixtures.load(m_options.fixtureFolder, error)) return fail(error);
