@@ -300,6 +300,7 @@ void SubmitRenzhenView::onSetZhifuSuccess() {
 
 void SubmitRenzhenView::onBankSuccess() {
     markRowDone(kBankCardRow);
+    setText(find(kBankCardRow), "Label_neirong", kBankCardDoneText);
     m_bankCardSet = true;
 }
 

@@ -28,6 +28,7 @@ public:
     static constexpr const char* kTypePayPasswordText = "请输入支付密码";
     static constexpr const char* kNoBankCardText = "请绑定银行卡号";
     static constexpr const char* kPayPasswordDoneText = "已设支付密码";
+    static constexpr const char* kBankCardDoneText = "已绑定银行卡";
     static constexpr const char* kPopupTitle = "温馨提醒";
     static constexpr const char* kNextTitle = "下一步";
     static constexpr const char* kFinishTitle = "完成";

@@ -302,6 +302,7 @@ TEST_F(StylistApplicationTest, HostPayPasswordIsAskedForBeforeTheApplicationGoes
     EXPECT_TRUE(wizard->hasPayPassword());
     EXPECT_EQ(textAt("Panel_anquan1/Panel_zhifumima/Label_neirong"), "已设支付密码");
     wizard->onBankSuccess();
+    EXPECT_EQ(textAt("Panel_anquan1/Panel_yinhangka/Label_neirong"), "已绑定银行卡");
     next();
     EXPECT_EQ(lastRequest(Cmd::kStylistApplication), nullptr);
     EXPECT_EQ(messageText(), SubmitRenzhenView::kTypePayPasswordText);

@@ -75,7 +75,7 @@ def value_row(name, y, caption, value_name, value="", unit=None, height=ROW_HEIG
     right = 650 if with_arrow else 696
     if unit:
         parts.append(right_text("Label_unit", right, height / 2, unit, 28, SECONDARY, width=60))
-        right -= 64
+        right -= 28 * len(unit) + 8  # the unit's characters are as wide as their font is high
     parts.append(right_text(value_name, right, height / 2, value, 28, GREY, width=420))
     if with_arrow:
         parts.append(arrow("Image_arrow", 680, height / 2))

@@ -53,10 +53,10 @@ def about_celebrity():
             "· 创建子账号，让助理协助打理")
     return root("Panel_shuoming", [
         nav_bar("我是名人"),
-        panel("Panel_text", [24, 520], [672, 620], [
-            left_text("Label_body", 24, 310, body, 28, MAIN, width=624),
+        panel("Panel_text", [24, 740], [672, 400], [
+            left_text("Label_body", 24, 200, body, 28, MAIN, width=624),
         ], WHITE),
-        widget("Button", "Button_tijiao", position=[360, 400], size=[600, 88], adaptSize=False,
+        widget("Button", "Button_tijiao", position=[360, 630], size=[600, 88], adaptSize=False,
                normal="biz_btn_primary.png", pressed="biz_btn_primary_down.png", title="申请成为名人",
                titleColor=WHITE, titleFontSize=30, scale9=True, capInsets=[20, 20, 20, 20]),
     ])
@@ -73,7 +73,11 @@ def celebrity_my_page():
     return root("Panel_wode", [
         nav_bar("我的", [nav_action("Button_4", "消息")]),
         panel("Panel_head", [0, 930], [720, 250], [
-            image("Image_head", [110, 125], [140, 140], "biz_head_default.png"),
+            # The page shows no photo: a badge with the celebrity star stands for the centre.
+            widget("ImageView", "Image_badge", position=[110, 125], size=[140, 140],
+                   adaptSize=False, texture="biz_badge.png", children=[
+                       image("Image_star", [70, 70], [80, 80], "biz_icon_star.png"),
+                   ]),
             left_text("Label_title", 210, 150, "名人中心", 34, WHITE),
             left_text("Label_desc", 210, 96, "管理你的资料、子账号和账户", 24, WHITE),
         ], "#C08AD8"),
@@ -97,10 +101,13 @@ def row_with_status(name, y, caption, status):
 
 
 def photo_slot(name, x, caption):
-    return widget("ImageView", name, position=[x, 520], size=[300, 220], adaptSize=False,
-                  texture="biz_photo_box.png", touchEnabled=True, children=[
-                      text("Label_caption", [150, 110], caption, 26, ACCENT),
-                  ])
+    # The caption is the box's neighbour below it, so a picked photo scaled into the box leaves it
+    # as it is.
+    return [
+        widget("ImageView", name, position=[x, 630], size=[300, 220], adaptSize=False,
+               texture="biz_photo_box.png", touchEnabled=True),
+        text(name + "_caption", [x, 490], caption, 26, ACCENT),
+    ]
 
 
 def photo_source(name):
@@ -119,9 +126,9 @@ def become_stylist():
         left_text("Label_photos", 24, 800, "上传证件照片", 28, MAIN),
         widget("Text", "Label_biaozhun", position=[696, 800], text="照片标准", fontSize=26,
                textColor=ACCENT, anchor=[1, 0.5], touchEnabled=True),
-        photo_slot("Image_zhengjian", 190, "手持身份证照片"),
-        photo_slot("Image_banshen", 530, "本人半身照片"),
-        hint("Label_note", 24, 370, "照片须清晰可辨，仅用于身份审核", 672),
+        *photo_slot("Image_zhengjian", 190, "手持身份证照片"),
+        *photo_slot("Image_banshen", 530, "本人半身照片"),
+        hint("Label_note", 24, 420, "照片须清晰可辨，仅用于身份审核", 672),
         photo_source("Panel_main4"),
     ])
     security = panel("Panel_anquan1_2", [0, 0], [720, 1070], [
@@ -148,7 +155,8 @@ def become_stylist():
     ])
     success = card_popup("Panel_main3", "Panel_tanchukuang", (600, 400), [
         text("Label_liyou", [300, 340], "", 32, MAIN),
-        text("Label_text", [300, 220], "申请已提交，我们将在1-3个\n工作日内完成审核", 26, GREY),
+        text("Label_text", [300, 220], "申请已提交，我们将在1-3个\n工作日内完成审核", 26, GREY,
+             areaSize=[520, 80], hAlign="center", vAlign="center"),
         image_button("Image_2", [300, 70], "确定"),
     ])
     return root("Panel_zuodaren", [
@@ -182,7 +190,7 @@ def password_row(name, y, caption):
 
 
 def pay_password_panel():
-    return root("Panel_zhifumima", [
+    return root("Panel_shezhifumima", [
         password_row("Panel_1", 940, "请设置6位数字支付密码"),
         password_row("Panel_1_0", 720, "请再次输入支付密码"),
         hint("Label_note", 24, 680, "支付密码用于达人账户的收支，请牢记", 672),
@@ -227,7 +235,7 @@ def bank_card_panel():
                   width=520),
         image_button("Image_2", [300, 70], "知道了"),
     ])
-    return root("Panel_yinhangka", [
+    return root("Panel_tianjiayinhangka", [
         form,
         bank_list,
         nav_bar("添加银行卡", [nav_action("Label_xiayibu", "确定")]),
@@ -349,20 +357,23 @@ def shop_profile():
 # --- fan comments -----------------------------------------------------------------------------
 
 def fan_comments():
-    stars = [image("Image_%d_1" % k, [420 + (k - 1) * 40, 196], [32, 32], "biz_star.png",
+    # The stars follow the score on its line.
+    stars = [image("Image_%d_1" % k, [350 + (k - 1) * 38, 100], [32, 32], "biz_star.png",
                    visible=False) for k in range(1, 6)]
-    details = panel("Panel_1_1", [24, 20], [672, 210], [
-        image("Image_tu", [90, 105], [160, 190], "biz_photo_box.png"),
+    details = panel("Panel_1_1", [24, 14], [672, 210], [
+        image("Image_tu", [90, 105], [160, 190], "biz_outfit_box.png"),
         left_text("Label_dingdanhao", 190, 180, "订单号：", 22, SECONDARY),
         left_text("Label_dingdanhao1", 280, 180, "", 22, SECONDARY, width=380),
         left_text("Label_shijian1", 190, 140, "", 22, SECONDARY, width=220),
         left_text("Label_pingfen", 190, 100, "评分：", 24, GREY),
         left_text("Label_pingfen1", 260, 100, "", 24, ALERT),
-        left_text("Label_pingyu1", 190, 50, "", 26, MAIN, width=460),
+        # The comment hangs from below the score, on up to two lines.
+        text("Label_pingyu1", [190, 80], "", 26, MAIN, anchor=[0, 1], areaSize=[460, 72],
+             hAlign="left", vAlign="top"),
     ] + stars, BACKGROUND)
     row = panel("Panel_1", [0, 0], [720, 290], [
-        image("Image_head", [64, 254], [64, 64], "biz_head_default.png"),
-        left_text("Label_name", 110, 254, "", 28, MAIN, width=560),
+        image("Image_head", [64, 257], [56, 56], "biz_head_default.png"),
+        left_text("Label_name", 110, 257, "", 28, MAIN, width=560),
         details,
     ], WHITE, layoutParameter=top_left(0, 30))
     return root("Panel_pinglun", [
@@ -413,7 +424,7 @@ def celebrity_profile():
         value_row("Panel_caozuoshijian", 280, "操作时间", "Label_1", unit="小时", height=90),
         price,
         button("Button_baocun", [360, 95], "保存"),
-        hour_picker(900, 0),
+        hour_picker(1000, 0),
         source,
     ]) | {"layoutType": "relative"}
 
@@ -455,7 +466,7 @@ def sub_account_list():
 def sub_account_notice():
     terms = ("1. 子账号是店铺的员工账号，可协助你打理店铺。\n\n"
              "2. 每个子账号绑定一个手机号码，使用该号码和密码登录。\n\n"
-             "3. 你可以随时为子账号授予或收回权限，子账号只能使用\n    被授予的功能。\n\n"
+             "3. 你可以随时为子账号授予或收回权限，子账号只能使用被授予的功能。\n\n"
              "4. 子账号的收入归属主账号，子账号无法提现。\n\n"
              "5. 删除子账号后，该账号将无法再登录。")
     return root("Panel_xuzhi", [

@@ -29,10 +29,11 @@ constexpr PictureRecipe kRecipes[] = {
     {"biz_arrow.png", 36, 36, Shape::Arrow, kNone, kTextSecondary, 3.5, 8, Direction::Right},
     {"biz_check.png", 36, 36, Shape::Glyph, kNone, kAccent, 4, 5, Direction::Left, Glyph::Check},
     {"wancheng.png", 48, 48, Shape::Glyph, kNone, kAccent, 5, 6, Direction::Left, Glyph::Check},
-    // Agreement tick boxes: empty, ticked (accent) and the tick drawn over it.
+    // Agreement tick boxes: the box, its pressed look and the accent tick drawn over it while
+    // ticked.
     {"biz_checkbox.png", 40, 40, Shape::RoundedBox, kWhite, kTextSecondary, 2.5, 6},
-    {"biz_checkbox_on.png", 40, 40, Shape::RoundedBox, kAccent, kAccent, 2.5, 6},
-    {"biz_checkbox_tick.png", 40, 40, Shape::Glyph, kNone, kWhite, 4, 9, Direction::Left,
+    {"biz_checkbox_on.png", 40, 40, Shape::RoundedBox, kAccentTint, kAccent, 2.5, 6},
+    {"biz_checkbox_tick.png", 40, 40, Shape::Glyph, kNone, kAccent, 4, 9, Direction::Left,
      Glyph::Check},
     // The hour picker's cancel and confirm.
     {"biz_cross.png", 60, 60, Shape::Glyph, kNone, kTextSecondary, 4, 18, Direction::Left,
@@ -41,10 +42,15 @@ constexpr PictureRecipe kRecipes[] = {
     // A sub-account row's delete button and the card holder's help button.
     {"biz_delete.png", 60, 60, Shape::RoundedBox, kAlert, kNone, 0, 12},
     {"biz_help.png", 44, 44, Shape::Circle, kAccent},
-    // Heads before their photo arrives, and the boxes photos are shown in until they are picked.
+    // Heads before their photo arrives, and the boxes photos are shown in until they arrive or
+    // are picked, each drawn at its box's size: the application's photos, the celebrity's show
+    // pictures and a comment's outfit.
     {"biz_head_default.png", 140, 140, Shape::Circle, kSeparator, kWhite, 4},
-    {"biz_photo_box.png", 60, 60, Shape::RoundedBox, kAccentTint, kAccent, 2, 10},
-    {"biz_show_box.png", 60, 60, Shape::RoundedBox, kWhite, kSeparator, 2, 10},
+    // The celebrity my page's badge, under the star icon.
+    {"biz_badge.png", 140, 140, Shape::Circle, kWhite, withAlpha(kAccent, 0.4), 4},
+    {"biz_photo_box.png", 300, 220, Shape::RoundedBox, kAccentTint, kAccent, 3, 16},
+    {"biz_show_box.png", 180, 180, Shape::RoundedBox, kWhite, kSeparator, 3, 14},
+    {"biz_outfit_box.png", 160, 190, Shape::RoundedBox, kWhite, kSeparator, 3, 14},
     // One box of a pay password.
     {"biz_pwd_box.png", 92, 92, Shape::RoundedBox, kWhite, kSeparator, 2.5, 10},
     // A comment's score star.
