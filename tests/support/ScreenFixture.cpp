@@ -240,14 +240,19 @@ void ScreenFixture::useDemoServer(tv::demo::DemoServerOptions options) {
 
 tv::demo::DemoServer& ScreenFixture::demoServer() { return *m_server; }
 
+// Quiet means no request on its way over two frames, and with the demo server none received
+// in the second either: a request sent and answered within one frame leaves no count pending,
+// while its answer still waits for the next frame.
 void ScreenFixture::settle() {
     tv::HttpClient* client = tv::HttpClient::getInstance();
+    auto received = [this] { return m_server ? m_server->journal().addedCount() : 0; };
     const auto deadline = std::chrono::steady_clock::now() + kSettleTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         step();
         if (client->pendingCount() != 0) continue;
+        const size_t before = received();
         step();
-        if (client->pendingCount() == 0) return;
+        if (client->pendingCount() == 0 && received() == before) return;
     }
     ADD_FAILURE() << "requests still on their way after the settle time";
 }

@@ -96,6 +96,13 @@ bool DemoServer::start(int port) {
     if (m_http) return fail("the server is already running");
     if (!loadFixtures()) return false;
     m_http = std::make_unique<httplib::Server>();
+    // The library's default also sets SO_REUSEPORT, which lets a second server listen on a port
+    // one already holds and share its connections: each program would then talk to the other's
+    // state. Reusing an address in TIME_WAIT is all a restarted server needs.
+    m_http->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     installRoutes();
     if (port == 0) {
         m_port = m_http->bind_to_any_port(kHost);

@@ -34,6 +34,7 @@ bool ShopBook::save(int userId, const Edit& edit) {
     shop.slogan = edit.slogan;
     shop.replyHours = edit.replyHours;
     shop.operationHours = edit.operationHours;
+    shop.price = edit.price;
     shop.styles = edit.styles;
     shop.formerly = edit.formerly;
     return true;

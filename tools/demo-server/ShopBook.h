@@ -30,6 +30,7 @@ public:
         std::string slogan;
         int replyHours = 0;
         int operationHours = 0;
+        int price = 0;
         std::vector<int> styles;
         std::string formerly;
     };

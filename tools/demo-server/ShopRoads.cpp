@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMaxHours = 24;
 constexpr size_t kMaxShopText = 30;
+constexpr int kMaxPrice = 100000;
 constexpr int kMaxPage = 10000;
 constexpr int kMaxPageSize = 50;
 constexpr int kStylistRole = 1;
@@ -197,6 +198,8 @@ Answer ShopRoads::saveShopProfile(const RoadCall& call) {
     const auto reply = Request::number(call, "replyLonger", 0, kMaxHours);
     const auto operation = Request::number(call, "operationLonger", 0, kMaxHours);
     if (!reply || !operation) return call.refuse("回复时间和操作时间须为0到24小时");
+    const auto price = Request::number(call, "price", 0, kMaxPrice);
+    if (!price) return call.refuse("穿搭价格须为0到100000元");
     const ReceivedRequest& request = call.request;
     ShopBook::Edit edit;
     edit.slogan = request.member("slogan");
@@ -217,6 +220,7 @@ Answer ShopRoads::saveShopProfile(const RoadCall& call) {
     edit.styles = *styles;
     edit.replyHours = *reply;
     edit.operationHours = *operation;
+    edit.price = *price;
     call.state.business().shops().save(*userId, edit);
     return Answer::json(call.fixture);
 }

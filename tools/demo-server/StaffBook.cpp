@@ -9,6 +9,11 @@ void StaffBook::add(Staff staff) {
     m_staff[staff.subId] = std::move(staff);
 }
 
+std::string StaffBook::nextOrderId() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return "ZH20150602" + std::to_string(1001 + m_ordersMade++);
+}
+
 std::optional<StaffBook::Staff> StaffBook::byOrder(const std::string& orderId) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (orderId.empty()) return std::nullopt;

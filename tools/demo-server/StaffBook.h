@@ -25,6 +25,8 @@ public:
     };
 
     void add(Staff staff);
+    // The id of the next purchase order of a sub-account: ZH201506021001, ZH201506021002, ...
+    std::string nextOrderId();
     // The sub-account whose purchase order this is.
     std::optional<Staff> byOrder(const std::string& orderId) const;
     std::optional<Staff> staff(int subId) const;
@@ -43,6 +45,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::map<int, Staff> m_staff;
+    int m_ordersMade = 0;
 };
 
 }  // namespace tv::demo

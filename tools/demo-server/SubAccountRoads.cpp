@@ -3,7 +3,6 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <atomic>
 
 #include "tools/demo-server/AnswerBuilder.h"
 #include "tools/demo-server/BusinessRequest.h"
@@ -17,10 +16,6 @@ using Purpose = SmsCodes::Purpose;
 
 // The rights a sub-account can hold.
 constexpr int kGrantable[] = {1, 2, 7, 8, 9};
-constexpr const char* kOrderPrefix = "ZH20150602";
-
-std::atomic<int> g_nextOrder{1};
-
 bool isGrantable(int right) {
     return std::find(std::begin(kGrantable), std::end(kGrantable), right) != std::end(kGrantable);
 }
@@ -116,7 +111,7 @@ Answer SubAccountRoads::create(const RoadCall& call) {
     const auto subId = newLogin(call, *shop, "mobile", refusal);
     if (!subId) return call.refuse(refusal);
     PaymentLedger::Order order;
-    order.orderId = kOrderPrefix + std::to_string(1000 + g_nextOrder++);
+    order.orderId = call.state.business().staff().nextOrderId();
     order.userId = *shop;
     order.price = PaymentLedger::fenOf(JsonText::stringMember(offer, "price"));
     order.content = JsonText::stringMember(offer, "content");
