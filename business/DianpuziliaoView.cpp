@@ -12,7 +12,6 @@
 #include "business/NumberText.h"
 #include "business/ShortText.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutParameter.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
@@ -137,15 +136,7 @@ void DianpuziliaoView::clearScreen() {
 // --- hours
 
 void DianpuziliaoView::openTimePicker(float bottomMargin) {
-    if (!m_timePicker) return;
-    if (const tv::LayoutParameter* current = m_timePicker->getLayoutParameter()) {
-        std::unique_ptr<tv::LayoutParameter> place = current->clone();
-        tv::Margin margin = place->margin();
-        margin.bottom = bottomMargin;
-        place->setMargin(margin);
-        m_timePicker->setLayoutParameter(place.get());
-    }
-    m_timePicker->setVisible(true);
+    HourPicker::openAt(m_timePicker, bottomMargin);
 }
 
 void DianpuziliaoView::onTimeClick(int hour) {

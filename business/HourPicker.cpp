@@ -1,5 +1,6 @@
 #include "business/HourPicker.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/RelativeLayoutParameter.h"
@@ -28,4 +29,16 @@ void HourPicker::fill(tv::ScrollView* list, const tv::Widget& rowTemplate,
     const tv::Size own = list->contentSize();
     list->setInnerContainerSize(
         tv::Size(own.width, own.height < kContentHeight ? kContentHeight : own.height));
+}
+
+void HourPicker::openAt(tv::Widget* picker, float bottomMargin) {
+    if (!picker) return;
+    if (const tv::LayoutParameter* current = picker->getLayoutParameter()) {
+        std::unique_ptr<tv::LayoutParameter> place = current->clone();
+        tv::Margin margin = place->margin();
+        margin.bottom = bottomMargin;
+        place->setMargin(margin);
+        picker->setLayoutParameter(place.get());
+    }
+    picker->setVisible(true);
 }

@@ -26,4 +26,7 @@ public:
     // Replaces every child of `list` by the 24 rows; a colour given is the labels' text colour.
     static void fill(tv::ScrollView* list, const tv::Widget& rowTemplate,
                      std::optional<tv::Color3B> labelColour, const Pick& pick);
+    // Shows the picker with its bottom edge `bottomMargin` above its parent's, beside the row
+    // it is for.
+    static void openAt(tv::Widget* picker, float bottomMargin);
 };

@@ -1,7 +1,5 @@
 #include "business/MingrenInfoManagerView.h"
 
-#include <memory>
-
 #include "app/ApiDelegate.h"
 #include "app/DataCenter.h"
 #include "app/GlobalUtils.h"
@@ -14,7 +12,6 @@
 #include "business/ShortText.h"
 #include "platform/engine/EventCustom.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutParameter.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextureCache.h"
@@ -131,14 +128,7 @@ void MingrenInfoManagerView::bindTimePicker() {
 void MingrenInfoManagerView::openTimePicker(int picking, float bottomMargin) {
     if (!m_timePicker) return;
     m_picking = picking;
-    if (const tv::LayoutParameter* current = m_timePicker->getLayoutParameter()) {
-        std::unique_ptr<tv::LayoutParameter> place = current->clone();
-        tv::Margin margin = place->margin();
-        margin.bottom = bottomMargin;
-        place->setMargin(margin);
-        m_timePicker->setLayoutParameter(place.get());
-    }
-    m_timePicker->setVisible(true);
+    HourPicker::openAt(m_timePicker, bottomMargin);
 }
 
 void MingrenInfoManagerView::onTimeClick(int hour) {

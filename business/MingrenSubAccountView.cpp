@@ -7,25 +7,10 @@
 #include "business/SubAccountSteps.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextField.h"
 #include "protocol/DarenSubAccountHandler.h"
 #include "protocol/NetHttp.h"
 
 namespace {
-
-struct Switch {
-    const char* panel;
-    int authority;
-};
-
-// In the order the rights are saved.
-constexpr Switch kSwitches[] = {
-    {"Panel_bianji", DataCenter::kAuthProfile},
-    {"Panel_jieshou", DataCenter::kAuthAcceptOrders},
-    {"Panel_dapei", DataCenter::kAuthComposeOutfit},
-    {"Panel_renzheng", DataCenter::kAuthCertification},
-    {"Panel_fensixiuguanli", DataCenter::kAuthFans},
-};
 
 int loggedInUser() { return DataCenter::getInstance()->m_userId; }
 
@@ -49,20 +34,10 @@ void MingrenSubAccountView::onEnter() {
     step1();
 }
 
-void MingrenSubAccountView::bindForm() {
-    auto field = [this](const char* box) {
-        const std::string path = std::string("Panel_1/") + box;
-        return SubAccountForm::Field{find<tv::TextField>(path + "/TextField_1"),
-                                     find(path + "/Label_1")};
-    };
-    m_form.bind(field("Image_zhanghao"), field("Image_mima"), field("Image_chongfumima"),
-                field("Image_yanzhengma"));
-}
+void MingrenSubAccountView::bindForm() { m_form.bind(*this, "Panel_1"); }
 
 void MingrenSubAccountView::initPrivate() {
-    for (const Switch& entry : kSwitches)
-        m_switches.add(find<tv::ImageView>(std::string("Panel_2/") + entry.panel + "/Image_tubiao"),
-                       entry.authority);
+    m_switches.addPanels(*this, "Panel_2", PermissionSwitches::allRights());
 }
 
 void MingrenSubAccountView::step1() {

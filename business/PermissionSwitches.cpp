@@ -1,5 +1,7 @@
 #include "business/PermissionSwitches.h"
 
+#include "app/DataCenter.h"
+#include "app/ViewBase.h"
 #include "business/IdList.h"
 #include "platform/ui/ImageView.h"
 
@@ -8,7 +10,35 @@ namespace {
 constexpr int kOffTag = 0;
 constexpr int kOnTag = 1;
 
+constexpr PermissionSwitches::Right kAllRights[] = {
+    {"Panel_bianji", DataCenter::kAuthProfile},
+    {"Panel_jieshou", DataCenter::kAuthAcceptOrders},
+    {"Panel_dapei", DataCenter::kAuthComposeOutfit},
+    {"Panel_renzheng", DataCenter::kAuthCertification},
+    {"Panel_fensixiuguanli", DataCenter::kAuthFans},
+};
+
+constexpr PermissionSwitches::Right kStylistRights[] = {
+    {"Panel_bianji", DataCenter::kAuthProfile},
+    {"Panel_jieshou", DataCenter::kAuthAcceptOrders},
+    {"Panel_dapei", DataCenter::kAuthComposeOutfit},
+    {"Panel_fensixiuguanli", DataCenter::kAuthFans},
+};
+
 }  // namespace
+
+std::span<const PermissionSwitches::Right> PermissionSwitches::allRights() { return kAllRights; }
+
+std::span<const PermissionSwitches::Right> PermissionSwitches::stylistRights() {
+    return kStylistRights;
+}
+
+void PermissionSwitches::addPanels(const ViewBase& view, std::string_view parent,
+                                   std::span<const Right> rights) {
+    for (const Right& right : rights)
+        add(view.find<tv::ImageView>(std::string(parent) + "/" + right.panel + "/Image_tubiao"),
+            right.authority);
+}
 
 void PermissionSwitches::add(tv::ImageView* image, int authority) {
     if (!image) return;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/RefPtr.h"
+
+class ViewBase;
 
 namespace tv {
 class ImageView;
@@ -16,6 +20,19 @@ class PermissionSwitches {
 public:
     static constexpr const char* kOn = "switch_on.png";
     static constexpr const char* kOff = "switch_off.png";
+
+    // A switch's panel (its image is "<panel>/Image_tubiao") and the right it stands for.
+    struct Right {
+        const char* panel;
+        int authority;
+    };
+    // Every right a sub-account can hold, in the order the rights are read and saved.
+    static std::span<const Right> allRights();
+    // The rights the stylist's wizard offers: all but the order certification.
+    static std::span<const Right> stylistRights();
+
+    // Takes the switch image of each right, below `parent` of the view, as the next switch.
+    void addPanels(const ViewBase& view, std::string_view parent, std::span<const Right> rights);
 
     // Takes the image as the next switch, for the right `authority`, switched off and touchable.
     void add(tv::ImageView* image, int authority);

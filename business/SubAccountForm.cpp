@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "app/ViewBase.h"
 #include "business/FormInput.h"
+#include "platform/ui/TextField.h"
+
+void SubAccountForm::bind(const ViewBase& view, const std::string& panel) {
+    auto field = [&](const char* box) {
+        const std::string path = panel + "/" + box;
+        return Field{view.find<tv::TextField>(path + "/TextField_1"), view.find(path + "/Label_1")};
+    };
+    bind(field("Image_zhanghao"), field("Image_mima"), field("Image_chongfumima"),
+         field("Image_yanzhengma"));
+}
 
 void SubAccountForm::bind(Field mobile, Field password, Field repeat, Field code) {
     m_mobile =

@@ -5,6 +5,8 @@
 
 #include "app/InputCtrl.h"
 
+class ViewBase;
+
 namespace tv {
 class Node;
 class TextField;
@@ -27,6 +29,9 @@ public:
     };
 
     void bind(Field mobile, Field password, Field repeat, Field code);
+    // The four boxes of the wizards' account step below `panel` of the view: each box image
+    // holds its text field ("TextField_1") and its tips ("Label_1").
+    void bind(const ViewBase& view, const std::string& panel);
 
     std::string mobile() const { return textOf(m_mobile); }
     std::string password() const { return textOf(m_password); }

@@ -11,24 +11,6 @@
 #include "protocol/DarenSubAccountHandler.h"
 #include "protocol/NetHttp.h"
 
-namespace {
-
-struct Switch {
-    const char* panel;
-    int authority;
-};
-
-// In the order the rights are read and saved.
-constexpr Switch kSwitches[] = {
-    {"Panel_bianji", DataCenter::kAuthProfile},
-    {"Panel_jieshou", DataCenter::kAuthAcceptOrders},
-    {"Panel_dapei", DataCenter::kAuthComposeOutfit},
-    {"Panel_renzheng", DataCenter::kAuthCertification},
-    {"Panel_fensixiuguanli", DataCenter::kAuthFans},
-};
-
-}  // namespace
-
 SubAccountInfoView::SubAccountInfoView(int viewId) : ViewBase(viewId) {}
 
 void SubAccountInfoView::onEnter() {
@@ -68,10 +50,7 @@ std::string SubAccountInfoView::subId() const {
 // The switches join when the server's rights arrive, so none carries a right before.
 void SubAccountInfoView::onInfoBack(const std::string& rights) {
     if (m_switches.size() == 0) {
-        for (const Switch& entry : kSwitches)
-            m_switches.add(
-                find<tv::ImageView>(std::string("Panel_2/") + entry.panel + "/Image_tubiao"),
-                entry.authority);
+        m_switches.addPanels(*this, "Panel_2", PermissionSwitches::allRights());
     }
     m_switches.showGranted(rights);
 }

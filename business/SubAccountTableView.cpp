@@ -12,24 +12,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextField.h"
 #include "protocol/DarenSubAccountHandler.h"
 #include "protocol/NetHttp.h"
 
 namespace {
-
-struct Switch {
-    const char* panel;
-    int authority;
-};
-
-// In the order the rights are saved.
-constexpr Switch kSwitches[] = {
-    {"Panel_bianji", DataCenter::kAuthProfile},
-    {"Panel_jieshou", DataCenter::kAuthAcceptOrders},
-    {"Panel_dapei", DataCenter::kAuthComposeOutfit},
-    {"Panel_fensixiuguanli", DataCenter::kAuthFans},
-};
 
 constexpr const char* kCaptions[] = {"Image_caidan/Label_zizhanghao", "Image_caidan/Label_zhifu",
                                      "Image_caidan/Label_quanxian"};
@@ -75,20 +61,10 @@ void SubAccountTableView::onExit() {
     ViewBase::onExit();
 }
 
-void SubAccountTableView::bindForm() {
-    auto field = [this](const char* box) {
-        const std::string path = std::string("Panel_1/") + box;
-        return SubAccountForm::Field{find<tv::TextField>(path + "/TextField_1"),
-                                     find(path + "/Label_1")};
-    };
-    m_form.bind(field("Image_zhanghao"), field("Image_mima"), field("Image_chongfumima"),
-                field("Image_yanzhengma"));
-}
+void SubAccountTableView::bindForm() { m_form.bind(*this, "Panel_1"); }
 
 void SubAccountTableView::initPrivate() {
-    for (const Switch& entry : kSwitches)
-        m_switches.add(find<tv::ImageView>(std::string("Panel_2/") + entry.panel + "/Image_tubiao"),
-                       entry.authority);
+    m_switches.addPanels(*this, "Panel_2", PermissionSwitches::stylistRights());
 }
 
 // --- steps
