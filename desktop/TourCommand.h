@@ -12,6 +12,7 @@ struct TourCommand {
         Tap,
         TapAt,
         Hold,
+        Drag,
         Key,
         Type,
         Screenshot,
@@ -26,11 +27,11 @@ struct TourCommand {
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;             // Wait, Hold
-    std::vector<std::string> path;  // Tap, Hold, Expect, ExpectNot: widget names ("[2]": a child
-                                    // by position)
+    std::vector<std::string> path;  // Tap, Hold, Drag, Expect, ExpectNot: widget names ("[2]": a
+                                    // child by position)
     int viewId = 0;                 // Open
     int userId = 0;                 // Login
-    tv::Vec2 point;                 // TapAt, in world coordinates
+    tv::Vec2 point;                 // TapAt, in world coordinates; Drag, the finger's way
     Key key = Key::Back;            // Key
     std::string text;               // Type: the text; Screenshot: the file name; Open: the value;
                                     // Edition: "user" or "celebrity"

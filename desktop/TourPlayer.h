@@ -22,6 +22,8 @@ class TourPlayer {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     static constexpr int kTouchId = 0;
+    // Frames a drag takes to cover its way.
+    static constexpr int kDragSteps = 10;
     // A login is answered and announced within these frames.
     static constexpr int kLoginFrames = 3;
 
@@ -61,6 +63,7 @@ private:
     bool playTap(const TourCommand& command);
     bool playTapAt(const TourCommand& command);
     bool playHold(const TourCommand& command);
+    bool playDrag(const TourCommand& command);
     bool playOpen(const TourCommand& command);
     bool playEdition(const TourCommand& command);
     bool playLogin(const TourCommand& command);

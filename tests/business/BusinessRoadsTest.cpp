@@ -27,8 +27,10 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "protocol/Cmd.h"
+#include "protocol/MingxingShopInfo.h"
 #include "protocol/MyZVHandler.h"
 #include "protocol/NetHttp.h"
+#include "protocol/StarShopHandler.h"
 #include "support/LogCapture.h"
 #include "tools/demo-server/DemoServer.h"
 #include "tools/demo-server/DemoServerOptions.h"
@@ -91,6 +93,17 @@ protected:
                                                                 seen = {page.state, page.role};
                                                             });
         NetHttp::getInstance()->queryMyZvInfo(userId);
+        settle();
+        EventCenter::getInstance()->removeListener(listener);
+        return seen;
+    }
+    // The store page a customer is shown of the shop or celebrity.
+    MingxingShopInfo storePage(int shopUserId) {
+        MingxingShopInfo seen;
+        auto* listener = EventCenter::getInstance()->listen(
+            StarShopHandler::kDarenInfoBack,
+            [&seen](const MingxingShopInfo& page) { seen = page; });
+        NetHttp::getInstance()->queryMingXingShopInfo(shopUserId, 0);
         settle();
         EventCenter::getInstance()->removeListener(listener);
         return seen;
@@ -268,6 +281,13 @@ TEST_F(BusinessRoadsTest, ShopProfileIsSavedAndReadBack) {
     tapThrough("Panel_4");
     EXPECT_EQ(textAt("Panel_huifushijian/Label_1"), "6");
     EXPECT_EQ(textAt("Panel_shanchangfengge/Label_1"), "韩系,欧美,简约");
+    // The customers' store page shows the settings saved.
+    const MingxingShopInfo page = storePage(kStylist);
+    EXPECT_EQ(page.reply_longer, 6);
+    EXPECT_EQ(page.operation_longer, 8);
+    EXPECT_EQ(page.majorStyle, "韩系,欧美,简约");
+    EXPECT_EQ(page.slogan, "穿出自己的样子");
+    EXPECT_FLOAT_EQ(page.price, 30);
 }
 
 TEST_F(BusinessRoadsTest, CommentsArePagedUntilTheLastOne) {
@@ -410,8 +430,14 @@ TEST_F(BusinessRoadsTest, CelebrityProfileTakesACroppedHeadAndSixShowPictures) {
     // Every picture the new visit asks for is one the server keeps from the uploads.
     std::vector<std::string> uploads;
     for (const std::string& url : downloads().urls())
-        if (url.find("/images/upload-") != std::string::npos) uploads.push_back(url);
+        if (url.find("/images/celebrity-59-") != std::string::npos) uploads.push_back(url);
     ASSERT_EQ(uploads.size(), 1u + MingrenInfoManagerView::kShows);
+    // The fans' store page shows the new head and the six pictures in their places.
+    const MingxingShopInfo page = storePage(kCelebrity);
+    EXPECT_EQ(page.photo, uploads.front());
+    ASSERT_EQ(page.shopShows.size(), size_t{MingrenInfoManagerView::kShows});
+    for (size_t i = 0; i < page.shopShows.size(); ++i)
+        EXPECT_EQ(page.shopShows[i].imageUrl, uploads[i + 1]) << i;
     httplib::Client server("127.0.0.1", demoServer().port());
     const std::string path = uploads.back().substr(uploads.back().find("/images/"));
     const auto picture = server.Get(path.c_str());

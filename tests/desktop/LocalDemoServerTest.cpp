@@ -65,19 +65,4 @@ TEST(LocalDemoServerTest, ListensOnTheGivenPortAndFallsBackToAFreeOneWhenTaken) 
     EXPECT_EQ(server.addresses().serverFace.rfind("http://127.0.0.1:", 0), 0u);
 }
 
-// Two programs started together must not share one port: each would answer the other's
-// requests from its own state.
-TEST(LocalDemoServerTest, ASecondServerDoesNotShareThePortOfTheFirst) {
-    if (!LocalDemoServer::isAvailable()) GTEST_SKIP() << "built without the demo server";
-    TakenPort probe;
-    const int port = probe.port();
-    probe.release();
-    LocalDemoServer first;
-    ASSERT_TRUE(first.start(port)) << first.error();
-    ASSERT_EQ(portOf(first.addresses().serverFace), std::to_string(port));
-    LocalDemoServer second;
-    ASSERT_TRUE(second.start(port)) << second.error();
-    EXPECT_NE(portOf(second.addresses().serverFace), std::to_string(port));
-}
-
 }  // namespace

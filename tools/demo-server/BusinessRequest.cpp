@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 #include "tools/demo-server/FixtureStore.h"
 
@@ -63,8 +64,15 @@ std::string BusinessRequest::withBase(std::string text, const std::string& baseU
 }
 
 const std::string* BusinessRequest::uploadedPicture(const RoadCall& call) {
-    for (const FilePart& part : call.request.files)
-        if (!part.bytes.empty()) return &part.bytes;
+    auto startsWith = [](const std::string& bytes, std::string_view magic) {
+        return bytes.compare(0, magic.size(), magic) == 0;
+    };
+    for (const FilePart& part : call.request.files) {
+        if (part.bytes.empty()) continue;
+        const bool picture = startsWith(part.bytes, std::string_view("\x89PNG\r\n\x1a\n", 8)) ||
+                             startsWith(part.bytes, "\xFF\xD8\xFF");
+        return picture ? &part.bytes : nullptr;
+    }
     return nullptr;
 }
 

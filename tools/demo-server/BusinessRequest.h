@@ -25,7 +25,8 @@ public:
     static std::optional<std::vector<int>> ids(const std::string& text);
     // The answer text with the server's address in place of "{base}".
     static std::string withBase(std::string text, const std::string& baseUrl);
-    // The picture a multipart upload carries: the bytes of its first file part.
+    // The picture a multipart upload carries: the bytes of its first file part, when they are
+    // a PNG or JPEG picture.
     static const std::string* uploadedPicture(const RoadCall& call);
 };
 

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "tools/demo-server/AccountState.h"
+#include "tools/demo-server/BusinessRequest.h"
 #include "tools/demo-server/FixtureStore.h"
 #include "tools/demo-server/JsonText.h"
 
@@ -30,9 +31,47 @@ void BusinessState::seed(const FixtureStore& fixtures) {
     seedBoughtStaff(fixtures);
 }
 
+std::optional<BusinessState::StoreFront> BusinessState::storeFront(
+    int userId, const std::string& baseUrl) const {
+    StoreFront front;
+    if (const auto shop = m_shops.shop(userId)) {
+        front.photo = BusinessRequest::withBase(shop->photo, baseUrl);
+        front.slogan = shop->slogan;
+        front.replyHours = shop->replyHours;
+        front.operationHours = shop->operationHours;
+        front.price = shop->price;
+        front.formerly = shop->formerly;
+        for (const int id : shop->styles) {
+            for (const auto& [known, name] : m_styleNames) {
+                if (known != id) continue;
+                if (!front.styles.empty()) front.styles += ",";
+                front.styles += name;
+            }
+        }
+        return front;
+    }
+    if (const auto celebrity = m_celebrities.celebrity(userId)) {
+        front.photo = BusinessRequest::withBase(celebrity->photo, baseUrl);
+        front.slogan = celebrity->slogan;
+        front.replyHours = celebrity->replyHours;
+        front.operationHours = celebrity->operationHours;
+        front.price = celebrity->price;
+        for (const std::string& show : celebrity->shows)
+            if (!show.empty()) front.shows.push_back(BusinessRequest::withBase(show, baseUrl));
+        return front;
+    }
+    return std::nullopt;
+}
+
 void BusinessState::seedShop(const FixtureStore& fixtures) {
     rapidjson::Document answer;
     if (!JsonText::parseObject(fixtures.answer(kShopFixture, kKeepPlaceholder), answer)) return;
+    const auto catalogue = answer.FindMember("allmajorStyle");
+    if (catalogue != answer.MemberEnd() && catalogue->value.IsArray()) {
+        for (const rapidjson::Value& style : catalogue->value.GetArray())
+            m_styleNames.emplace_back(JsonText::intMember(style, "id", 0),
+                                      JsonText::stringMember(style, "attribute"));
+    }
     const auto talents = answer.FindMember("talentManage");
     if (talents == answer.MemberEnd() || !talents->value.IsArray() || talents->value.Empty())
         return;

@@ -14,12 +14,12 @@ constexpr const char* kPreviewHead = "preview";
 
 using Request = BusinessRequest;
 
-// The uploaded picture on the shelf, as an address for the profile; "" when none came.
-std::string shelve(const RoadCall& call) {
+// The uploaded picture kept with the uploads, as an address for the profile; "" when none came.
+std::string keepPicture(const RoadCall& call, int userId) {
     const std::string* bytes = Request::uploadedPicture(call);
     if (!bytes) return "";
-    const std::string name = call.state.business().pictures().put(*bytes);
-    return name.empty() ? "" : BusinessState::pictureAddress(name);
+    return BusinessState::pictureAddress(
+        call.state.uploads().keep("celebrity-" + std::to_string(userId), *bytes));
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ Answer CelebrityRoads::headPicture(const RoadCall& call) {
         if (!Request::uploadedPicture(call)) return call.refuse("请选择头像");
         return Answer::json(call.fixture);
     }
-    const std::string address = shelve(call);
+    const std::string address = keepPicture(call, *userId);
     if (address.empty()) return call.refuse("请选择头像");
     call.state.business().celebrities().setPhoto(*userId, address);
     return Answer::json(call.fixture);
@@ -90,7 +90,7 @@ Answer CelebrityRoads::showPicture(const RoadCall& call) {
     if (!userId || !call.state.business().celebrities().celebrity(*userId))
         return call.refuse("你还不是名人");
     if (!place) return call.refuse("展示照片最多6张");
-    const std::string address = shelve(call);
+    const std::string address = keepPicture(call, *userId);
     if (address.empty()) return call.refuse("请选择照片");
     call.state.business().celebrities().setShow(*userId, *place, address);
     return Answer::json(call.fixture);

@@ -97,11 +97,11 @@ bool DemoServer::start(int port) {
     if (!loadFixtures()) return false;
     m_http = std::make_unique<httplib::Server>();
     // The library's default also sets SO_REUSEPORT, which lets a second server listen on a port
-    // one already holds and share its connections: each program would then talk to the other's
-    // state. Reusing an address in TIME_WAIT is all a restarted server needs.
+    // that is taken and share its connections; a taken port must fail, so the caller can move
+    // to another.
     m_http->set_socket_options([](socket_t sock) {
         int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     installRoutes();
     if (port == 0) {
@@ -200,7 +200,7 @@ void DemoServer::answerPicture(const httplib::Request& request, httplib::Respons
     const std::string name = request.matches.size() > 1 ? request.matches[1].str() : std::string();
     Answer answer;
     if (!m_fixtures.readPicture(name, answer.body, answer.contentType) &&
-        !m_state.business().pictures().get(name, answer.body, answer.contentType)) {
+        !m_state.uploads().read(name, answer.body, answer.contentType)) {
         answer = Answer::refusal(Envelope::App, "no picture " + name.substr(0, 80), 404);
     }
     send(answer, received, response);

@@ -102,8 +102,8 @@ Answer ShopRoads::cardPhoto(const RoadCall& call) {
     const auto userId = Request::id(call, "userId");
     if (!userId || !call.state.isKnownUser(*userId)) return call.refuse("用户不存在");
     const std::string* picture = Request::uploadedPicture(call);
-    if (!picture || call.state.business().pictures().put(*picture).empty())
-        return call.refuse("请上传证件照片");
+    if (!picture) return call.refuse("请上传证件照片");
+    call.state.uploads().keep("card-" + std::to_string(*userId), *picture);
     return Answer::json(call.fixture);
 }
 

@@ -150,6 +150,11 @@ void PictureDrawer::drawSpinnerFrame(const PictureRecipe& recipe) {
 void PictureDrawer::drawGlyph(const PictureRecipe& recipe) {
     const double cx = m_picture.width() / 2.0;
     const double cy = m_picture.height() / 2.0;
+    if (recipe.fill.alpha > 0) {
+        setColour(recipe.fill);
+        cairo_arc(cr(), cx, cy, shortSide(m_picture) / 2, 0, 2 * std::numbers::pi);
+        cairo_fill(cr());
+    }
     const double half = shortSide(m_picture) / 2 - recipe.size;
     useRoundPen(recipe);
     switch (recipe.glyph) {

@@ -30,7 +30,7 @@ enum class Shape {
     Circle,        // filled disc, optional ring of `line` px
     Arrow,         // chevron pointing `direction`, stroke `line` px
     SpinnerFrame,  // eight bars around the centre; `index` (0..7) is the brightest
-    Glyph,         // a simple icon drawn in `ink`
+    Glyph,         // a simple icon drawn in `ink`, on a disc of `fill` when it has one
     ModelPiece,    // a piece of the virtual model, drawn by ModelPainter (`model`)
 };
 
