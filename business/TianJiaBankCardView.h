@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "account/ScreenKeysOff.h"
 #include "app/InputCtrl.h"
+#include "app/ScreenKeysOff.h"
 #include "app/ViewBase.h"
 #include "platform/engine/RefPtr.h"
 

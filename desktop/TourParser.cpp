@@ -86,6 +86,11 @@ TourScript TourParser::parse(const std::string& text) {
             raw.substr(start, wordEnd == std::string::npos ? std::string::npos : wordEnd - start);
         const std::string rest =
             wordEnd == std::string::npos ? std::string() : raw.substr(wordEnd + 1);
+        if (word == "option") {
+            const std::string error = parseOption(rest, script.options);
+            if (!error.empty()) script.errors.push_back({number, error});
+            continue;
+        }
         LineResult result = parseLine(word, rest);
         if (!result.command) {
             script.errors.push_back({number, result.error});
@@ -135,12 +140,14 @@ TourParser::LineResult TourParser::parseEdition(const std::string& rest) {
     return {command, {}};
 }
 
+// Without a user id, the host's own login; with one, that demo account's.
 TourParser::LineResult TourParser::parseLogin(const std::string& rest) {
     const std::string value = trimmed(rest);
     TourCommand command = commandOf(Kind::Login);
+    if (value.empty()) return {command, {}};
     const char* end = value.data() + value.size();
     const auto [stop, status] = std::from_chars(value.data(), end, command.userId);
-    if (value.empty() || status != std::errc() || stop != end || command.userId <= 0)
+    if (status != std::errc() || stop != end || command.userId <= 0)
         return {std::nullopt, "login needs the user id of a demo account, got '" + value + "'"};
     return {command, {}};
 }
@@ -249,6 +256,21 @@ TourParser::LineResult TourParser::parseType(const std::string& rest) {
     TourCommand command = commandOf(Kind::Type);
     command.text = rest;
     return {command, {}};
+}
+
+// Only the options that choose what a tour plays as: the edition, the account the host's login
+// hands over and the payment page's result.
+std::string TourParser::parseOption(const std::string& rest, std::vector<std::string>& options) {
+    static const char* const kTourOptions[] = {"--edition", "--login-user", "--pay-result"};
+    const std::vector<std::string> values = words(rest);
+    const bool known =
+        !values.empty() && std::any_of(std::begin(kTourOptions), std::end(kTourOptions),
+                                       [&](const char* n) { return values[0] == n; });
+    if (!known || values.size() != 2)
+        return "option needs --edition, --login-user or --pay-result and a value, got '" +
+               trimmed(rest) + "'";
+    options.insert(options.end(), values.begin(), values.end());
+    return {};
 }
 
 TourParser::LineResult TourParser::parseScreenshot(const std::string& rest) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/ApiDelegate.h"
 #include "app/AppConfig.h"
 #include "app/ViewBase.h"
 #include "app/ViewManger.h"
@@ -231,6 +232,11 @@ bool TourPlayer::playEdition(const TourCommand& command) {
 
 // The host answers its login page on a later frame.
 bool TourPlayer::playLogin(const TourCommand& command) {
+    if (command.userId == 0) {
+        // As the login screen of the user edition does: the host answers on a later frame.
+        ApiDelegate::getInstance()->doLogin();
+        return stepFrames(1);
+    }
     const std::string who = std::to_string(command.userId);
     if (!m_logIn) return fail(command, "login: there is no host login page here");
     if (!m_logIn(command.userId)) return fail(command, "login: no demo account " + who);

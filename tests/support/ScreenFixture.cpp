@@ -13,6 +13,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/KeyValueStore.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/network/HttpClient.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -247,12 +248,18 @@ void ScreenFixture::settle() {
     tv::HttpClient* client = tv::HttpClient::getInstance();
     auto received = [this] { return m_server ? m_server->journal().addedCount() : 0; };
     const auto deadline = std::chrono::steady_clock::now() + kSettleTimeout;
+    const tv::Scheduler* scheduler = tv::Director::getInstance()->scheduler();
+    // A transfer leaves the pending count once its completion is queued for the main thread,
+    // so an answer is delivered only when the queue is empty too.
+    const auto idle = [&] {
+        return client->pendingCount() == 0 && !scheduler->hasMainThreadTasks();
+    };
     while (std::chrono::steady_clock::now() < deadline) {
         step();
-        if (client->pendingCount() != 0) continue;
+        if (!idle()) continue;
         const size_t before = received();
         step();
-        if (client->pendingCount() == 0 && received() == before) return;
+        if (idle() && received() == before) return;
     }
     ADD_FAILURE() << "requests still on their way after the settle time";
 }

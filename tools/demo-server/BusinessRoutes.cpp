@@ -37,7 +37,6 @@ std::span<const CommandRoute> businessRoutes() {
         // uploads
         {Cmd::kUploadCelebrityShow, "99997-celebrity-show-upload", &CelebrityRoads::showPicture},
         {Cmd::kUploadCelebrityHead, "99998-celebrity-head-upload", &CelebrityRoads::headPicture},
-        {Cmd::kUploadCertification, "99999-certification-upload"},
         {Cmd::kUploadCardFront, "1605-shop-card-front", &ShopRoads::cardPhoto},
         {Cmd::kUploadCardBack, "1606-shop-card-back", &ShopRoads::cardPhoto},
     };

@@ -55,9 +55,7 @@ constexpr PictureRecipe kRecipes[] = {
     {"biz_pwd_box.png", 92, 92, Shape::RoundedBox, kWhite, kSeparator, 2.5, 10},
     // A comment's score star.
     {"biz_star.png", 32, 32, Shape::Glyph, kNone, kAlert, 0, 2, Direction::Left, Glyph::Star},
-    // Style cells of the shop profile: not chosen, chosen.
-    {"icon2.png", 150, 64, Shape::RoundedBox, kWhite, withAlpha(kTextSecondary, 0.6), 2, 32},
-    {"icon_click.png", 150, 64, Shape::RoundedBox, kAccent, kNone, 0, 32},
+    // The style cells of the shop profile are the orders' chips (icon2.png, icon_click.png).
     // Icons of the shop menu, the open-a-shop entry and the celebrity my page.
     menuIcon("biz_icon_orders.png", Glyph::Orders),
     menuIcon("biz_icon_person.png", Glyph::Person),

@@ -62,6 +62,13 @@ enum class Glyph {
     Book,
     Chat,
     Shop,
+    // Wardrobe icons (WardrobeGlyphs).
+    DoorsClosed,
+    DoorsOpen,
+    Pen,
+    Eraser,
+    BrushSize,
+    Level,
 };
 
 // Which piece of the virtual model a Shape::ModelPiece recipe draws (kinds: ModelPainter.h).
