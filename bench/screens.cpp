@@ -20,7 +20,6 @@
 #include "app/LayerManger.h"
 #include "app/TipsManager.h"
 #include "app/ViewBase.h"
-#include "app/ViewIds.h"
 #include "app/ViewManger.h"
 #include "app/ViewTable.h"
 #include "desktop/SubsystemViews.h"
@@ -108,10 +107,9 @@ public:
         ViewBase* view = nullptr;
         switch (ViewTable::find(id)->kind) {
             case ViewKind::Screen:
-                // The plain view 1 of the user edition is the host's login; its own screen is
-                // built through the value form.
-                view = id == ViewId::LoginView && !mingren ? views->showView(id, tv::Value(0))
-                                                           : views->showView(id);
+                // The value form builds every registered class: the plain one stands in a
+                // message for view 83 and the host's login for view 1 of the user edition.
+                view = views->showView(id, tv::Value());
                 break;
             case ViewKind::Menu:
                 view = views->showMenu(id);

@@ -5,7 +5,6 @@
 
 #include "app/AppConfig.h"
 #include "app/AppViews.h"
-#include "app/ViewIds.h"
 #include "app/ViewTable.h"
 #include "desktop/SubsystemViews.h"
 #include "support/ScreenFixture.h"
@@ -54,10 +53,9 @@ protected:
 
 TEST_P(ScreenSmokeTest, OpensAnswersStepsAndCloses) {
     const SmokeCase& view = GetParam();
-    // The plain view 1 of the user edition is the host's login; its screen is built only when
-    // it is opened with a value.
-    const bool hostLogin = view.id == ViewId::LoginView && !view.mingren;
-    ViewBase* opened = hostLogin ? open(view.id, tv::Value(0)) : open(view.id);
+    // The value form builds every registered class: the plain one stands in a message for
+    // view 83 and the host's login for view 1 of the user edition.
+    ViewBase* opened = open(view.id, tv::Value());
     ASSERT_NE(opened, nullptr) << view.className << " built nothing";
     EXPECT_EQ(opened->viewId(), view.id);
     EXPECT_TRUE(answerAllFromDemo());

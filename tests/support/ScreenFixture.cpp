@@ -228,8 +228,10 @@ bool ScreenFixture::answerAllFromDemo() {
     return answeredAll;
 }
 
-void ScreenFixture::useDemoServer() {
-    m_server = std::make_unique<tv::demo::DemoServer>();
+void ScreenFixture::useDemoServer() { useDemoServer(tv::demo::DemoServerOptions()); }
+
+void ScreenFixture::useDemoServer(tv::demo::DemoServerOptions options) {
+    m_server = std::make_unique<tv::demo::DemoServer>(std::move(options));
     ASSERT_TRUE(m_server->start()) << m_server->lastError();
     NetHttpBase::setHttpSender(nullptr);
     SERVER_FACE = m_server->serverFaceUrl();
@@ -239,8 +241,12 @@ void ScreenFixture::useDemoServer() {
 
 tv::demo::DemoServer& ScreenFixture::demoServer() { return *m_server; }
 
+// Quiet means no request on its way over two frames, and with the demo server none received
+// in the second either: a request sent and answered within one frame leaves no count pending,
+// while its answer still waits for the next frame.
 void ScreenFixture::settle() {
     tv::HttpClient* client = tv::HttpClient::getInstance();
+    auto received = [this] { return m_server ? m_server->journal().addedCount() : 0; };
     const auto deadline = std::chrono::steady_clock::now() + kSettleTimeout;
     const tv::Scheduler* scheduler = tv::Director::getInstance()->scheduler();
     // A transfer leaves the pending count once its completion is queued for the main thread,
@@ -251,8 +257,9 @@ void ScreenFixture::settle() {
     while (std::chrono::steady_clock::now() < deadline) {
         step();
         if (!idle()) continue;
+        const size_t before = received();
         step();
-        if (idle()) return;
+        if (idle() && received() == before) return;
     }
     ADD_FAILURE() << "requests still on their way after the settle time";
 }

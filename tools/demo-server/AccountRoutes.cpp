@@ -5,6 +5,7 @@
 #include "tools/demo-server/PaymentRoads.h"
 #include "tools/demo-server/ProfileRoads.h"
 #include "tools/demo-server/SettingsRoads.h"
+#include "tools/demo-server/SubAccountRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -42,7 +43,7 @@ std::span<const CommandRoute> accountRoutes() {
         {Cmd::kAccountPayment, "3090-account-payment", &PaymentRoads::accountPayment},
         {Cmd::kRecordAccountPayment, "309-account-payment-recorded",
          &PaymentRoads::recordAccountPayment},
-        {Cmd::kPaidSubAccount, "322-paid-sub-account"},
+        {Cmd::kPaidSubAccount, "322-paid-sub-account", &SubAccountRoads::paid},
         {Cmd::kAccount, "319-account", &PaymentRoads::account},
         {Cmd::kUploadHead, kMinimalSuccess, &ProfileRoads::uploadHead},
         {Cmd::kFeedback, "111-feedback"},

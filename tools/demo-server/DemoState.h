@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/demo-server/AccountState.h"
+#include "tools/demo-server/BusinessState.h"
 #include "tools/demo-server/ModelState.h"
 #include "tools/demo-server/OrderBook.h"
 #include "tools/demo-server/PeopleState.h"
@@ -46,6 +47,8 @@ public:
 
     // Logins, SMS codes and money (guarded on their own).
     AccountState& account() { return m_account; }
+    // Applications, shops, celebrity profiles and staff logins (guarded on their own).
+    BusinessState& business() { return m_business; }
     // The users' virtual models (ModelRoads).
     ModelState& models() { return m_models; }
     // Pictures uploaded to be fetched again by their address.
@@ -64,6 +67,7 @@ private:
     OrderBook m_orders;
     PeopleState m_people;
     AccountState m_account;
+    BusinessState m_business;
     ModelState m_models;
     UploadStore m_uploads;
     WardrobeState m_wardrobe;

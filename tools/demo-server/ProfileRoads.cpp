@@ -6,23 +6,19 @@
 #include <optional>
 
 #include "tools/demo-server/JsonText.h"
+#include "tools/demo-server/ShopRoads.h"
 
 namespace tv::demo {
 namespace {
 
 constexpr long long kMaxId = std::numeric_limits<int>::max();
 constexpr const char* kHeadType = "head";
-// The application states and roles of the my page.
-constexpr int kApproved = 1;
-constexpr int kStylistRole = 2;
 
 std::optional<int> userOf(const RoadCall& call, const char* name) {
     const auto id = call.request.integerMember(name);
     if (!id || *id <= 0 || *id > kMaxId) return std::nullopt;
     return static_cast<int>(*id);
 }
-
-bool isStylist(const DemoAccount& account) { return account.role.rfind("a stylist", 0) == 0; }
 
 // The account's head: the one saved here, else its fixture picture; none for a new account.
 std::string headOf(const RoadCall& call, const DemoAccount& account) {
@@ -39,29 +35,24 @@ void setMember(rapidjson::Value& object, const char* name, const std::string& te
                      allocator);
 }
 
-void setMember(rapidjson::Value& object, const char* name, int number,
-               rapidjson::Document::AllocatorType& allocator) {
-    object.RemoveMember(name);
-    object.AddMember(rapidjson::StringRef(name), number, allocator);
-}
-
 }  // namespace
 
 Answer ProfileRoads::myPage(const RoadCall& call) {
     const auto userId = userOf(call, "id");
     const auto account = userId ? call.state.account().book().account(*userId) : std::nullopt;
     if (!account) return call.refuse("用户不存在");
+    // The role is the shop's: the application roads answer it, the book fills in the rest.
+    Answer shop = ShopRoads::platformProfile(call);
     rapidjson::Document answer;
-    if (!JsonText::parseObject(call.fixture, answer) || !answer.HasMember("data") ||
+    if (!JsonText::parseObject(shop.body, answer) || !answer.HasMember("data") ||
         !answer["data"].IsObject()) {
-        return call.refuse("the my page fixture holds no \"data\"");
+        return shop;
     }
     auto& allocator = answer.GetAllocator();
     rapidjson::Value& data = answer["data"];
     setMember(data, "photo", headOf(call, *account), allocator);
     if (!account->nickName.empty()) setMember(data, "nickName", account->nickName, allocator);
     setMember(data, "mobile", account->mobile, allocator);
-    if (isStylist(*account)) setMember(data, "role", kStylistRole, allocator);
     return Answer::json(JsonText::write(answer));
 }
 
@@ -69,15 +60,14 @@ Answer ProfileRoads::myPageState(const RoadCall& call) {
     const auto userId = userOf(call, "userId");
     const auto account = userId ? call.state.account().book().account(*userId) : std::nullopt;
     if (!account) return call.refuse("用户不存在");
+    // The application state is the reviewer's; the head picture is the book's.
+    Answer shop = ShopRoads::myPageState(call);
     rapidjson::Document answer;
-    if (!JsonText::parseObject(call.fixture, answer) || !answer.HasMember("userBaseInfo") ||
+    if (!JsonText::parseObject(shop.body, answer) || !answer.HasMember("userBaseInfo") ||
         !answer["userBaseInfo"].IsObject()) {
-        return call.refuse("the my page state fixture holds no \"userBaseInfo\"");
+        return shop;
     }
-    auto& allocator = answer.GetAllocator();
-    rapidjson::Value& info = answer["userBaseInfo"];
-    setMember(info, "photo", headOf(call, *account), allocator);
-    if (isStylist(*account)) setMember(info, "state", kApproved, allocator);
+    setMember(answer["userBaseInfo"], "photo", headOf(call, *account), answer.GetAllocator());
     return Answer::json(JsonText::write(answer));
 }
 
