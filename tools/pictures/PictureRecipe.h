@@ -30,7 +30,8 @@ enum class Shape {
     Circle,        // filled disc, optional ring of `line` px
     Arrow,         // chevron pointing `direction`, stroke `line` px
     SpinnerFrame,  // eight bars around the centre; `index` (0..7) is the brightest
-    Glyph,         // a simple icon drawn in `ink`
+    Glyph,         // a simple icon drawn in `ink`, on a disc or rounded box of `fill` if any
+    TabStrip,      // a strip of three tabs on `fill`, tab `index` (0..2) marked in `ink` below
 };
 
 enum class Direction { Left, Right, Up, Down };
@@ -52,6 +53,12 @@ enum class Glyph {
     // Home page icons (HomeGlyphs).
     Flower,
     Search,
+    // Diary, message and photo-service icons (ContentGlyphs).
+    Lock,
+    Question,
+    More,
+    Trash,
+    Chat,
 };
 
 // One picture: its file name under resources/, its pixel size and how to draw it.
