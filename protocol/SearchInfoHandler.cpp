@@ -11,14 +11,24 @@
 #include "protocol/mingrensearch.h"
 #include "protocol/usesrsearch.h"
 
-int SearchInfoHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+int SearchInfoHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string& tag) {
     static const AnswerReader::Route kRoutes[] = {
         {kHotSearchCMD, " cmd_main_search_hot:%d-->%s", &onHotSearch},
         {kSearchPageCMD, " cmd_main_search_info:%d-->%s", &onSearchPage},
         {kSaveHotCMD, " cmd_main_save_hot:%d-->%s", &onSaveHot},
     };
-    return AnswerReader::dispatch(kRoutes, mainCMD, body);
+    currentTag() = mainCMD == kSearchPageCMD ? tag : std::string();
+    const int claimed = AnswerReader::dispatch(kRoutes, mainCMD, body);
+    currentTag().clear();
+    return claimed;
 }
+
+std::string& SearchInfoHandler::currentTag() {
+    static std::string tag;
+    return tag;
+}
+
+const std::string& SearchInfoHandler::answeredTag() { return currentTag(); }
 
 std::unique_ptr<searchcommon> SearchInfoHandler::hitOf(int userType) {
     switch (userType) {
