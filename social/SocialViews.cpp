@@ -1,6 +1,16 @@
 #include "social/SocialViews.h"
 
 #include "app/ViewManger.h"
+#include "protocol/MyOrderImageBackHandler.h"
+#include "social/ChuanDaRijiView.h"
+#include "social/ChuanDarijiCreateView.h"
+#include "social/ChuanDarijiDarenView.h"
+#include "social/ChuanDarijiExploreView.h"
+#include "social/ChuanDarijiMingrenView.h"
+#include "social/ChuanDarijiShareView.h"
+#include "social/ChuanDarijiUserView.h"
+#include "social/ChuanDarijiWriteView.h"
+#include "social/ChuanDarijitoushuView.h"
 #include "social/FirstPageView.h"
 #include "social/MessageInfoView.h"
 #include "social/MessageView.h"
@@ -11,12 +21,22 @@
 #include "social/ShadowProcessView.h"
 #include "social/YingZiInfoView.h"
 #include "social/YingZiSelectView.h"
+#include "social/imgTouchoprfunc.h"
 
 // One line per class; the view-id table says which ids build it.
 void registerSocialViews(ViewManger& views) {
     views.registerView<FirstPageView>();
 
     // content: diaries, search, the photo service and messages
+    views.registerView<ChuanDaRijiView>();
+    views.registerView<ChuanDarijiCreateView>();
+    views.registerView<ChuanDarijiWriteView>();
+    views.registerView<ChuanDarijiUserView>();
+    views.registerView<ChuanDarijiDarenView>();
+    views.registerView<ChuanDarijiMingrenView>();
+    views.registerView<ChuanDarijiExploreView>();
+    views.registerView<ChuanDarijitoushuView>();
+    views.registerView<ChuanDarijiShareView>();
     views.registerView<SearchPageView>();
     views.registerView<MyYingziView>();
     views.registerView<SelectCityView>();
@@ -26,4 +46,6 @@ void registerSocialViews(ViewManger& views) {
     views.registerView<ShadowPayView>();
     views.registerView<MessageView>();
     views.registerView<MessageInfoView>();
+    // The diary upload's answer closes the new-diary screens.
+    MyOrderImageBackHandler::setDiaryPublished([] { mycallfun.hideview(); });
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// The diary the diary screens hand each other by pointer: the receiving screen copies it while
+// it enters, so the record only has to live during the call that opens the screen.
+struct DiaryRecord {
+    int userType = 0;
+    std::string orderId;
+    int ownerId = 0;
+};
