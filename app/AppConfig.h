@@ -15,5 +15,23 @@ extern int APP_DEBUG;
 
 bool isMingrenEdition();
 
+// The share kit's keys of one edition.
+struct ShareKeys {
+    std::string appKey;
+    std::string weChatAppId;
+    std::string weChatAppSecret;
+    std::string qqAppId;
+    std::string qqAppKey;
+};
+// Keys of the user and the celebrity edition. They are secrets: never write them to the log.
+extern ShareKeys SHARE_KEYS_USER;
+extern ShareKeys SHARE_KEYS_MINGREN;
+// The link every share points to (the service's home page) and the text it carries (the app's
+// display title).
+extern std::string SHARE_TARGET_URL;
+extern std::string SHARE_TEXT;
+// The keys of the edition in force.
+const ShareKeys& shareKeys();
+
 // Puts every setting of this unit back to its configured default.
 void resetAppConfig();
