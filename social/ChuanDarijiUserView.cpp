@@ -2,6 +2,7 @@
 
 #include "app/DataCenter.h"
 #include "app/GlobalUtils.h"
+#include "app/ShareGlue.h"
 #include "app/Sudoku.h"
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
@@ -74,6 +75,10 @@ void ChuanDarijiUserView::bindMenus() {
           [this] { openWithRecord(ViewId::ChuanDarijitoushuView); });
     onTap(find("Panel_main4_1/Button_quxiao"), [this] { showPanel(kPhotoMenu, false); });
     onTap(find("Panel_main4_1/Button_baocun"), [this] { savePhoto(); });
+    onTap(find("Panel_main4_1/Button_fenxiang"), [this] {
+        showPanel(kPhotoMenu, false);
+        shareButtonClick(m_detail.collocationImageUrl);
+    });
     if (tv::Widget* full = find(kFullScreen)) {
         full->addTouchEventListener(
             [this](tv::Widget*, tv::TouchEventType type) { onFullScreenTouch(type); });

@@ -45,6 +45,7 @@ void ChuanDarijiWriteView::onEnter() {
 
 void ChuanDarijiWriteView::onExit() {
     unschedule(kPhotoTimer);
+    unschedule(kTextPanelTimer);
     unmuteScreen();
     if (mycallfun.m_writeView == this) mycallfun.m_writeView = nullptr;
     ViewBase::onExit();
@@ -70,10 +71,24 @@ void ChuanDarijiWriteView::bindText() {
     onTap(find("Panel_riji"), [this] {
         auto* panel =
             dynamic_cast<TxtInputView*>(ViewManger::getInstance()->showPanel(ViewId::TxtInputView));
-        if (panel && m_text)
-            panel->setComplete(m_text, TxtInputView::kInputText, kTextTitle, true, kMaxTextChars,
-                               "", nullptr, "");
+        if (!panel || !m_text) return;
+        panel->setComplete(m_text, TxtInputView::kInputText, kTextTitle, true, kMaxTextChars, "",
+                           nullptr, "");
+        muteWhileTextPanelOpen();
     });
+}
+
+// Every view on screen hears the back key, and the input panel only mutes the screen: this
+// panel keeps still until the input panel has closed.
+void ChuanDarijiWriteView::muteWhileTextPanelOpen() {
+    setKeyboardEnable(false);
+    schedule(
+        [this](float) {
+            if (ViewManger::getInstance()->getPanel(ViewId::TxtInputView)) return;
+            unschedule(kTextPanelTimer);
+            setKeyboardEnable(true);
+        },
+        kTextPanelTimer);
 }
 
 void ChuanDarijiWriteView::bindPhoto() {

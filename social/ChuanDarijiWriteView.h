@@ -19,6 +19,7 @@ public:
     static constexpr const char* kTextTitle = "穿搭日记";
     static constexpr float kPhotoDelay = 1.0f;
     static constexpr const char* kPhotoTimer = "onDelayBack";
+    static constexpr const char* kTextPanelTimer = "watchTextPanel";
 
     explicit ChuanDarijiWriteView(int viewId);
     ~ChuanDarijiWriteView() override;
@@ -33,6 +34,7 @@ public:
 
 private:
     void bindText();
+    void muteWhileTextPanelOpen();
     void bindPhoto();
     void showChooser(bool shown);
     void onPhotoPicked(const std::string& path);
