@@ -1,26 +1,26 @@
-// A message page of 5,000 messages: through its parser (parse, records, announcement), and
-// through rapidjson's own parse of the same bytes, with default flags and with the flags the
-// parsers read answers with (iterative, UTF-8 checked).
+// A message page through its parser (parse, records, announcement), and through rapidjson's own
+// parse of the same bytes, paired by size (messages on the page: 5,000, and 50,000 to show the
+// cost grows linearly).
 #include <benchmark/benchmark.h>
-#include <rapidjson/document.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "RapidjsonReference.h"
 #include "app/EventCenter.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventCustom.h"
 #include "platform/engine/Log.h"
+#include "protocol/Cmd.h"
 #include "protocol/MessageVo.h"
 #include "protocol/MyMsgHandler.h"
 
 namespace {
 
-constexpr int kMessages = 5000;
-
-std::string messagePage() {
+std::string messagePage(int messages) {
     std::string body = R"({"responseCode":1,"responseMsg":"成功","sysInfoList":{"list":[)";
-    for (int i = 0; i < kMessages; ++i) {
+    for (int i = 0; i < messages; ++i) {
         if (i > 0) body += ',';
         body += R"({"id":)" + std::to_string(100000 + i) + R"(,"createDate":"2015-06-01 09:)" +
                 std::to_string(10 + i % 50) + R"(","message":"你的搭配订单 DP2015060100)" +
@@ -30,13 +30,16 @@ std::string messagePage() {
     return body + "]}}";
 }
 
-const std::vector<char>& pageBytes() {
-    static const std::string text = messagePage();
-    static const std::vector<char> bytes(text.begin(), text.end());
-    return bytes;
+const std::string& pageText(int messages) {
+    static std::map<int, std::string> pages;
+    auto [page, added] = pages.try_emplace(messages);
+    if (added) page->second = messagePage(messages);
+    return page->second;
 }
 
 void BM_MessageParser(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string& text = pageText(count);
     tv::Log::setSink([](tv::LogLevel, const std::string&) {});
     size_t received = 0;
     EventCenter::getInstance()->addListener(
@@ -44,34 +47,36 @@ void BM_MessageParser(benchmark::State& state) {
             received += static_cast<MyMsgHandler::MessageList*>(e->userData())->size();
         });
     MyMsgHandler handler;
-    std::vector<char> body = pageBytes();
+    std::vector<char> body(text.begin(), text.end());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(handler.doRes(MyMsgHandler::kMessagePageCMD, -1, &body, ""));
+        benchmark::DoNotOptimize(handler.doRes(Cmd::kMessages, -1, &body, ""));
     }
-    if (received != static_cast<size_t>(state.iterations()) * kMessages) {
+    if (received != static_cast<size_t>(state.iterations()) * static_cast<size_t>(count)) {
         state.SkipWithError("the page did not reach its listener whole");
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * body.size());
     EventCenter::release();
     tv::Director::destroyInstance();
     tv::Log::setSink({});
+    bench::setCounters(state, text, "messages");
 }
 
-template <unsigned kFlags>
-void BM_RapidjsonParse(benchmark::State& state) {
-    const std::vector<char>& bytes = pageBytes();
-    for (auto _ : state) {
-        rapidjson::Document doc;
-        doc.Parse<kFlags>(bytes.data(), bytes.size());
-        benchmark::DoNotOptimize(doc.HasParseError());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
+template <void (*kParse)(const std::string&)>
+void BM_Rapidjson(benchmark::State& state) {
+    bench::referenceParse<&pageText, kParse>(state, "messages");
 }
 
-BENCHMARK(BM_MessageParser)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RapidjsonParse<rapidjson::kParseDefaultFlags>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RapidjsonParse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>)
-    ->Unit(benchmark::kMillisecond);
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(9);
+    b->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_MessageParser)->Apply(sizes);
+// The flags that give what the parser guarantees: iterative, UTF-8 checked.
+BENCHMARK(BM_Rapidjson<bench::parseSameFlags>)->Name("BM_RapidjsonParseSameFlags")->Apply(sizes);
+BENCHMARK(BM_Rapidjson<bench::parseDefault>)->Name("BM_RapidjsonParseDefault")->Apply(sizes);
+BENCHMARK(BM_Rapidjson<bench::parseInPlaceCopy>)
+    ->Name("BM_RapidjsonParseAsTheParsersDo")
+    ->Apply(sizes);
 
 }  // namespace
 

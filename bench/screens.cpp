@@ -31,6 +31,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/network/HttpResponse.h"
 #include "platform/ui/SceneRenderer.h"
+#include "protocol/Cmd.h"
 #include "protocol/DataHandler.h"
 #include "protocol/HttpSender.h"
 #include "protocol/NetHttp.h"
@@ -77,7 +78,7 @@ private:
         const auto* request = dynamic_cast<const NetHttpRequest*>(pending.request.get());
         std::string body;
         const bool found =
-            request && (request->mainCMD() == NetHttpRequest::kImageCMD
+            request && (request->mainCMD() == Cmd::kImage
                             ? m_answers.picture(request->url(), body)
                             : !(body = m_answers.answer(request->mainCMD())).empty());
         response.setStatusCode(found ? 200 : 404);

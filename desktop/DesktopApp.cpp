@@ -53,6 +53,9 @@ bool DesktopApp::boot() {
     tv::Director::getInstance()->setDesignSize(tv::Size(kDesignWidth, kDesignHeight));
     tv::DesktopHostConfig host = m_settings.host;
     if (host.pictureFolder.empty()) host.pictureFolder = defaultPictureFolder();
+    // With its own demo server the program logs in as the demo user, so every screen can be
+    // tapped through; a profile of the command line, or --logged-out, decides otherwise.
+    if (m_server && !host.profile && !m_settings.loggedOut) host.profile = m_server->demoProfile();
     m_host = std::make_unique<tv::DesktopHost>(std::move(host));
     m_app = loadTrevLibrary(m_host.get(), m_registrars);
     if (!m_app->launch()) {

@@ -60,6 +60,8 @@ bool DesktopCommandLine::parse(const std::vector<std::string>& arguments) {
         }
         if (!takeValue(name, value)) return false;
     }
+    if (m_settings.loggedOut && m_settings.host.profile)
+        return fail("--logged-out and --login-profile or --login-user exclude each other");
     return true;
 }
 
@@ -70,6 +72,8 @@ bool DesktopCommandLine::takeFlag(const std::string& name) {
         m_settings.mode = RunMode::Headless;
     } else if (name == "--quiet") {
         m_settings.quiet = true;
+    } else if (name == "--logged-out") {
+        m_settings.loggedOut = true;
     } else if (name == "--help" || name == "-h") {
         m_helpAsked = true;
     } else {

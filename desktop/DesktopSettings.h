@@ -27,6 +27,8 @@ struct DesktopSettings {
     std::string tourFile;
     std::string outputDir = "out";
     bool quiet = false;  // drops info lines from the log
+    // The host's login backs out instead of handing over the demo server's demo user.
+    bool loggedOut = false;
     tv::DesktopHostConfig host;
 
     bool usesOutsideServer() const {

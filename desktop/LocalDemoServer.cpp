@@ -47,6 +47,21 @@ ServerAddresses LocalDemoServer::addresses() const {
     return addresses;
 }
 
+std::optional<tv::HostProfile> LocalDemoServer::demoProfile() const {
+    if (!isRunning()) return std::nullopt;
+    const tv::demo::DemoAccount* account = m_server->demo.hostLoginAccount();
+    if (!account) return std::nullopt;
+    tv::HostProfile profile;
+    profile.userId = account->userId;
+    profile.isSetPayPwd = account->isSetPayPwd;
+    profile.nickName = account->nickName;
+    profile.sex = account->sex;
+    profile.mobile = account->mobile;
+    profile.money = account->money;
+    if (!account->photo.empty()) profile.photo = m_server->demo.pictureUrl(account->photo);
+    return profile;
+}
+
 void LocalDemoServer::stop() {
     if (m_server) m_server->demo.stop();
     m_server.reset();
@@ -66,6 +81,8 @@ bool LocalDemoServer::start(int) {
 bool LocalDemoServer::isRunning() const { return false; }
 
 ServerAddresses LocalDemoServer::addresses() const { return {}; }
+
+std::optional<tv::HostProfile> LocalDemoServer::demoProfile() const { return std::nullopt; }
 
 void LocalDemoServer::stop() {}
 

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "desktop/ServerAddresses.h"
+#include "platform/host/HostProfile.h"
 
 // The demo server (tools/demo-server) inside the program, on a fixed loopback port so that the
 // picture addresses, and with them the picture cache, stay the same from run to run; on a free
@@ -28,6 +30,9 @@ public:
     bool isRunning() const;
     // The addresses of the running server.
     ServerAddresses addresses() const;
+    // The profile of the demo user, whom the demo server's fixtures name for the host's login;
+    // none when it is not running or names nobody.
+    std::optional<tv::HostProfile> demoProfile() const;
     const std::string& error() const { return m_error; }
 
 private:

@@ -4,6 +4,7 @@
 #include <climits>
 #include <tuple>
 
+#include "protocol/Cmd.h"
 #include "protocol/DataHandler.h"
 
 namespace tvfuzz {
@@ -18,13 +19,13 @@ bool before(const ParserCommands::Claim& a, const ParserCommands::Claim& b) {
 std::vector<ParserCommands::Claim> ParserCommands::probe(DataHandler& dispatcher) {
     std::vector<Claim> claims;
     std::vector<char> empty;
-    for (int mainCMD = 0; mainCMD < kMainEnd; ++mainCMD) {
-        const int subEnd = mainCMD < kSubMainEnd ? kSubEnd : 1;
-        for (int subCMD = 0; subCMD < subEnd; ++subCMD) {
+    for (const int mainCMD : Cmd::all()) {
+        for (int subCMD = 0; subCMD < kSubEnd; ++subCMD) {
             if (dispatcher.doRes(mainCMD, subCMD, &empty, "") != 0)
                 claims.push_back({mainCMD, subCMD});
         }
     }
+    std::sort(claims.begin(), claims.end(), before);
     return claims;
 }
 

@@ -6,9 +6,9 @@ class DataHandler;
 
 namespace tvfuzz {
 
-// The (command, sub-command) pairs the registered parsers claim. Found by offering pairs with an
-// empty body to the dispatcher (a parser claims by command and sub-command alone), so a parser
-// added to the registration table is fuzzed without a change here.
+// The (command, sub-command) pairs the registered parsers claim. Found by offering every named
+// command with an empty body to the dispatcher (a parser claims by command and sub-command
+// alone), so a parser added to the registration table is fuzzed without a change here.
 class ParserCommands {
 public:
     struct Claim {
@@ -16,11 +16,7 @@ public:
         int subCMD = 0;
     };
 
-    // Every command below kMainEnd is offered with sub-command 0 (the 9999x family are uploads);
-    // those below kSubMainEnd, where every command that takes a sub-command lives, with each
-    // sub-command below kSubEnd too. Offering all pairs would take the fuzzer seconds to start.
-    static constexpr int kMainEnd = 100000;
-    static constexpr int kSubMainEnd = 10000;
+    // Every command of the command list is offered with each sub-command below kSubEnd.
     static constexpr int kSubEnd = 32;
 
     // Sorted by command, then sub-command.

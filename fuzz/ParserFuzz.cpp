@@ -27,6 +27,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     DataHandler& dispatcher = *DataHandler::getInstance();
     const int parsers = registerProtocolHandlers(dispatcher);
     g_claims = new std::vector(tvfuzz::ParserCommands::probe(dispatcher));
+    // The probe's answers show message boxes whose actions wait in the autorelease pool: one
+    // frame frees them before the first input (a leak otherwise, once no frame runs).
+    tvfuzz::FuzzAppState::instance().step();
     if (g_claims->empty()) {
         std::fprintf(stderr, "parser_fuzz: no parser claims any command\n");
         std::abort();

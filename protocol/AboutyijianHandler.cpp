@@ -5,16 +5,13 @@
 #include "app/EventCenter.h"
 #include "app/TipsManager.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 
-namespace {
-
-constexpr int kFeedback = 111;
-
-}  // namespace
+namespace {}  // namespace
 
 int AboutyijianHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kFeedback) return 0;
+    if (mainCMD != Cmd::kFeedback) return 0;
     rapidjson::Document doc;
     if (!AnswerReader::readThenLog(" cmd_main_aboutyijian_fankui:%d-->%s", mainCMD, body, doc))
         return 1;

@@ -9,13 +9,12 @@
 #include "protocol/AccountInfoRes.h"
 #include "protocol/AnswerMembers.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 
 namespace {
 
 using Json = rapidjson::Value;
-
-constexpr int kCommand = 319;
 
 TradeInfo tradeOf(const Json& entry) {
     TradeInfo trade;
@@ -35,7 +34,7 @@ int difference(int a, int b) {
 }  // namespace
 
 int AccountHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kCommand) return 0;
+    if (mainCMD != Cmd::kAccount) return 0;
     rapidjson::Document doc;
     if (!AnswerReader::readThenLog("cmd_main_accountinfo:%d->%s", mainCMD, body, doc)) return 1;
     if (!AnswerReader::succeeded(doc)) return 1;

@@ -11,8 +11,8 @@ namespace {
 constexpr std::string_view kBodySlot = "%s";
 
 // The body as "%s" would print it, cut after kMaxBodyBytes on a character boundary.
-std::string loggedBody(const std::string& body) {
-    const std::string_view text(body.c_str());
+std::string loggedBody(std::string_view body) {
+    const std::string_view text = body.substr(0, body.find('\0'));
     if (text.size() <= AnswerLog::kMaxBodyBytes) return std::string(text);
     size_t cut = AnswerLog::kMaxBodyBytes;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
@@ -21,7 +21,7 @@ std::string loggedBody(const std::string& body) {
 
 }  // namespace
 
-std::string AnswerLog::line(const char* format, int mainCMD, const std::string& body) {
+std::string AnswerLog::line(const char* format, int mainCMD, std::string_view body) {
     std::string head(format);
     const bool bodyLast =
         head.size() >= kBodySlot.size() &&
@@ -35,6 +35,6 @@ std::string AnswerLog::line(const char* format, int mainCMD, const std::string& 
     return text;
 }
 
-void AnswerLog::write(const char* format, int mainCMD, const std::string& body) {
+void AnswerLog::write(const char* format, int mainCMD, std::string_view body) {
     tv::Log::write(tv::LogLevel::Info, line(format, mainCMD, body));
 }

@@ -10,9 +10,9 @@
 
 bool AnswerReader::read(const char* logFormat, int mainCMD, const std::vector<char>* body,
                         rapidjson::Document& doc) {
-    const std::string text = IHandler::toString(body);
+    const std::string_view text = body ? std::string_view(body->data(), body->size()) : "";
     AnswerLog::write(logFormat, mainCMD, text);
-    return IHandler::dataToDoc(text, doc) && doc.IsObject();
+    return IHandler::dataToDoc(body, doc) && doc.IsObject();
 }
 
 bool AnswerReader::readThenLog(const char* logFormat, int loggedCMD, const std::vector<char>* body,

@@ -8,16 +8,13 @@
 #include "protocol/AnswerMembers.h"
 #include "protocol/AnswerReader.h"
 #include "protocol/BodyShowRes.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 
-namespace {
-
-constexpr int kBodyShow = 155;
-
-}  // namespace
+namespace {}  // namespace
 
 int BodyShowHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kBodyShow) return 0;
+    if (mainCMD != Cmd::kBodyShow) return 0;
     rapidjson::Document doc;
     if (!dataToDoc(body, doc) || !doc.IsObject()) return 1;
     const std::string message = ResponseJson::responseMsg(doc);

@@ -7,17 +7,14 @@
 #include "platform/engine/Log.h"
 #include "protocol/AnswerMembers.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/YifuInfoRes.h"
 
-namespace {
-
-constexpr int kClothInfo = 165;
-
-}  // namespace
+namespace {}  // namespace
 
 int ClothInfoHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kClothInfo) return 0;
+    if (mainCMD != Cmd::kGarmentInfo) return 0;
     rapidjson::Document doc;
     if (!dataToDoc(body, doc) || !doc.IsObject()) return 1;
     const std::string message = ResponseJson::responseMsg(doc);

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <iterator>
 
@@ -13,6 +14,7 @@
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/SongHuaRes.h"
@@ -20,28 +22,26 @@
 
 namespace {
 
-enum Command {
-    kUploadShareImg = 99995,
-    kSongHua = 222,
-    kAddGuanzu = 223,
-    kUpdateVersion = 602,
-    kStyleList = 304,
-    kSudoku = 150,
-    kPravice = 118,
-    kFansManagerPlaceTop = 235,
-    kCloseStore = 321,
-    kHasSetPayPassCMD = 163,
-    kTixian = 162,
-    kQueryAccount = 164,
-    kPayUrl = 1700,
-};
-
-constexpr int kCommands[] = {kUploadShareImg, kSongHua,          kAddGuanzu, kUpdateVersion,
-                             kStyleList,      kSudoku,           kPravice,   kFansManagerPlaceTop,
-                             kCloseStore,     kHasSetPayPassCMD, kTixian,    kQueryAccount,
-                             kPayUrl};
+constexpr int kCommands[] = {Cmd::kUploadShare,    Cmd::kGiveFlower,    Cmd::kFollow,
+                             Cmd::kVersion,        Cmd::kStyles,        Cmd::kOrderPhotosBack,
+                             Cmd::kOwnerPrivacy,   Cmd::kPlaceFanOnTop, Cmd::kCloseShop,
+                             Cmd::kHasPayPassword, Cmd::kWithdraw,      Cmd::kAccountCheck,
+                             Cmd::kPayPageAddress};
 
 constexpr int kFollowSubCMD = 1;
+
+// "http://" or "https://" in any case, followed by a host.
+bool isWebAddress(const std::string& text) {
+    std::string scheme = text.substr(0, text.find("://"));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https") return false;
+    const size_t host = scheme.size() + 3;
+    if (host >= text.size() || text[host] == '/') return false;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) <= ' ') return false;
+    }
+    return true;
+}
 constexpr float kBoxSeconds = 1.0f;
 
 // The whole text must be a number that fits; anything else counts as 0.
@@ -65,54 +65,64 @@ bool CommonHandler::isMine(int mainCMD) {
 int CommonHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) {
     if (!isMine(mainCMD)) return 0;
     const std::string text = toString(body);
-    if (mainCMD == kPayUrl) {
-        ApiDelegate::getInstance()->payUrl(text);
+    if (mainCMD == Cmd::kPayPageAddress) {
+        onPayUrl(text);
         return 1;
     }
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
     const Json& root = doc;
     switch (mainCMD) {
-        case kUploadShareImg:
+        case Cmd::kUploadShare:
             onUploadShareImg(root);
             break;
-        case kSongHua:
+        case Cmd::kGiveFlower:
             onSongHua(root, text, tag);
             break;
-        case kAddGuanzu:
+        case Cmd::kFollow:
             onAddGuanzu(root, text, subCMD);
             break;
-        case kUpdateVersion:
+        case Cmd::kVersion:
             onUpdateVersion(root, text);
             break;
-        case kStyleList:
+        case Cmd::kStyles:
             onStyleList(root, text);
             break;
-        case kSudoku:
+        case Cmd::kOrderPhotosBack:
             onSudoku(root, text);
             break;
-        case kPravice:
+        case Cmd::kOwnerPrivacy:
             onPravice(root, text);
             break;
-        case kFansManagerPlaceTop:
+        case Cmd::kPlaceFanOnTop:
             onFansManagerPlaceTop(root, text);
             break;
-        case kCloseStore:
+        case Cmd::kCloseShop:
             onCloseStore(root, text);
             break;
-        case kHasSetPayPassCMD:
+        case Cmd::kHasPayPassword:
             onHasSetPayPass(root, text);
             break;
-        case kTixian:
+        case Cmd::kWithdraw:
             onTixian(root, text);
             break;
-        case kQueryAccount:
+        case Cmd::kAccountCheck:
             onQueryAccount(root, text);
             break;
         default:
             break;
     }
     return 1;
+}
+
+// The host opens what it is given: only web addresses reach it.
+void CommonHandler::onPayUrl(const std::string& text) {
+    if (!isWebAddress(text)) {
+        tv::Log::warning("cmd_main_pay_url:%d: not an http or https address, not opened",
+                         Cmd::kPayPageAddress);
+        return;
+    }
+    ApiDelegate::getInstance()->payUrl(text);
 }
 
 void CommonHandler::onUploadShareImg(const Json& root) {
@@ -125,7 +135,7 @@ void CommonHandler::onUploadShareImg(const Json& root) {
 }
 
 void CommonHandler::onSongHua(const Json& root, const std::string& text, const std::string& tag) {
-    tv::Log::info("cmd_main_songhua:%d-->%s", kSongHua, text.c_str());
+    tv::Log::info("cmd_main_songhua:%d-->%s", Cmd::kGiveFlower, text.c_str());
     SongHuaRes result;
     result.code = ResponseJson::responseCode(root);
     result.message = ResponseJson::responseMsg(root);
@@ -136,7 +146,7 @@ void CommonHandler::onSongHua(const Json& root, const std::string& text, const s
 }
 
 void CommonHandler::onAddGuanzu(const Json& root, const std::string& text, int subCMD) {
-    tv::Log::info("cmd_main_add_guanzu:%d-->%s", kAddGuanzu, text.c_str());
+    tv::Log::info("cmd_main_add_guanzu:%d-->%s", Cmd::kFollow, text.c_str());
     ResponseResult result = ResponseJson::resultOf(root, ResponseJson::Envelope::kAppServer);
     const bool ok = result.code == 1;
     if (subCMD == kFollowSubCMD) {
@@ -166,7 +176,7 @@ void CommonHandler::onUpdateVersion(const Json& root, const std::string& text) {
 }
 
 void CommonHandler::onStyleList(const Json& root, const std::string& text) {
-    tv::Log::info("cmd_main_stylelist:%d->%s", kStyleList, text.c_str());
+    tv::Log::info("cmd_main_stylelist:%d->%s", Cmd::kStyles, text.c_str());
     if (!AnswerReader::succeeded(root)) return;
     StyleMap styles;
     const auto list = root.FindMember("attributeList");
@@ -179,7 +189,7 @@ void CommonHandler::onStyleList(const Json& root, const std::string& text) {
 }
 
 void CommonHandler::onSudoku(const Json& root, const std::string& text) {
-    tv::Log::info("cmd_main_sudoku_back:%d->%s", kSudoku, text.c_str());
+    tv::Log::info("cmd_main_sudoku_back:%d->%s", Cmd::kOrderPhotosBack, text.c_str());
     if (!AnswerReader::succeeded(root)) return;
     std::vector<std::string> urls;
     const auto list = root.FindMember("apparelImageUrlList");
@@ -191,17 +201,17 @@ void CommonHandler::onSudoku(const Json& root, const std::string& text) {
 }
 
 void CommonHandler::onPravice(const Json& root, const std::string& text) {
-    tv::Log::info("cmd_main_pravice_back:%d--->%s", kPravice, text.c_str());
+    tv::Log::info("cmd_main_pravice_back:%d--->%s", Cmd::kOwnerPrivacy, text.c_str());
     dispatchInt(kPraviceBack, getJson(root, "fit", 0));
 }
 
 void CommonHandler::onFansManagerPlaceTop(const Json& root, const std::string& text) {
-    tv::Log::info("cmd_main_fansmanager_placetop:%d-->%s", kFansManagerPlaceTop, text.c_str());
+    tv::Log::info("cmd_main_fansmanager_placetop:%d-->%s", Cmd::kPlaceFanOnTop, text.c_str());
     dispatchInt(kFansManagerPlaceTopBack, getJson(root, "res", 0));
 }
 
 void CommonHandler::onCloseStore(const Json& root, const std::string& text) {
-    tv::Log::info("cmd_main_close_store:%d-->%s", kCloseStore, text.c_str());
+    tv::Log::info("cmd_main_close_store:%d-->%s", Cmd::kCloseShop, text.c_str());
     const bool closed = getJson(root, "isRevoke", 0) != 0 && ResponseJson::responseCode(root) == 1;
     dispatchInt(kCloseStoreInfoBack, closed ? 1 : 0);
 }
@@ -213,7 +223,7 @@ void CommonHandler::onHasSetPayPass(const Json& root, const std::string& text) {
 }
 
 void CommonHandler::onTixian(const Json& root, const std::string& text) {
-    tv::Log::info("cmd_main_tixian:%d->%s", kTixian, text.c_str());
+    tv::Log::info("cmd_main_tixian:%d->%s", Cmd::kWithdraw, text.c_str());
     ResponseResult result = ResponseJson::resultOf(root, ResponseJson::Envelope::kAppServer);
     if (result.code != 1) {
         tips().showMessageBox(result.message, kBoxSeconds);
@@ -223,7 +233,7 @@ void CommonHandler::onTixian(const Json& root, const std::string& text) {
 }
 
 void CommonHandler::onQueryAccount(const Json& root, const std::string& text) {
-    tv::Log::info("cmd_main_query_account:%d->%s", kQueryAccount, text.c_str());
+    tv::Log::info("cmd_main_query_account:%d->%s", Cmd::kAccountCheck, text.c_str());
     DataCenter* user = DataCenter::getInstance();
     if (ResponseJson::responseCode(root) == 1) {
         user->m_isLogin = true;

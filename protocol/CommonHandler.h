@@ -40,6 +40,7 @@ private:
     using Json = rapidjson::Value;
 
     static bool isMine(int mainCMD);
+    static void onPayUrl(const std::string& text);
     static void onUploadShareImg(const Json& root);
     static void onSongHua(const Json& root, const std::string& text, const std::string& tag);
     static void onAddGuanzu(const Json& root, const std::string& text, int subCMD);

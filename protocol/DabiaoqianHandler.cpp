@@ -7,16 +7,13 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "platform/engine/Log.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 
-namespace {
-
-constexpr int kCommitMyClip = 1602;
-
-}  // namespace
+namespace {}  // namespace
 
 int DabiaoqianHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kCommitMyClip) return 0;
+    if (mainCMD != Cmd::kCommitClip) return 0;
     rapidjson::Document doc;
     if (!dataToDoc(body, doc) || !doc.IsObject()) return 1;
     const std::string message = ResponseJson::responseMsg(doc);

@@ -7,6 +7,7 @@
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerMembers.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/DarenInfo.h"
 #include "protocol/MyZvHeadIcon.h"
 #include "protocol/NetHttp.h"
@@ -22,10 +23,10 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int DarenInfoDetailHandler::doRes(int mainCMD, int, std::vector<char>* body,
                                   const std::string& tag) {
-    if (mainCMD != kDetailCMD && mainCMD != kCustomerCMD) return 0;
+    if (mainCMD != Cmd::kProfileDetail && mainCMD != Cmd::kCustomerRecord) return 0;
     rapidjson::Document doc;
     if (!AnswerReader::read("cmd_main_daren_info:%d->%s", mainCMD, body, doc)) return 1;
-    if (mainCMD == kDetailCMD) {
+    if (mainCMD == Cmd::kProfileDetail) {
         onDetail(doc, profileUser(tag));
     } else {
         onCustomer(doc, profileUser(tag));

@@ -16,8 +16,6 @@ class DarenInfo;
 // tag; without one the profile is the logged-in user's.
 class DarenInfoDetailHandler : public IHandler {
 public:
-    static constexpr int kDetailCMD = 234;
-    static constexpr int kCustomerCMD = 2340;
     // Birthdays count from this fixed year, not from today.
     static constexpr int kAgeYear = 2015;
 

@@ -5,11 +5,12 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/DarenListRes.h"
 #include "protocol/ResponseJson.h"
 
 int DarenListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kDarenListCMD) return 0;
+    if (mainCMD != Cmd::kStylists) return 0;
     rapidjson::Document doc;
     if (AnswerReader::read("cmd_main_darenlist:%d->%s", mainCMD, body, doc)) onDarenList(doc);
     return 1;

@@ -15,8 +15,6 @@ class DarenSingle;
 // A slice of the stylist list (301). The slice lives only during the dispatch.
 class DarenListHandler : public IHandler {
 public:
-    static constexpr int kDarenListCMD = 301;
-
     static constexpr EventKey<DarenListRes> kDarenListSuccess{"DAREN_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

@@ -12,26 +12,13 @@
 #include "app/TipsManager.h"
 #include "protocol/AnswerMembers.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/NetHttp.h"
 #include "protocol/ProtocolConfig.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/SubAccount.h"
 
 namespace {
-
-enum Command {
-    kLookupSubAccount = 305,
-    kYanzhenSubAccount = 306,
-    kCreateSubAccount = 307,
-    kPayInfo = 308,
-    kSetSubAccountAuth = 314,
-    kDelSubAccount = 313,
-    kAccountPay = 3090,
-    kAccountPaySave = 309,
-    kQuerySubAccount = 312,
-    kChildAccountRegister = 123,
-    kPaySubAccountRes = 322,
-};
 
 struct LogFormat {
     int mainCMD;
@@ -40,17 +27,17 @@ struct LogFormat {
 
 // One line per answer; the account payment is the platform's and logs without the blank.
 constexpr LogFormat kLogFormats[] = {
-    {kLookupSubAccount, " cmd_main_lookup_sub_account:%d---->%s"},
-    {kYanzhenSubAccount, " cmd_main_get_yangzhen_subaccount:%d---->%s"},
-    {kCreateSubAccount, " cmd_main_create_sub_account:%d---->%s"},
-    {kPayInfo, " cmd_main_get_pay_info:%d---->%s"},
-    {kSetSubAccountAuth, " cmd_main_set_sub_account_auth:%d---->%s"},
-    {kDelSubAccount, " cmd_main_del_sub_account:%d---->%s"},
-    {kAccountPay, "cmd_main_public_account_pay:%d->%s"},
-    {kAccountPaySave, " cmd_main_account_pay:%d---->%s"},
-    {kQuerySubAccount, " cmd_main_query_sub_account:%d---->%s"},
-    {kChildAccountRegister, " cmd_main_zucechildaccount:%d---->%s"},
-    {kPaySubAccountRes, " cmd_main_query_subaccount_res:%d---->%s"},
+    {Cmd::kSubAccounts, " cmd_main_lookup_sub_account:%d---->%s"},
+    {Cmd::kSubAccountCode, " cmd_main_get_yangzhen_subaccount:%d---->%s"},
+    {Cmd::kCreateSubAccount, " cmd_main_create_sub_account:%d---->%s"},
+    {Cmd::kPayInfo, " cmd_main_get_pay_info:%d---->%s"},
+    {Cmd::kSaveSubAccountRights, " cmd_main_set_sub_account_auth:%d---->%s"},
+    {Cmd::kDeleteSubAccount, " cmd_main_del_sub_account:%d---->%s"},
+    {Cmd::kAccountPayment, "cmd_main_public_account_pay:%d->%s"},
+    {Cmd::kRecordAccountPayment, " cmd_main_account_pay:%d---->%s"},
+    {Cmd::kSubAccountRights, " cmd_main_query_sub_account:%d---->%s"},
+    {Cmd::kCelebritySubAccount, " cmd_main_zucechildaccount:%d---->%s"},
+    {Cmd::kPaidSubAccount, " cmd_main_query_subaccount_res:%d---->%s"},
 };
 
 struct PayCode {
@@ -97,34 +84,34 @@ int DarenSubAccountHandler::doRes(int mainCMD, int, std::vector<char>* body,
     if (!AnswerReader::readThenLog(log->format, mainCMD, body, doc)) return 1;
     const Json& root = doc;
     switch (mainCMD) {
-        case kLookupSubAccount:
+        case Cmd::kSubAccounts:
             onLookupSubAccount(root);
             break;
-        case kYanzhenSubAccount:
+        case Cmd::kSubAccountCode:
             onYanzhenSubAccount(root);
             break;
-        case kCreateSubAccount:
+        case Cmd::kCreateSubAccount:
             onCreateSubAccount(root);
             break;
-        case kPayInfo:
+        case Cmd::kPayInfo:
             onPayInfo(root);
             break;
-        case kSetSubAccountAuth:
+        case Cmd::kSaveSubAccountRights:
             onSetSubAccountAuth(root, tag);
             break;
-        case kDelSubAccount:
+        case Cmd::kDeleteSubAccount:
             onDelSubAccount(root);
             break;
-        case kAccountPay:
+        case Cmd::kAccountPayment:
             onAccountPay(root, tag);
             break;
-        case kAccountPaySave:
+        case Cmd::kRecordAccountPayment:
             onAccountPaySave(root);
             break;
-        case kQuerySubAccount:
+        case Cmd::kSubAccountRights:
             onQuerySubAccount(root);
             break;
-        case kChildAccountRegister:
+        case Cmd::kCelebritySubAccount:
             onChildAccountRegister(root);
             break;
         default:

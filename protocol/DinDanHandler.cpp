@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/TipsManager.h"
+#include "protocol/Cmd.h"
 #include "protocol/DinDanManageAnswers.h"
 #include "protocol/DinDanOrderAnswers.h"
 #include "protocol/DinDanPayAnswers.h"
@@ -22,33 +23,32 @@ struct Route {
 
 // In the order the commands are tested.
 constexpr Route kRoutes[] = {
-    {221, &DinDanOrderAnswers::onOrderInfo, true},
-    {407, &DinDanOrderAnswers::onDapeiTablePreview, true},
-    {406, &DinDanManageAnswers::onDapeiYigui, true},
-    {601, &DinDanPayAnswers::onSetYiguiYin, true},
-    {4020, &DinDanPayAnswers::onQueryDapeiTable, true},
-    {4021, &DinDanPayAnswers::onSaveDapeiTable, true},
-    {402, &DinDanPayAnswers::onSubmitDapeiTable, true},
-    {151, &DinDanOrderAnswers::onDingdanYaoqiu, true},
-    {212, &DinDanManageAnswers::onOrderTab, true},
-    {216, &DinDanManageAnswers::onOrderAction, true},
-    {215, &DinDanManageAnswers::onAcceptDapei, true},
-    {232, &DinDanManageAnswers::onLookYigui, true},
-    {233, &DinDanManageAnswers::onSubmitDapei, true},
-    {213, &DinDanManageAnswers::onOrderDetail, true},
-    {6062, &DinDanPayAnswers::onQueryPayOrder, true},
-    {6061, &DinDanPayAnswers::onSavePayOrder, true},
-    {6060, &DinDanPayAnswers::onRechargeSaveOrder, true},
-    {1610, &DinDanPayAnswers::onQueryYiguiOrder, false},
-    {1611, &DinDanPayAnswers::onSaveYiguiOrder, true},
-    {606, &DinDanPayAnswers::onPaymentRecorded, false},
-    {161, &DinDanPayAnswers::onPaymentRecorded, false},
+    {Cmd::kFanShowPage, &DinDanOrderAnswers::onOrderInfo, true},
+    {Cmd::kShopPreview, &DinDanOrderAnswers::onDapeiTablePreview, true},
+    {Cmd::kOpenedWardrobe, &DinDanManageAnswers::onDapeiYigui, true},
+    {Cmd::kHideGarment, &DinDanPayAnswers::onSetYiguiYin, true},
+    {Cmd::kStylingOrder, &DinDanPayAnswers::onQueryDapeiTable, true},
+    {Cmd::kSaveStylingOrder, &DinDanPayAnswers::onSaveDapeiTable, true},
+    {Cmd::kSubmitRequirement, &DinDanPayAnswers::onSubmitDapeiTable, true},
+    {Cmd::kRequirementOptions, &DinDanOrderAnswers::onDingdanYaoqiu, true},
+    {Cmd::kOrderTabs, &DinDanManageAnswers::onOrderTab, true},
+    {Cmd::kOrderAction, &DinDanManageAnswers::onOrderAction, true},
+    {Cmd::kRequirementToDress, &DinDanManageAnswers::onAcceptDapei, true},
+    {Cmd::kOrderWardrobe, &DinDanManageAnswers::onLookYigui, true},
+    {Cmd::kSubmitOutfit, &DinDanManageAnswers::onSubmitDapei, true},
+    {Cmd::kOrderDetail, &DinDanManageAnswers::onOrderDetail, true},
+    {Cmd::kPayOrder, &DinDanPayAnswers::onQueryPayOrder, true},
+    {Cmd::kSavePayOrder, &DinDanPayAnswers::onSavePayOrder, true},
+    {Cmd::kRechargeOrder, &DinDanPayAnswers::onRechargeSaveOrder, true},
+    {Cmd::kWardrobeOrder, &DinDanPayAnswers::onQueryYiguiOrder, false},
+    {Cmd::kSaveWardrobeOrder, &DinDanPayAnswers::onSaveYiguiOrder, true},
+    {Cmd::kRecordRecharge, &DinDanPayAnswers::onPaymentRecorded, false},
+    {Cmd::kWardrobePaid, &DinDanPayAnswers::onPaymentRecorded, false},
 };
 
-constexpr int kOrderTabCMD = 212;
 constexpr int kOrderTabSubCMDs[] = {1, 2, 3, 7};
 // The order and recharge chains tell the user when their answer cannot be read.
-constexpr int kOrderChainCMDs[] = {4021, 6060};
+constexpr int kOrderChainCMDs[] = {Cmd::kSaveStylingOrder, Cmd::kRechargeOrder};
 constexpr const char* kOrderFailText = "生成订单失败";
 
 template <class List>
@@ -67,7 +67,7 @@ const Route* routeOf(int mainCMD) {
 
 bool DinDanHandler::claims(int mainCMD, int subCMD) {
     if (!routeOf(mainCMD)) return false;
-    return mainCMD != kOrderTabCMD || contains(kOrderTabSubCMDs, subCMD);
+    return mainCMD != Cmd::kOrderTabs || contains(kOrderTabSubCMDs, subCMD);
 }
 
 int DinDanHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) {

@@ -8,6 +8,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/FensListRes.h"
 #include "protocol/ResponseJson.h"
 
@@ -33,7 +34,7 @@ FensListVo readShow(const rapidjson::Value& entry) {
 }  // namespace
 
 int FansListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kFansListCMD) return 0;
+    if (mainCMD != Cmd::kFanShowList) return 0;
     rapidjson::Document doc;
     if (AnswerReader::read("cmd_main_fanslist:%d-->%s", mainCMD, body, doc)) onFansList(doc);
     return 1;

@@ -13,8 +13,6 @@ class FensListRes;
 // A page of the public fan-show list (229). The page lives only during the dispatch.
 class FansListHandler : public IHandler {
 public:
-    static constexpr int kFansListCMD = 229;
-
     static constexpr EventKey<FensListRes> kFensListSuccess{"FENS_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

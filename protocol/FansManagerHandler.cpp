@@ -5,11 +5,12 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/FansManager.h"
 #include "protocol/ResponseJson.h"
 
 int FansManagerHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kFansManagerCMD) return 0;
+    if (mainCMD != Cmd::kFansManagement) return 0;
     rapidjson::Document doc;
     if (AnswerReader::read("cmd_main_fansmanager:%d-->%s", mainCMD, body, doc)) onFansManager(doc);
     return 1;

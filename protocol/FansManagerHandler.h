@@ -16,8 +16,6 @@ class FansSingle;
 // during the dispatch.
 class FansManagerHandler : public IHandler {
 public:
-    static constexpr int kFansManagerCMD = 236;
-
     static constexpr EventKey<FansManager> kFansManagerBack{"FANS_MANAGER_BACK"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

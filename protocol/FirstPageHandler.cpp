@@ -10,6 +10,7 @@
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/MainPageItem.h"
 #include "protocol/ResponseJson.h"
 
@@ -27,11 +28,11 @@ bool bannerUrl(const rapidjson::Value& entry, std::string& url) {
 }  // namespace
 
 int FirstPageHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string&) {
-    if (mainCMD == kBroadcastCMD) {
+    if (mainCMD == Cmd::kBanners) {
         onBroadcast(toString(body));
         return 1;
     }
-    if (mainCMD == kFirstPageImgCMD) {
+    if (mainCMD == Cmd::kFanShows) {
         onFirstPageImages(subCMD, toString(body));
         return 1;
     }
@@ -40,7 +41,7 @@ int FirstPageHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body, co
 
 // A failed banner answer leaves the banner as it is, without a word.
 void FirstPageHandler::onBroadcast(const std::string& text) {
-    tv::Log::info("cmd_main_broadcast:%d-->%s", kBroadcastCMD, text.c_str());
+    tv::Log::info("cmd_main_broadcast:%d-->%s", Cmd::kBanners, text.c_str());
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject() || ResponseJson::responseCode(doc) != 1) return;
     const Json* ads = ResponseJson::array(doc, "ads");
@@ -54,7 +55,7 @@ void FirstPageHandler::onBroadcast(const std::string& text) {
 }
 
 void FirstPageHandler::onFirstPageImages(int subCMD, const std::string& text) {
-    tv::Log::info("cmd_main_firstPageImg:%d->%s", kFirstPageImgCMD, text.c_str());
+    tv::Log::info("cmd_main_firstPageImg:%d->%s", Cmd::kFanShows, text.c_str());
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) {
         TipsManager::getInstance()->showMessageBox(kFanShowFailText, kFanShowFailSeconds);

@@ -14,9 +14,6 @@ class MainPageItem;
 // announces lives only during the dispatch.
 class FirstPageHandler : public IHandler {
 public:
-    static constexpr int kBroadcastCMD = 219;
-    static constexpr int kFirstPageImgCMD = 220;
-
     using BannerList = std::vector<std::string>;
     using MainPageList = std::vector<MainPageItem*>;
 

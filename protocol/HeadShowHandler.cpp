@@ -6,17 +6,14 @@
 #include "app/GlobalUtils.h"
 #include "platform/engine/Log.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/HeadShowRes.h"
 #include "protocol/ResponseJson.h"
 
-namespace {
-
-constexpr int kHeadShow = 169;
-
-}  // namespace
+namespace {}  // namespace
 
 int HeadShowHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kHeadShow) return 0;
+    if (mainCMD != Cmd::kHeadShow) return 0;
     rapidjson::Document doc;
     if (!dataToDoc(body, doc) || !doc.IsObject()) return 1;
     const std::string message = ResponseJson::responseMsg(doc);

@@ -10,32 +10,28 @@
 #include "app/TipsManager.h"
 #include "platform/engine/KeyValueStore.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/NetHttp.h"
 #include "protocol/ResponseResult.h"
 
-namespace {
-
-constexpr int kLogin = 101;
-constexpr int kCodeCheck = 1061;
-constexpr int kRegisterSubmit = 106;
-
-}  // namespace
+namespace {}  // namespace
 
 const LoginHandler::Route* LoginHandler::routeFor(int mainCMD) {
     static const Route kRoutes[] = {
-        {kLogin, kLogin, "cmd_main_login:%d->%s", Envelope::kByEdition, kLoginResult, kLoginResult},
-        {105, 105, "cmd_main_zhuce_get_yanzheng:%d->%s", Envelope::kPlatform, kGetYanzhengSucc,
-         kGetYanzhengFail},
-        {107, 105, "cmd_main_zhuce_get_yanzheng:%d->%s", Envelope::kPlatform, kGetYanzhengSucc,
-         kGetYanzhengFail},
-        {kRegisterSubmit, kRegisterSubmit, "cmd_main_zhuce_submit_yanzheng:%d->%s",
+        {Cmd::kLogin, Cmd::kLogin, "cmd_main_login:%d->%s", Envelope::kByEdition, kLoginResult,
+         kLoginResult},
+        {Cmd::kRegisterCode, Cmd::kRegisterCode, "cmd_main_zhuce_get_yanzheng:%d->%s",
+         Envelope::kPlatform, kGetYanzhengSucc, kGetYanzhengFail},
+        {Cmd::kRegisterCodeAgain, Cmd::kRegisterCode, "cmd_main_zhuce_get_yanzheng:%d->%s",
+         Envelope::kPlatform, kGetYanzhengSucc, kGetYanzhengFail},
+        {Cmd::kRegister, Cmd::kRegister, "cmd_main_zhuce_submit_yanzheng:%d->%s",
          Envelope::kPlatform, kSendYanzheng, nullptr},
-        {108, 108, "cmd_main_forget_get_yanzheng:%d->%s", Envelope::kByEdition, kGetYanzhengSucc,
-         nullptr},
-        {109, 109, "cmd_main_forget_submit_yanzheng:%d->%s", Envelope::kByEdition, kSendYanzheng,
-         nullptr},
-        {kCodeCheck, kCodeCheck, "cmd_main_zhuce_comparison_yanzhengma:%d->%s", Envelope::kPlatform,
-         nullptr, nullptr},
+        {Cmd::kResetCode, Cmd::kResetCode, "cmd_main_forget_get_yanzheng:%d->%s",
+         Envelope::kByEdition, kGetYanzhengSucc, nullptr},
+        {Cmd::kResetPassword, Cmd::kResetPassword, "cmd_main_forget_submit_yanzheng:%d->%s",
+         Envelope::kByEdition, kSendYanzheng, nullptr},
+        {Cmd::kCheckCode, Cmd::kCheckCode, "cmd_main_zhuce_comparison_yanzhengma:%d->%s",
+         Envelope::kPlatform, nullptr, nullptr},
     };
     for (const Route& route : kRoutes) {
         if (route.mainCMD == mainCMD) return &route;
@@ -49,13 +45,13 @@ int LoginHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::st
     rapidjson::Document doc;
     if (!AnswerReader::readThenLog(route->logFormat, route->loggedCMD, body, doc)) return 1;
     ResponseResult result = ResponseJson::resultOf(doc, route->envelope);
-    if (mainCMD == kLogin) onLogin(doc, result);
+    if (mainCMD == Cmd::kLogin) onLogin(doc, result);
     EventCenter* events = EventCenter::getInstance();
     if (result.code == 1) {
         if (route->success) {
             events->dispatchEvent(route->success, &result);
         } else {
-            NetHttp::getInstance()->send("", kRegisterSubmit, "");
+            NetHttp::getInstance()->send("", Cmd::kRegister, "");
         }
         return 1;
     }

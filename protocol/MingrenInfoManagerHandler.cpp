@@ -8,6 +8,7 @@
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerMembers.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/MingrenInfoRes.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/ResponseResult.h"
@@ -15,8 +16,8 @@
 int MingrenInfoManagerHandler::doRes(int mainCMD, int, std::vector<char>* body,
                                      const std::string&) {
     static const AnswerReader::Route kRoutes[] = {
-        {kMingrenInfoCMD, "cmd_main_myinfo:%d-->%s", &onMingrenInfo},
-        {kMingrenSaveCMD, "cmd_main_save_myinfo:%d-->%s", &onMingrenSave},
+        {Cmd::kCelebrityProfile, "cmd_main_myinfo:%d-->%s", &onMingrenInfo},
+        {Cmd::kSaveCelebrityProfile, "cmd_main_save_myinfo:%d-->%s", &onMingrenSave},
     };
     return AnswerReader::dispatch(kRoutes, mainCMD, body);
 }

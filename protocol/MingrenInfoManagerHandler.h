@@ -15,8 +15,6 @@ class ResponseResult;
 // lives only during the dispatch.
 class MingrenInfoManagerHandler : public IHandler {
 public:
-    static constexpr int kMingrenInfoCMD = 206;
-    static constexpr int kMingrenSaveCMD = 207;
     // The profile page has six places for show pictures.
     static constexpr int kMaxShows = 6;
 

@@ -5,11 +5,12 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyGuanzhuListRes.h"
 #include "protocol/ResponseJson.h"
 
 int MyGuanzhuListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kGuanzhuListCMD) return 0;
+    if (mainCMD != Cmd::kFollows) return 0;
     rapidjson::Document doc;
     if (AnswerReader::read("cmd_main_myguanzhulist:%d->%s", mainCMD, body, doc)) onGuanzhuList(doc);
     return 1;

@@ -16,8 +16,6 @@ class MyGuanzhuSingle;
 // dropped. The page lives only during the dispatch.
 class MyGuanzhuListHandler : public IHandler {
 public:
-    static constexpr int kGuanzhuListCMD = 126;
-
     static constexpr EventKey<MyGuanzhuListRes> kMyGuanzhuListSuccess{"MYGUANZHU_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

@@ -5,6 +5,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/MessageVo.h"
 #include "protocol/MsgCountInfo.h"
 #include "protocol/ResponseJson.h"
@@ -19,10 +20,10 @@ EventCenter& events() { return *EventCenter::getInstance(); }
 
 int MyMsgHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     static const AnswerReader::Route kRoutes[] = {
-        {kMsgCountCMD, "cmd_main_myallmsg:%d--->%s", &onMsgCount},
-        {kMessagePageCMD, " cmd_main_query_message:%d---->%s", &onMessagePage},
-        {kDeleteMessageCMD, " cmd_main_del_message:%d---->%s", &onDeleteMessage},
-        {kMessageInfoCMD, "cmd_main_query_message_info:%d---->%s", &onMessageInfo},
+        {Cmd::kMessageCounts, "cmd_main_myallmsg:%d--->%s", &onMsgCount},
+        {Cmd::kMessages, " cmd_main_query_message:%d---->%s", &onMessagePage},
+        {Cmd::kDeleteMessages, " cmd_main_del_message:%d---->%s", &onDeleteMessage},
+        {Cmd::kMessageDetail, "cmd_main_query_message_info:%d---->%s", &onMessageInfo},
     };
     return AnswerReader::dispatch(kRoutes, mainCMD, body);
 }
@@ -41,6 +42,7 @@ void MyMsgHandler::onMessagePage(const Json& root) {
     MessageList messages;
     const Json* info = ResponseJson::object(root, "sysInfoList");
     if (const Json* list = info ? ResponseJson::array(*info, "list") : nullptr) {
+        messages.reserve(list->Size());
         for (const Json& entry : list->GetArray()) {
             auto message = std::make_unique<MessageVo>();
             message->id = getJson(entry, "id", 0);

@@ -17,13 +17,6 @@ class MsgCountInfo;
 // lives only during the dispatch.
 class MyMsgHandler : public IHandler {
 public:
-    enum Command {
-        kMsgCountCMD = 104,
-        kMessagePageCMD = 152,
-        kDeleteMessageCMD = 153,
-        kMessageInfoCMD = 1053,
-    };
-
     using MessageList = std::vector<std::unique_ptr<MessageVo>>;
 
     // One name for two answers: the my page's counts (104, handed over) and a page of messages

@@ -6,16 +6,13 @@
 #include "app/GlobalUtils.h"
 #include "platform/engine/Log.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyOrderChangeRes.h"
 
-namespace {
-
-constexpr int kCommand = 147;
-
-}  // namespace
+namespace {}  // namespace
 
 int MyOrderChangeHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kCommand) return 0;
+    if (mainCMD != Cmd::kOrderChange) return 0;
     const std::string text = toString(body);
     rapidjson::Document doc;
     if (!dataToDoc(text, doc)) return 1;

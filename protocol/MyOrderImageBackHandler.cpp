@@ -8,26 +8,20 @@
 #include "app/GlobalUtils.h"
 #include "platform/engine/Log.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 
 namespace {
-
-enum Command {
-    kDiaryUpload = 99996,
-    kMingrenImageUpload = 99997,
-    kMingrenHeadUpload = 99998,
-    kRenzhengUpload = 99999,
-};
 
 void logAnswer(int mainCMD, const std::string& text) {
     const char* body = text.c_str();
     switch (mainCMD) {
-        case kRenzhengUpload:
+        case Cmd::kUploadCertification:
             tv::Log::info("cmd_main_myorder_renzheng:%d->%s", mainCMD, body);
             break;
-        case kMingrenHeadUpload:
+        case Cmd::kUploadCelebrityHead:
             tv::Log::info("cmd_main_mingren_headupdata:%d->%s", mainCMD, body);
             break;
-        case kMingrenImageUpload:
+        case Cmd::kUploadCelebrityShow:
             tv::Log::info("cmd_main_mingren_imageupdata:%d->%s", mainCMD, body);
             break;
         default:
@@ -48,16 +42,16 @@ void MyOrderImageBackHandler::setDiaryPublished(DiaryPublished callback) {
 }
 
 int MyOrderImageBackHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD < kDiaryUpload || mainCMD > kRenzhengUpload) return 0;
+    if (mainCMD < Cmd::kUploadDiary || mainCMD > Cmd::kUploadCertification) return 0;
     const std::string text = toString(body);
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) return 1;
     logAnswer(mainCMD, text);
     if (!AnswerReader::succeeded(doc)) return 1;
-    if (mainCMD == kRenzhengUpload) {
+    if (mainCMD == Cmd::kUploadCertification) {
         int stored = getJson(doc, "orderMsg", 0);
         EventCenter::getInstance()->dispatch(kMyOrderImageBack, stored);
-    } else if (mainCMD == kDiaryUpload) {
+    } else if (mainCMD == Cmd::kUploadDiary) {
         // A copy: the callback may replace itself.
         const DiaryPublished published = diaryPublished();
         if (published) published();

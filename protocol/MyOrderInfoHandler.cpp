@@ -7,6 +7,7 @@
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerMembers.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyOrderInfoBack.h"
 #include "protocol/MyOrderSingle.h"
 #include "protocol/PiLiangEditImgOrderInfo.h"
@@ -18,8 +19,6 @@
 namespace {
 
 using Json = rapidjson::Value;
-
-constexpr int kCommand = 149;
 
 EventCenter& events() { return *EventCenter::getInstance(); }
 
@@ -126,7 +125,7 @@ void dispatchDetail(const Json& root) {
 }  // namespace
 
 int MyOrderInfoHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kCommand) return 0;
+    if (mainCMD != Cmd::kMyOrderDetail) return 0;
     rapidjson::Document doc;
     if (!AnswerReader::readThenLog("cmd_main_my_order_info:%d->%s", mainCMD, body, doc)) return 1;
     if (!AnswerReader::succeeded(doc)) return 1;

@@ -5,12 +5,12 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyOrderListRes.h"
 #include "protocol/ResponseJson.h"
 
 namespace {
 
-constexpr int kCommand = 409;
 constexpr int kRequester = 1;
 constexpr int kStylist = 2;
 
@@ -34,7 +34,7 @@ MyOrderSingle orderOf(const rapidjson::Value& entry) {
 }  // namespace
 
 int MyOrderListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kCommand) return 0;
+    if (mainCMD != Cmd::kMyOrders) return 0;
     rapidjson::Document doc;
     if (!AnswerReader::readThenLog("cmd_main_myorder_list:%d->%s", mainCMD, body, doc)) return 1;
     if (!AnswerReader::succeeded(doc)) return 1;

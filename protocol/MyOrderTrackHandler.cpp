@@ -6,14 +6,13 @@
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerMembers.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyOrderTrackRes.h"
 #include "protocol/ResponseJson.h"
 
 namespace {
 
 using Json = rapidjson::Value;
-
-constexpr int kCommand = 148;
 
 // Step texts that do not depend on who acted, by "dynamic".
 const char* fixedText(int dynamic) {
@@ -112,7 +111,7 @@ std::string MyOrderTrackHandler::describe(int dynamic, int identity, const std::
 }
 
 int MyOrderTrackHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kCommand) return 0;
+    if (mainCMD != Cmd::kOrderTrack) return 0;
     rapidjson::Document doc;
     if (!AnswerReader::readThenLog("cmd_main_myorder_track:%d->%s", mainCMD, body, doc)) return 1;
     if (!AnswerReader::succeeded(doc)) return 1;

@@ -7,6 +7,7 @@
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
+#include "protocol/Cmd.h"
 #include "protocol/ReMoData.h"
 #include "protocol/ReMoPartData.h"
 #include "protocol/ResponseJson.h"
@@ -15,8 +16,6 @@
 std::map<int, std::string> g_quganimgmap;
 
 namespace {
-
-enum Command { kRenmoInit = 135, kRenmoSave = 136, kTemplates = 154, kBodyInfo = 166 };
 
 constexpr int kBoySex = 1;
 constexpr int kGirlSex = 2;
@@ -39,16 +38,16 @@ float intAsFloat(const rapidjson::Value& entry, const char* name) {
 int MyRenMoHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     const char* logFormat = nullptr;
     switch (mainCMD) {
-        case kRenmoInit:
+        case Cmd::kModel:
             logFormat = "cmd_main_renmo_init:%d--->%s";
             break;
-        case kRenmoSave:
+        case Cmd::kSaveModel:
             logFormat = "cmd_main_renmo_save:%d--->%s";
             break;
-        case kTemplates:
+        case Cmd::kFittingTemplates:
             logFormat = "cmd_main_shiyijian_yifu:%d--->%s";
             break;
-        case kBodyInfo:
+        case Cmd::kSaveModelBody:
             logFormat = "cmd_main_remo_bodyinfo_save:%d--->%s";
             break;
         default:
@@ -58,15 +57,15 @@ int MyRenMoHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::
     if (!dataToDoc(body, doc) || !doc.IsObject()) return 1;
     const std::string message = ResponseJson::responseMsg(doc);
     tv::Log::info(logFormat, mainCMD, message.c_str());
-    const bool tested = mainCMD == kTemplates || mainCMD == kBodyInfo;
+    const bool tested = mainCMD == Cmd::kFittingTemplates || mainCMD == Cmd::kSaveModelBody;
     if (tested && ResponseJson::responseCode(doc) != 1) {
         TipsManager::getInstance()->showFail(message);
         return 1;
     }
-    if (mainCMD == kRenmoInit) onRenmoInit(doc);
-    if (mainCMD == kRenmoSave) events().dispatchEvent(kRenMoSaveRes);
-    if (mainCMD == kTemplates) onTemplates(doc);
-    if (mainCMD == kBodyInfo) onBodyInfo(doc);
+    if (mainCMD == Cmd::kModel) onRenmoInit(doc);
+    if (mainCMD == Cmd::kSaveModel) events().dispatchEvent(kRenMoSaveRes);
+    if (mainCMD == Cmd::kFittingTemplates) onTemplates(doc);
+    if (mainCMD == Cmd::kSaveModelBody) onBodyInfo(doc);
     return 1;
 }
 

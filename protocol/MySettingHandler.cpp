@@ -8,12 +8,11 @@
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/PrivateSetting.h"
 #include "protocol/SystemSetting.h"
 
 namespace {
-
-enum Command { kChangePassword = 113, kSwitches = 114, kPayPassCode = 140, kMobile = 156 };
 
 constexpr int kPrivateType = 1;
 constexpr int kSystemType = 2;
@@ -31,13 +30,13 @@ void parseSwitches(std::array<bool, N>& switches, const std::string& status) {
 
 const char* logFormatOf(int mainCMD) {
     switch (mainCMD) {
-        case kChangePassword:
+        case Cmd::kChangePassword:
             return "cmd_main_change_password:%d--->%s";
-        case kSwitches:
+        case Cmd::kSettings:
             return "cmd_main_private_system_setting:%d-->%s";
-        case kPayPassCode:
+        case Cmd::kPayPasswordCode:
             return "cmd_main_change_pay_pass_get_code:%d-->%s";
-        case kMobile:
+        case Cmd::kMobile:
             return "cmd_main_get_mobile:%d--->%s";
         default:
             return nullptr;
@@ -62,16 +61,16 @@ int MySettingHandler::doRes(int mainCMD, int, std::vector<char>* body, const std
     if (!AnswerReader::succeeded(doc)) return 1;
     EventCenter* events = EventCenter::getInstance();
     switch (mainCMD) {
-        case kChangePassword:
+        case Cmd::kChangePassword:
             events->dispatchEvent(kChangePwSucc);
             break;
-        case kSwitches:
+        case Cmd::kSettings:
             onSwitches(doc);
             break;
-        case kPayPassCode:
+        case Cmd::kPayPasswordCode:
             TipsManager::getInstance()->showMessageBox(kCodeSentText, kCodeSentSeconds);
             break;
-        case kMobile: {
+        case Cmd::kMobile: {
             std::string mobile = getJson(doc, "mobile", "");
             events->dispatch(kGetMobileSuccess, mobile);
             break;

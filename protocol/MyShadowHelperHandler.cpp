@@ -5,6 +5,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyShadowHelperInfo.h"
 #include "protocol/ResponseJson.h"
 
@@ -16,7 +17,7 @@ constexpr int kMissingShadowId = -1;
 }  // namespace
 
 int MyShadowHelperHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kMyShadowCMD) return 0;
+    if (mainCMD != Cmd::kMyShadow) return 0;
     rapidjson::Document doc;
     if (AnswerReader::read("cmd_main_myshadowhelper:%d->%s", mainCMD, body, doc)) onMyShadow(doc);
     return 1;

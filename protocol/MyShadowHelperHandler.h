@@ -14,8 +14,6 @@ class MyShadowHelperInfo;
 // during the dispatch.
 class MyShadowHelperHandler : public IHandler {
 public:
-    static constexpr int kMyShadowCMD = 901;
-
     static constexpr EventKey<MyShadowHelperInfo> kMyShadowHelperSuccess{"MY_SHADOWHELPER_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

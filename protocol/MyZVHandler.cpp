@@ -8,6 +8,7 @@
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
 #include "protocol/AnswerMembers.h"
+#include "protocol/Cmd.h"
 #include "protocol/ListData.h"
 #include "protocol/MyInfoRes.h"
 #include "protocol/MyZvHeadIcon.h"
@@ -15,16 +16,6 @@
 #include "protocol/ResponseJson.h"
 
 namespace {
-
-enum Command {
-    kMyPage = 102,
-    kMyInfo = 103,
-    kSaveProfile = 125,
-    kSavePublic = 1250,
-    kApplicationState = 1020,
-    kBalance = 1249,
-    kHeadPicture = 2341,
-};
 
 constexpr int kAccountFlag = 1;
 
@@ -38,12 +29,14 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {kMyPage, kMyPage, "cmd_main_my_zv:%d->%s", Envelope::kPlatform},
-    {kMyInfo, kMyInfo, "cmd_main_my_info:%d-->%s", Envelope::kAppServer},
-    {kSaveProfile, kSaveProfile, "cmd_main_save_myzv_myinfo:%d-->%s", Envelope::kAppServer},
-    {kSavePublic, kSavePublic, "cmd_main_save_myzv_public_myinfo:%d-->%s", Envelope::kPlatform},
-    {kBalance, kMyPage, "cmd_main_my_zv:%d->%s", Envelope::kPlatform},
-    {kHeadPicture, 234, "cmd_main_daren_info:%d->%s", Envelope::kAppServer},
+    {Cmd::kPlatformProfile, Cmd::kPlatformProfile, "cmd_main_my_zv:%d->%s", Envelope::kPlatform},
+    {Cmd::kMyProfile, Cmd::kMyProfile, "cmd_main_my_info:%d-->%s", Envelope::kAppServer},
+    {Cmd::kSaveProfile, Cmd::kSaveProfile, "cmd_main_save_myzv_myinfo:%d-->%s",
+     Envelope::kAppServer},
+    {Cmd::kSavePublicProfile, Cmd::kSavePublicProfile, "cmd_main_save_myzv_public_myinfo:%d-->%s",
+     Envelope::kPlatform},
+    {Cmd::kPublicProfile, Cmd::kPlatformProfile, "cmd_main_my_zv:%d->%s", Envelope::kPlatform},
+    {Cmd::kHeadPicture, Cmd::kProfileDetail, "cmd_main_daren_info:%d->%s", Envelope::kAppServer},
 };
 
 const Route* routeFor(int mainCMD) {
@@ -67,11 +60,11 @@ void readLook(const rapidjson::Value& data, Record& record) {
 
 int MyZVHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     const Route* route = routeFor(mainCMD);
-    if (!route && mainCMD != kApplicationState) return 0;
+    if (!route && mainCMD != Cmd::kMyPageState) return 0;
     const std::string text = toString(body);
     rapidjson::Document doc;
     const bool parsed = dataToDoc(text, doc) && doc.IsObject();
-    if (mainCMD == kApplicationState) {
+    if (mainCMD == Cmd::kMyPageState) {
         if (parsed) onApplicationState(doc);
         NetHttp::getInstance()->queryMyZvIsDaRen(DataCenter::getInstance()->m_userId);
         return 1;
@@ -79,19 +72,19 @@ int MyZVHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::str
     if (!parsed) return 1;
     tv::Log::info(route->logFormat, route->loggedCMD, text.c_str());
     ResponseResult result = ResponseJson::resultOf(doc, route->envelope);
-    if (mainCMD == kSavePublic) result.code = result.code != 0 ? 1 : 0;
+    if (mainCMD == Cmd::kSavePublicProfile) result.code = result.code != 0 ? 1 : 0;
     const bool ok = result.code == 1;
-    if (mainCMD == kSaveProfile) onSaved(m_profileSaved, ok, result.message);
-    if (mainCMD == kSavePublic) onSaved(m_publicSaved, ok, result.message);
-    if (mainCMD == kSaveProfile || mainCMD == kSavePublic) return 1;
+    if (mainCMD == Cmd::kSaveProfile) onSaved(m_profileSaved, ok, result.message);
+    if (mainCMD == Cmd::kSavePublicProfile) onSaved(m_publicSaved, ok, result.message);
+    if (mainCMD == Cmd::kSaveProfile || mainCMD == Cmd::kSavePublicProfile) return 1;
     if (!ok) {
         tips().showFail(result.message);
         return 1;
     }
-    if (mainCMD == kMyPage) onMyPage(doc);
-    if (mainCMD == kMyInfo) onMyInfo(doc);
-    if (mainCMD == kBalance) onBalance(doc);
-    if (mainCMD == kHeadPicture) onHeadPicture(doc);
+    if (mainCMD == Cmd::kPlatformProfile) onMyPage(doc);
+    if (mainCMD == Cmd::kMyProfile) onMyInfo(doc);
+    if (mainCMD == Cmd::kPublicProfile) onBalance(doc);
+    if (mainCMD == Cmd::kHeadPicture) onHeadPicture(doc);
     return 1;
 }
 

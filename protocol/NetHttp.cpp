@@ -1,8 +1,8 @@
 #include "protocol/NetHttp.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "app/ApiDelegate.h"
@@ -12,6 +12,7 @@
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "protocol/Cmd.h"
 #include "protocol/CommonHandler.h"
 #include "protocol/FormText.h"
 #include "protocol/JsonObject.h"
@@ -22,6 +23,7 @@
 #include "protocol/NetRoutes.h"
 #include "protocol/ProtocolConfig.h"
 #include "protocol/ResponseResult.h"
+#include "protocol/UploadBoundary.h"
 
 namespace {
 
@@ -100,7 +102,13 @@ void NetHttp::queryHaveImage(const char* url, std::string partName, std::string 
         tv::Log::warning("queryHaveImage: mainCMD %d has no address or no picture bytes", mainCMD);
         return;
     }
-    const std::string boundary = std::to_string(lrand48() % 100000);
+    const std::string_view picture(reinterpret_cast<const char*>(bytes),
+                                   static_cast<size_t>(length));
+    const std::string boundary = UploadBoundary::choose({partName, json, picture});
+    if (boundary.empty()) {
+        tv::Log::warning("queryHaveImage: mainCMD %d: every boundary occurs in the parts", mainCMD);
+        return;
+    }
     const std::string body = multipartBody(boundary, partName, json, bytes, length, type);
 
     auto request = std::make_shared<NetHttpRequest>(Method::Post, url);
@@ -141,14 +149,15 @@ void NetHttp::loadImage(const std::string& url) {
         EventCenter::getInstance()->dispatchEvent(EventCenter::kLoadImageSuccess, text.data());
         return;
     }
-    send(url, nullptr, NetHttpRequest::kImageCMD, -1, Method::Get, "");
+    send(url, nullptr, Cmd::kImage, -1, Method::Get, "");
 }
 
 // --- login, registration and profile
 
 void NetHttp::sendLogin(const std::string& account, const std::string& password) {
     if (isUserEdition()) {
-        sendText(FormText().add("mobile", account).add("password", md5(password)).str(), 101);
+        sendText(FormText().add("mobile", account).add("password", md5(password)).str(),
+                 Cmd::kLogin);
         return;
     }
     JsonObject json;
@@ -156,15 +165,15 @@ void NetHttp::sendLogin(const std::string& account, const std::string& password)
     json.putString("pwd", password);
     json.putInt("appId", dataCenter().m_appId);
     json.putInt("port", editionPort());
-    sendText(json.getFormatStr(), 101);
+    sendText(json.getFormatStr(), Cmd::kLogin);
 }
 
 void NetHttp::queryZhuCeYanZheng(const std::string& mobile) {
-    sendText(FormText().add("mobile", mobile).add("specifier", "1").str(), 105);
+    sendText(FormText().add("mobile", mobile).add("specifier", "1").str(), Cmd::kRegisterCode);
 }
 
 void NetHttp::queryZhuCeYanZhengAgain(const std::string& mobile) {
-    sendText(FormText().add("mobile", mobile).add("specifier", "2").str(), 107);
+    sendText(FormText().add("mobile", mobile).add("specifier", "2").str(), Cmd::kRegisterCodeAgain);
 }
 
 void NetHttp::sendZhuCeYanZheng(const std::string& mobile, const std::string& code,
@@ -172,17 +181,17 @@ void NetHttp::sendZhuCeYanZheng(const std::string& mobile, const std::string& co
     FormText form;
     form.add("mobile", mobile).add("password", md5(password)).add("mobileCode", code);
     form.add("registerFromSystem", "01");
-    sendText(form.str(), 106);
+    sendText(form.str(), Cmd::kRegister);
 }
 
 void NetHttp::queryForgetYanZheng(const std::string& mobile) {
     if (isUserEdition()) {
-        sendText(FormText().add("mobile", mobile).add("specifier", "2").str(), 108);
+        sendText(FormText().add("mobile", mobile).add("specifier", "2").str(), Cmd::kResetCode);
         return;
     }
     JsonObject json;
     json.putString("userName", mobile);
-    sendText(json.getFormatStr(), 108);
+    sendText(json.getFormatStr(), Cmd::kResetCode);
 }
 
 void NetHttp::queryForgetYanZhengAgain(const std::string& mobile) { queryForgetYanZheng(mobile); }
@@ -192,14 +201,14 @@ void NetHttp::sendForgetYanZheng(const std::string& mobile, const std::string& c
     if (isUserEdition()) {
         FormText form;
         form.add("mobile", mobile).add("password", md5(password)).add("mobileCode", code);
-        sendText(form.str(), 109);
+        sendText(form.str(), Cmd::kResetPassword);
         return;
     }
     JsonObject json;
     json.putString("userName", mobile);
     json.putString("code", code);
     json.putString("password", password);
-    sendText(json.getFormatStr(), 109);
+    sendText(json.getFormatStr(), Cmd::kResetPassword);
 }
 
 void NetHttp::loginSaveUseInfo(long uId, const std::string& nickName, const std::string& sex,
@@ -221,49 +230,53 @@ void NetHttp::loginSaveUseInfo(long uId, const std::string& nickName, const std:
     json.putString("photo", photo);
     json.putString("previewPhoto", previewPhoto);
     json.putString("name", name);
-    sendText(json.getFormatStr(), 1251);
+    sendText(json.getFormatStr(), Cmd::kSaveLoginProfile);
 }
 
 void NetHttp::queryAccount(int userId) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putInt("port", editionPort());
-    sendText(json.getFormatStr(), 164);
+    sendText(json.getFormatStr(), Cmd::kAccountCheck);
 }
 
 void NetHttp::updateVersion(int type) {
     JsonObject json;
     json.putString("Msg", "welcome to download new version");
     json.putInt("type", type);
-    sendText(json.getFormatStr(), 602);
+    sendText(json.getFormatStr(), Cmd::kVersion);
 }
 
 void NetHttp::queryMyZvInfo(int userId) {
     JsonObject json;
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 1020);
+    sendText(json.getFormatStr(), Cmd::kMyPageState);
 }
 
-void NetHttp::queryMyZvIsDaRen(int id) { sendText(FormText().add("id", id).str(), 102); }
+void NetHttp::queryMyZvIsDaRen(int id) {
+    sendText(FormText().add("id", id).str(), Cmd::kPlatformProfile);
+}
 
-void NetHttp::queryPublicUserInfo(int id) { sendText(FormText().add("id", id).str(), 1249); }
+void NetHttp::queryPublicUserInfo(int id) {
+    sendText(FormText().add("id", id).str(), Cmd::kPublicProfile);
+}
 
 // The tag names whose profile the answer is, so the chain to 234 and the head picture stay with
 // that user.
 void NetHttp::queryDarenInfoDetail(int id) {
-    sendText(FormText().add("id", id).str(), 2340, std::to_string(id));
+    sendText(FormText().add("id", id).str(), Cmd::kCustomerRecord, std::to_string(id));
 }
 
 void NetHttp::queryMyZvInfoDetail(int shopUserId) {
     JsonObject json;
     json.putInt("shopUserId", shopUserId);
-    sendText(json.getFormatStr(), 2341);
+    sendText(json.getFormatStr(), Cmd::kHeadPicture);
 }
 
 void NetHttp::queryMyInfo(int userId) {
     JsonObject json;
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 103);
+    sendText(json.getFormatStr(), Cmd::kMyProfile);
 }
 
 void NetHttp::saveMyinfo(const MyInfoRes* info, int likeStyle, int consumptionType, int niceIndex,
@@ -286,12 +299,14 @@ void NetHttp::saveMyinfo(const MyInfoRes* info, int likeStyle, int consumptionTy
     json.putString("mobile", info->mobile);
     json.putString("weixin", info->weixin);
     json.putString("nickName", info->nick_name);
-    sendText(json.getFormatStr(), 125);
+    sendText(json.getFormatStr(), Cmd::kSaveProfile);
 }
 
-void NetHttp::SaveUserInfo(const std::string& json) { sendText(json, 125); }
+void NetHttp::SaveUserInfo(const std::string& json) { sendText(json, Cmd::kSaveProfile); }
 
-void NetHttp::SaveUserPublicInfo(const std::string& body) { sendText(body, 1250); }
+void NetHttp::SaveUserPublicInfo(const std::string& body) {
+    sendText(body, Cmd::kSavePublicProfile);
+}
 
 // --- payment, account balance and pay password
 
@@ -306,24 +321,26 @@ std::string NetHttp::baofuOrderForm(const std::string& orderId) {
     return form.str();
 }
 
-void NetHttp::queryYiguiOrder() { send(nullptr, 1610, ""); }
+void NetHttp::queryYiguiOrder() { send(nullptr, Cmd::kWardrobeOrder, ""); }
 
 void NetHttp::payYigui(int userId, int type) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putInt("type", type);
     json.putString("orderId", dataCenter().m_payOrderId);
-    sendText(json.getFormatStr(), 161);
+    sendText(json.getFormatStr(), Cmd::kWardrobePaid);
 }
 
-void NetHttp::saveYiguiOrder() { sendText(baofuOrderForm(dataCenter().m_payOrderId), 1611); }
+void NetHttp::saveYiguiOrder() {
+    sendText(baofuOrderForm(dataCenter().m_payOrderId), Cmd::kSaveWardrobeOrder);
+}
 
-void NetHttp::queryPayOrder() { send(nullptr, 6062, ""); }
+void NetHttp::queryPayOrder() { send(nullptr, Cmd::kPayOrder, ""); }
 
 void NetHttp::savePayOrder(const char* orderId) {
     const std::string id = orderId ? orderId : "";
     dataCenter().setPayOrderId(id);
-    sendText(baofuOrderForm(id), 6061);
+    sendText(baofuOrderForm(id), Cmd::kSavePayOrder);
 }
 
 void NetHttp::saveDapeiTable(const char* orderId) {
@@ -335,7 +352,7 @@ void NetHttp::saveDapeiTable(const char* orderId) {
         .add("productName", "名人搭配");
     form.add("amount", "1").add("additionalInfo", "123").add("projectId", kProjectId);
     form.add("orderPictureUrl", "456");
-    sendText(form.str(), 4021);
+    sendText(form.str(), Cmd::kSaveStylingOrder);
 }
 
 void NetHttp::rechargeSaveOrder(const char*) {
@@ -346,7 +363,7 @@ void NetHttp::rechargeSaveOrder(const char*) {
     form.add("userOrder", "1")
         .add("payMoney", dataCenter().m_rechargeMoney)
         .add("returnUrl", RECHARGE_RETURN_URL);
-    sendText(form.str(), 6060);
+    sendText(form.str(), Cmd::kRechargeOrder);
 }
 
 void NetHttp::recharge(int userId, int money) {
@@ -354,7 +371,7 @@ void NetHttp::recharge(int userId, int money) {
     json.putInt("userId", userId);
     json.putInt("money", money);
     json.putString("orderId", dataCenter().m_payOrderId);
-    sendText(json.getFormatStr(), 606);
+    sendText(json.getFormatStr(), Cmd::kRecordRecharge);
 }
 
 void NetHttp::pay(int flag, const std::string& orderId) {
@@ -370,7 +387,7 @@ void NetHttp::paySubAccount(int userId, const std::string& orderId, const std::s
     FormText form;
     form.add("uId", userId).add("payPassword", md5(payPassword)).add("orderId", orderId);
     // The answer names the order it paid through the tag.
-    sendText(form.str(), 3090, orderId);
+    sendText(form.str(), Cmd::kAccountPayment, orderId);
 }
 
 void NetHttp::paySubAccountSave(int userId, const std::string& orderId,
@@ -381,7 +398,7 @@ void NetHttp::paySubAccountSave(int userId, const std::string& orderId,
     json.putString("orderId", orderId);
     json.putString("paypassword", paypassword);
     json.putInt("action", action);
-    sendText(json.getFormatStr(), 309);
+    sendText(json.getFormatStr(), Cmd::kRecordAccountPayment);
 }
 
 void NetHttp::getPayInfo(int userId, const std::string& orderId, int payType) {
@@ -389,21 +406,21 @@ void NetHttp::getPayInfo(int userId, const std::string& orderId, int payType) {
     json.putInt("userId", userId);
     json.putInt("payType", payType);
     json.putString("orderId", orderId);
-    sendText(json.getFormatStr(), 308);
+    sendText(json.getFormatStr(), Cmd::kPayInfo);
 }
 
 void NetHttp::queryPaySubAccountRes(int userId, const std::string& orderId) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putString("orderId", orderId);
-    sendText(json.getFormatStr(), 322);
+    sendText(json.getFormatStr(), Cmd::kPaidSubAccount);
 }
 
 void NetHttp::tixian(int userId, int price) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putInt("price", price);
-    sendText(json.getFormatStr(), 162);
+    sendText(json.getFormatStr(), Cmd::kWithdraw);
 }
 
 void NetHttp::queryUserAccount(int sortStyle, int startNum, int num, int flag) {
@@ -421,14 +438,14 @@ void NetHttp::queryUserAccount(int sortStyle, int startNum, int num, int flag) {
     json.putInt("startNum", startNum);
     json.putInt("num", num);
     json.putString("userMoney", dataCenter().m_customerMoney);
-    sendText(json.getFormatStr(), 319);
+    sendText(json.getFormatStr(), Cmd::kAccount);
 }
 
 void NetHttp::hasSetPayPass(int userId) {
     if (isMingrenEdition()) {
         JsonObject json;
         json.putInt("userId", userId);
-        sendText(json.getFormatStr(), 163);
+        sendText(json.getFormatStr(), Cmd::kHasPayPassword);
         return;
     }
     ApiDelegate* host = ApiDelegate::getInstance();
@@ -444,13 +461,13 @@ void NetHttp::getYanzhenChangePay(int userId, const std::string& mobile) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putString("mobile", mobile);
-    sendText(json.getFormatStr(), 140);
+    sendText(json.getFormatStr(), Cmd::kPayPasswordCode);
 }
 
 void NetHttp::getMobile(int userId) {
     JsonObject json;
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 156);
+    sendText(json.getFormatStr(), Cmd::kMobile);
 }
 
 void NetHttp::sendZhifuYanzhen(int userId, const std::string& mobile, const std::string& code) {
@@ -458,14 +475,14 @@ void NetHttp::sendZhifuYanzhen(int userId, const std::string& mobile, const std:
     json.putInt("userId", userId);
     json.putString("mobile", mobile);
     json.putString("code", code);
-    sendText(json.getFormatStr(), 141);
+    sendText(json.getFormatStr(), Cmd::kCheckPayPasswordCode);
 }
 
 void NetHttp::sendZhifuPass(int userId, const std::string& password) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putString("password", password);
-    sendText(json.getFormatStr(), 142);
+    sendText(json.getFormatStr(), Cmd::kSetPayPassword);
 }
 
 // --- home page
@@ -473,7 +490,7 @@ void NetHttp::sendZhifuPass(int userId, const std::string& password) {
 void NetHttp::queryBroadcast() {
     JsonObject json;
     json.putInt("adid", 1);
-    sendText(json.getFormatStr(), 219);
+    sendText(json.getFormatStr(), Cmd::kBanners);
 }
 
 void NetHttp::queryFirtPageImg(int userId, int pageNo, int pageSize) {
@@ -481,7 +498,7 @@ void NetHttp::queryFirtPageImg(int userId, int pageNo, int pageSize) {
     json.putInt("userId", userId);
     json.putInt("pageNo", pageNo);
     json.putInt("pageSize", pageSize);
-    send(json.getFormatStr().c_str(), 220, pageNo, "");
+    send(json.getFormatStr().c_str(), Cmd::kFanShows, pageNo, "");
 }
 
 void NetHttp::sendFlower(const std::string& orderId, int userId) {
@@ -496,5 +513,5 @@ void NetHttp::sendFlower(const std::string& orderId, int userId) {
     JsonObject json;
     json.putString("orderId", orderId);
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 222, orderId);
+    sendText(json.getFormatStr(), Cmd::kGiveFlower, orderId);
 }

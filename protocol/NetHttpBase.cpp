@@ -8,6 +8,7 @@
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
 #include "platform/network/HttpResponse.h"
+#include "protocol/Cmd.h"
 #include "protocol/DataHandler.h"
 #include "protocol/HttpClientSender.h"
 #include "protocol/NetHttpRequest.h"
@@ -20,6 +21,8 @@ HttpSender* g_sender = nullptr;
 size_t g_maxPictureBytes = NetHttpBase::kDefaultMaxPictureBytes;
 
 constexpr const char* kBodyPrefix = "BF=";
+// "BF=" bodies and form bodies are form fields; uploads name their own multipart type.
+constexpr const char* kFormContentType = "Content-Type: application/x-www-form-urlencoded";
 constexpr const char* kEmptyObjectBody = "BF={}";
 
 bool hasImageScheme(const std::string& url) {
@@ -79,11 +82,12 @@ void NetHttpBase::send(const std::string& url, const char* data, int mainCMD, in
                       subCMD, url.c_str(), loggable(body, mainCMD));
     }
     if (mainCMD != -1) request->addHeader("CMD:" + std::to_string(mainCMD));
+    if (method == Method::Post) request->addHeader(kFormContentType);
     request->setMainCMD(mainCMD);
     request->setSubCMD(subCMD);
     request->setTag(tag);
 
-    const bool image = mainCMD == NetHttpRequest::kImageCMD;
+    const bool image = mainCMD == Cmd::kImage;
     if (image) request->setMaxResponseBytes(g_maxPictureBytes);
     start(std::move(request), image);
     if (!image) TipsManager::getInstance()->showWaiting();
@@ -106,7 +110,7 @@ void NetHttpBase::start(std::shared_ptr<NetHttpRequest> request, bool queued) {
 void NetHttpBase::onComplete(const tv::HttpResponse& response) {
     const auto* request = dynamic_cast<const NetHttpRequest*>(response.request().get());
     if (!request) return;
-    if (request->mainCMD() == NetHttpRequest::kImageCMD) {
+    if (request->mainCMD() == Cmd::kImage) {
         completeImage(*request, response);
         return;
     }

@@ -14,9 +14,10 @@ class HttpSender;
 class NetHttpRequest;
 
 // The transport of every request: picks the address by command and edition, forms the body,
-// sets the "CMD:" header, logs the request (secret bodies left out), starts it and hands the
-// answer to the response dispatch. Data requests start at once and show the waiting indicator;
-// image downloads and uploads are queued without it. Main thread only.
+// sets the "CMD:" header (and the form content type on a POST), logs the request (secret bodies
+// left out), starts it and hands the answer to the response dispatch. Data requests start at once
+// and show the waiting indicator; image downloads and uploads are queued without it. Main thread
+// only.
 class NetHttpBase {
 public:
     using Method = tv::HttpRequest::Method;

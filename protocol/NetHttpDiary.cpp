@@ -1,6 +1,7 @@
 // The diary, feedback, message, search and settings requests of NetHttp.
 #include <string>
 
+#include "protocol/Cmd.h"
 #include "protocol/JsonObject.h"
 #include "protocol/NetHttp.h"
 
@@ -18,27 +19,27 @@ void NetHttp::querychuandarijilist(int userId, int lookUser, int startNum, int n
     json.putInt("lookUser", lookUser);
     json.putInt("startNum", startNum);
     json.putInt("num", num);
-    sendText(json.getFormatStr(), 110);
+    sendText(json.getFormatStr(), Cmd::kDiaries);
 }
 
 void NetHttp::querydiarydetailinfo(const std::string& orderId, int lookUser) {
     JsonObject json;
     json.putString("orderId", orderId);
     json.putInt("lookUser", lookUser);
-    sendText(json.getFormatStr(), 115);
+    sendText(json.getFormatStr(), Cmd::kDiaryDetail);
 }
 
 void NetHttp::queryDarenchuandaxiangqing(const std::string& orderId, int lookUser) {
     JsonObject json;
     json.putInt("lookUser", lookUser);
     json.putString("orderId", orderId);
-    sendText(json.getFormatStr(), 116);
+    sendText(json.getFormatStr(), Cmd::kStylistDiary);
 }
 
 void NetHttp::delChuandariji(const std::string& orderId) {
     JsonObject json;
     json.putString("orderId", orderId);
-    sendText(json.getFormatStr(), 117);
+    sendText(json.getFormatStr(), Cmd::kDeleteDiary);
 }
 
 void NetHttp::upyijianInfo(int userId, const std::string& advice, int type,
@@ -48,13 +49,13 @@ void NetHttp::upyijianInfo(int userId, const std::string& advice, int type,
     json.putString("advice", advice);
     json.putInt("type", type);
     json.putString("target", target);
-    sendText(json.getFormatStr(), 111);
+    sendText(json.getFormatStr(), Cmd::kFeedback);
 }
 
 void NetHttp::queryMyMsgAll(const std::string& userId) {
     JsonObject json;
     json.putString("userId", userId);
-    sendText(json.getFormatStr(), 104);
+    sendText(json.getFormatStr(), Cmd::kMessageCounts);
 }
 
 void NetHttp::queryMessage(int userId, int pageNo, int pageSize) {
@@ -62,21 +63,21 @@ void NetHttp::queryMessage(int userId, int pageNo, int pageSize) {
     json.putInt("userId", userId);
     json.putInt("pageNo", pageNo);
     json.putInt("pageSize", pageSize);
-    sendText(json.getFormatStr(), 152);
+    sendText(json.getFormatStr(), Cmd::kMessages);
 }
 
 void NetHttp::delMessage(int userId, const std::string& id) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putString("id", id);
-    sendText(json.getFormatStr(), 153);
+    sendText(json.getFormatStr(), Cmd::kDeleteMessages);
 }
 
 void NetHttp::queryMessageInfo(int id) {
     JsonObject json;
     json.putInt("userId", loggedInUser());
     json.putInt("id", id);
-    sendText(json.getFormatStr(), 1053);
+    sendText(json.getFormatStr(), Cmd::kMessageDetail);
 }
 
 void NetHttp::searchRequest(int type, int pageNo, int pageSize, const std::string& value,
@@ -86,13 +87,13 @@ void NetHttp::searchRequest(int type, int pageNo, int pageSize, const std::strin
     json.putInt("pageNo", pageNo);
     json.putInt("pageSize", pageSize);
     json.putString("value", value);
-    sendText(json.getFormatStr(), 603, tag);
+    sendText(json.getFormatStr(), Cmd::kSearch, tag);
 }
 
 void NetHttp::gethotsearch(int reqTop) {
     JsonObject json;
     json.putInt("reqTop", reqTop);
-    sendText(json.getFormatStr(), 604);
+    sendText(json.getFormatStr(), Cmd::kHotSearches);
 }
 
 void NetHttp::saveSearchHotInfo(int userId, const std::string& inputString, int searchType) {
@@ -100,7 +101,7 @@ void NetHttp::saveSearchHotInfo(int userId, const std::string& inputString, int 
     json.putInt("userId", userId);
     json.putString("inputString", inputString);
     json.putInt("searchType", searchType);
-    sendText(json.getFormatStr(), 605);
+    sendText(json.getFormatStr(), Cmd::kRecordSearch);
 }
 
 void NetHttp::sendChangePassWord(const std::string& userId, const std::string& oldpassword,
@@ -109,7 +110,7 @@ void NetHttp::sendChangePassWord(const std::string& userId, const std::string& o
     json.putString("userId", userId);
     json.putString("newpassword", newpassword);
     json.putString("oldpassword", oldpassword);
-    sendText(json.getFormatStr(), 113);
+    sendText(json.getFormatStr(), Cmd::kChangePassword);
 }
 
 // The four settings requests share one command and no tag.
@@ -119,7 +120,7 @@ void NetHttp::sendSetting(int type, int userId, const std::string* status) {
     json.putInt("type", type);
     json.putInt("userId", userId);
     if (status) json.putString("action", kSubmitAction);
-    sendText(json.getFormatStr(), 114);
+    sendText(json.getFormatStr(), Cmd::kSettings);
 }
 
 void NetHttp::queryPrivateSetting(int userId) { sendSetting(kPrivacySettings, userId, nullptr); }

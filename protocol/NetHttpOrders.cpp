@@ -3,6 +3,7 @@
 
 #include "app/DataCenter.h"
 #include "platform/engine/Log.h"
+#include "protocol/Cmd.h"
 #include "protocol/DapeiYaoQiu.h"
 #include "protocol/JsonObject.h"
 #include "protocol/NetHttp.h"
@@ -20,17 +21,17 @@ void NetHttp::queryDingdanYaoqiu(int userId, int approver) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putInt("approver", approver);
-    sendText(json.getFormatStr(), 151);
+    sendText(json.getFormatStr(), Cmd::kRequirementOptions);
 }
 
 void NetHttp::queryDapeiTable(int userId, int starId) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putString("starId", std::to_string(starId));
-    sendText(json.getFormatStr(), 407);
+    sendText(json.getFormatStr(), Cmd::kShopPreview);
 }
 
-void NetHttp::queryDapeiTable() { send(nullptr, 4020, ""); }
+void NetHttp::queryDapeiTable() { send(nullptr, Cmd::kStylingOrder, ""); }
 
 void NetHttp::submitDapeiTable(int userId, const DapeiYaoQiu* req, float amount,
                                const std::string&) {
@@ -52,14 +53,14 @@ void NetHttp::submitDapeiTable(int userId, const DapeiYaoQiu* req, float amount,
     json.putString("isShow", req->isShow);
     json.putString("prior", req->prior);
     json.putString("orderId", DataCenter::getInstance()->m_payOrderId);
-    sendText(json.getFormatStr(), 402);
+    sendText(json.getFormatStr(), Cmd::kSubmitRequirement);
 }
 
 void NetHttp::queryDapeiYigui(int userId, int type) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putString("type", std::to_string(type));
-    sendText(json.getFormatStr(), 406);
+    sendText(json.getFormatStr(), Cmd::kOpenedWardrobe);
 }
 
 void NetHttp::setYiguiYin(int userId, int type, const std::string& data) {
@@ -67,7 +68,7 @@ void NetHttp::setYiguiYin(int userId, int type, const std::string& data) {
     json.putInt("userId", userId);
     json.putInt("type", type);
     json.putString("data", data);
-    sendText(json.getFormatStr(), 601);
+    sendText(json.getFormatStr(), Cmd::kHideGarment);
 }
 
 void NetHttp::queryMyOrderList(int status, int pageNo, int pageSize) {
@@ -77,20 +78,20 @@ void NetHttp::queryMyOrderList(int status, int pageNo, int pageSize) {
     json.putInt("status", status);
     json.putInt("pageNo", pageNo);
     json.putInt("pageSize", pageSize);
-    sendText(json.getFormatStr(), 409);
+    sendText(json.getFormatStr(), Cmd::kMyOrders);
 }
 
 void NetHttp::queryMyOrderInfo(const std::string& orderId) {
     JsonObject json;
     json.putInt("userId", loggedInUser());
     json.putString("orderId", orderId);
-    sendText(json.getFormatStr(), 149);
+    sendText(json.getFormatStr(), Cmd::kMyOrderDetail);
 }
 
 void NetHttp::queryMyOrderTrack(const std::string& orderId) {
     JsonObject json;
     json.putString("orderId", orderId);
-    sendText(json.getFormatStr(), 148);
+    sendText(json.getFormatStr(), Cmd::kOrderTrack);
 }
 
 void NetHttp::queryMyOrderChange(const std::string& orderId, int type, const std::string& reason) {
@@ -98,13 +99,13 @@ void NetHttp::queryMyOrderChange(const std::string& orderId, int type, const std
     json.putString("orderId", orderId);
     json.putInt("type", type);
     json.putString("reason", reason);
-    sendText(json.getFormatStr(), 147);
+    sendText(json.getFormatStr(), Cmd::kOrderChange);
 }
 
 void NetHttp::querySudokuBack(const std::string& orderId) {
     JsonObject json;
     json.putString("orderId", orderId);
-    sendText(json.getFormatStr(), 150);
+    sendText(json.getFormatStr(), Cmd::kOrderPhotosBack);
 }
 
 // --- the stylist's order management
@@ -116,7 +117,7 @@ void NetHttp::queryDinDanTab(int status, int pageNo, int pageSize) {
     json.putInt("pageNo", pageNo);
     json.putInt("pageSize", pageSize);
     // The page comes back as the tag, so the parser can stamp it on the rows.
-    send(json.getFormatStr().c_str(), 212, status, std::to_string(pageNo));
+    send(json.getFormatStr().c_str(), Cmd::kOrderTabs, status, std::to_string(pageNo));
 }
 
 void NetHttp::queryDinDanTab1(int pageNo, int pageSize) {
@@ -139,21 +140,21 @@ void NetHttp::queryOrderDetail(const std::string& orderId) {
     JsonObject json;
     json.putInt("userId", loggedInUser());
     json.putString("orderId", orderId);
-    sendText(json.getFormatStr(), 213);
+    sendText(json.getFormatStr(), Cmd::kOrderDetail);
 }
 
 void NetHttp::acceptDapei(const std::string& orderId, int userId) {
     JsonObject json;
     json.putString("orderId", orderId);
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 215);
+    sendText(json.getFormatStr(), Cmd::kRequirementToDress);
 }
 
 void NetHttp::lookYigui(const std::string& orderId, int type) {
     JsonObject json;
     json.putString("orderId", orderId);
     json.putInt("type", type);
-    sendText(json.getFormatStr(), 232);
+    sendText(json.getFormatStr(), Cmd::kOrderWardrobe);
 }
 
 void NetHttp::submitDapei(int userId, const std::string& orderId, const std::string& topId,
@@ -169,7 +170,7 @@ void NetHttp::submitDapei(int userId, const std::string& orderId, const std::str
     json.putString("shoesId", shoesId);
     json.putString("ornamentId", ornamentId);
     json.putString("message", message);
-    sendText(json.getFormatStr(), 233);
+    sendText(json.getFormatStr(), Cmd::kSubmitOutfit);
 }
 
 // The four answers share one command; the tag repeats the action so the parser tells them apart.
@@ -180,7 +181,7 @@ void NetHttp::answerOrder(const std::string& orderId, const char* action,
     json.putInt("approver", loggedInUser());
     json.putString("action", action);
     if (reason) json.putString("message", *reason);
-    sendText(json.getFormatStr(), 216, action);
+    sendText(json.getFormatStr(), Cmd::kOrderAction, action);
 }
 
 void NetHttp::acceptOrder(const std::string& orderId) {

@@ -8,9 +8,6 @@
 // (the text tag is the HTTP request's own tag).
 class NetHttpRequest : public tv::HttpRequest {
 public:
-    // Image downloads are marked by this main command.
-    static constexpr int kImageCMD = 1;
-
     NetHttpRequest(Method method, std::string url);
 
     void setMainCMD(int mainCMD) { m_mainCMD = mainCMD; }

@@ -1,6 +1,7 @@
 // The shadow paid-photo requests of NetHttp.
 #include <string>
 
+#include "protocol/Cmd.h"
 #include "protocol/JsonObject.h"
 #include "protocol/NetHttp.h"
 
@@ -8,7 +9,7 @@ void NetHttp::queryCityList(float x, float y) {
     JsonObject json;
     json.putFloat("x", x);
     json.putFloat("y", y);
-    sendText(json.getFormatStr(), 907);
+    sendText(json.getFormatStr(), Cmd::kCities);
 }
 
 void NetHttp::queryYingziList(int cityId, int startNum, int num) {
@@ -16,7 +17,7 @@ void NetHttp::queryYingziList(int cityId, int startNum, int num) {
     json.putInt("cityId", cityId);
     json.putInt("startNum", startNum);
     json.putInt("num", num);
-    sendText(json.getFormatStr(), 903);
+    sendText(json.getFormatStr(), Cmd::kCityShadows);
 }
 
 void NetHttp::queryShadowInfo(int customId, int startNum, int num) {
@@ -24,7 +25,7 @@ void NetHttp::queryShadowInfo(int customId, int startNum, int num) {
     json.putInt("customId", customId);
     json.putInt("startNum", startNum);
     json.putInt("num", num);
-    sendText(json.getFormatStr(), 904);
+    sendText(json.getFormatStr(), Cmd::kShadowProfile);
 }
 
 void NetHttp::queryShadowPay(int shadowId, int count, const std::string& weixin) {
@@ -33,13 +34,13 @@ void NetHttp::queryShadowPay(int shadowId, int count, const std::string& weixin)
     json.putInt("shadowId", shadowId);
     json.putInt("count", count);
     json.putString("weixin", weixin);
-    sendText(json.getFormatStr(), 906);
+    sendText(json.getFormatStr(), Cmd::kShadowOrder);
 }
 
 void NetHttp::queryShadowCancleOrder(const std::string& orderId) {
     JsonObject json;
     json.putString("orderId", orderId);
-    sendText(json.getFormatStr(), 906);
+    sendText(json.getFormatStr(), Cmd::kShadowOrder);
 }
 
 void NetHttp::queryMakeFriendList(int customId, int subCMD) {
@@ -47,14 +48,14 @@ void NetHttp::queryMakeFriendList(int customId, int subCMD) {
     JsonObject json;
     json.putInt("customId", customId);
     json.putInt("userId", loggedInUser());
-    send(json.getFormatStr().c_str(), 905, subCMD, std::to_string(subCMD));
+    send(json.getFormatStr().c_str(), Cmd::kBindShadow, subCMD, std::to_string(subCMD));
 }
 
 void NetHttp::queryMyShadow() {
     if (!isLoggedIn()) return;
     JsonObject json;
     json.putInt("userId", loggedInUser());
-    sendText(json.getFormatStr(), 901);
+    sendText(json.getFormatStr(), Cmd::kMyShadow);
 }
 
 void NetHttp::queryShadowComment(int id, const std::string& review) {
@@ -62,5 +63,5 @@ void NetHttp::queryShadowComment(int id, const std::string& review) {
     json.putInt("userId", loggedInUser());
     json.putInt("id", id);
     json.putString("review", review);
-    sendText(json.getFormatStr(), 902);
+    sendText(json.getFormatStr(), Cmd::kReviewShadow);
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/ShenQingDarenVo.h"
+#include "protocol/Cmd.h"
 #include "protocol/JsonObject.h"
 #include "protocol/NetHttp.h"
 
@@ -21,7 +22,7 @@ void NetHttp::shenQingDaren(const ShenQingDarenVo& form) {
     json.putString("cardOwner", form.cardOwner);
     json.putString("bankCard", form.bankCard);
     json.putString("bankName", form.bankName);
-    sendText(json.getFormatStr(), 323);
+    sendText(json.getFormatStr(), Cmd::kStylistApplication);
 }
 
 void NetHttp::submitMingRenshenqing(int userId, const std::string& name,
@@ -38,7 +39,7 @@ void NetHttp::submitMingRenshenqing(int userId, const std::string& name,
     json.putString("publicAccount", publicAccount);
     json.putString("experience", experience);
     json.putString("nickName", nickName);
-    sendText(json.getFormatStr(), 160);
+    sendText(json.getFormatStr(), Cmd::kCelebrityApplication);
 }
 
 void NetHttp::submitShopRenZhen(int userId, const std::string& name, const std::string& identity) {
@@ -46,7 +47,7 @@ void NetHttp::submitShopRenZhen(int userId, const std::string& name, const std::
     json.putInt("userId", userId);
     json.putString("name", name);
     json.putString("identity", identity);
-    sendText(json.getFormatStr(), 300);
+    sendText(json.getFormatStr(), Cmd::kCertification);
 }
 
 void NetHttp::setBankCard(const std::string& cardOwner, int userId, const std::string& bankCard) {
@@ -54,13 +55,13 @@ void NetHttp::setBankCard(const std::string& cardOwner, int userId, const std::s
     json.putInt("userId", userId);
     json.putString("bankCard", bankCard);
     json.putString("cardOwner", cardOwner);
-    sendText(json.getFormatStr(), 315);
+    sendText(json.getFormatStr(), Cmd::kBankCard);
 }
 
 void NetHttp::queryBankList() {
     JsonObject json;
     json.putInt("userId", kBankListUser);
-    sendText(json.getFormatStr(), 316);
+    sendText(json.getFormatStr(), Cmd::kBanks);
 }
 
 void NetHttp::saveBankInfo(const std::string& cardOwner, int userId, const std::string& bankCard,
@@ -70,19 +71,19 @@ void NetHttp::saveBankInfo(const std::string& cardOwner, int userId, const std::
     json.putString("bankCard", bankCard);
     json.putString("cardOwner", cardOwner);
     json.putString("bankName", bankName);
-    sendText(json.getFormatStr(), 317);
+    sendText(json.getFormatStr(), Cmd::kSaveBank);
 }
 
 void NetHttp::submitShopLastInfo(int userId) {
     JsonObject json;
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 318);
+    sendText(json.getFormatStr(), Cmd::kOpenShop);
 }
 
 void NetHttp::queryDianpuInfo(int userId) {
     JsonObject json;
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 302);
+    sendText(json.getFormatStr(), Cmd::kShopProfile);
 }
 
 void NetHttp::saveDianpuInfo(int userId, int operationLonger, int replyLonger,
@@ -96,13 +97,13 @@ void NetHttp::saveDianpuInfo(int userId, int operationLonger, int replyLonger,
     json.putInt("price", truncated(price));
     json.putString("majorStyle", majorStyle);
     json.putString("formerly", formerly);
-    sendText(json.getFormatStr(), 303);
+    sendText(json.getFormatStr(), Cmd::kSaveShopProfile);
 }
 
 void NetHttp::queryCloseStore() {
     JsonObject json;
     json.putInt("userId", loggedInUser());
-    sendText(json.getFormatStr(), 321);
+    sendText(json.getFormatStr(), Cmd::kCloseShop);
 }
 
 void NetHttp::queryPinglunMgrList(int userId, int startNum, int num, const std::string& type) {
@@ -111,13 +112,13 @@ void NetHttp::queryPinglunMgrList(int userId, int startNum, int num, const std::
     json.putInt("startNum", startNum);
     json.putInt("num", num);
     json.putString("type", type);
-    sendText(json.getFormatStr(), 112);
+    sendText(json.getFormatStr(), Cmd::kShopComments);
 }
 
 void NetHttp::queryMingrenManagerInfo() {
     JsonObject json;
     json.putInt("userId", loggedInUser());
-    sendText(json.getFormatStr(), 206);
+    sendText(json.getFormatStr(), Cmd::kCelebrityProfile);
 }
 
 void NetHttp::queryMingrenManagerSaveInfo(int ansTime, int doTime, int price,
@@ -128,5 +129,5 @@ void NetHttp::queryMingrenManagerSaveInfo(int ansTime, int doTime, int price,
     json.putInt("doTime", doTime);
     json.putInt("price", price);
     json.putString("slogan", slogan);
-    sendText(json.getFormatStr(), 207);
+    sendText(json.getFormatStr(), Cmd::kSaveCelebrityProfile);
 }

@@ -4,6 +4,7 @@
 
 #include "app/DataCenter.h"
 #include "platform/engine/Log.h"
+#include "protocol/Cmd.h"
 #include "protocol/DarenFilter.h"
 #include "protocol/JsonObject.h"
 #include "protocol/NetHttp.h"
@@ -30,7 +31,7 @@ void NetHttp::queryStarList(const std::string& condition, int sex, const std::st
     json.putInt("sex", sex);
     json.putString("sortType", sortType);
     json.putString("name", name);
-    sendText(json.getFormatStr(), 228);
+    sendText(json.getFormatStr(), Cmd::kCelebrities);
 }
 
 void NetHttp::queryFansList(int sex, int style, const std::string& sort, int pageNo, int pageSize) {
@@ -41,13 +42,13 @@ void NetHttp::queryFansList(int sex, int style, const std::string& sort, int pag
     json.putString("sort", sort);
     json.putInt("pageNo", pageNo);
     json.putInt("pageSize", pageSize);
-    sendText(json.getFormatStr(), 229);
+    sendText(json.getFormatStr(), Cmd::kFanShowList);
 }
 
 void NetHttp::queryStyleList() {
     JsonObject json;
     json.putInt("code", kStyleCatalogueCode);
-    sendText(json.getFormatStr(), 304);
+    sendText(json.getFormatStr(), Cmd::kStyles);
 }
 
 void NetHttp::queryDarenList(int sortTypeId, const DarenFilter* filter, int startNum, int num) {
@@ -62,14 +63,14 @@ void NetHttp::queryDarenList(int sortTypeId, const DarenFilter* filter, int star
     json.putInt("minPrice", truncated(filter->minPrice));
     json.putInt("maxPrice", truncated(filter->maxPrice));
     json.putString("majorArray", joinedStyles(*filter));
-    sendText(json.getFormatStr(), 301);
+    sendText(json.getFormatStr(), Cmd::kStylists);
 }
 
 void NetHttp::queryMingXingShopInfo(int shopUserId, int) {
     JsonObject json;
     json.putInt("userId", userOrZero());
     json.putInt("shopUserId", shopUserId);
-    sendText(json.getFormatStr(), 230);
+    sendText(json.getFormatStr(), Cmd::kShopPage);
 }
 
 void NetHttp::queryMingXingFansList(int shopUserId, int startNum, int num, int userId) {
@@ -78,13 +79,13 @@ void NetHttp::queryMingXingFansList(int shopUserId, int startNum, int num, int u
     json.putInt("startNum", startNum);
     json.putInt("num", num);
     json.putInt("userId", userId < 0 ? loggedInUser() : userId);
-    sendText(json.getFormatStr(), 231);
+    sendText(json.getFormatStr(), Cmd::kShopFanShows);
 }
 
 void NetHttp::queryChuanDaDarenInfoDetail(int shopUserId) {
     JsonObject json;
     json.putInt("shopUserId", shopUserId);
-    sendText(json.getFormatStr(), 234, std::to_string(shopUserId));
+    sendText(json.getFormatStr(), Cmd::kProfileDetail, std::to_string(shopUserId));
 }
 
 void NetHttp::queryOrderInfo(const std::string& orderId) {
@@ -92,7 +93,7 @@ void NetHttp::queryOrderInfo(const std::string& orderId) {
     JsonObject json;
     json.putString("orderId", orderId);
     json.putString("userId", user > 0 ? std::to_string(user) : "");
-    sendText(json.getFormatStr(), 221);
+    sendText(json.getFormatStr(), Cmd::kFanShowPage);
 }
 
 void NetHttp::querySonghuaList(const std::string& orderId, int pageNo, int pageSize) {
@@ -100,7 +101,7 @@ void NetHttp::querySonghuaList(const std::string& orderId, int pageNo, int pageS
     json.putString("orderId", orderId);
     json.putInt("pageNo", pageNo);
     json.putInt("pageSize", pageSize);
-    sendText(json.getFormatStr(), 408);
+    sendText(json.getFormatStr(), Cmd::kFlowerGivers);
 }
 
 void NetHttp::addGuanzu(int fansId, int userId, int type) {
@@ -109,14 +110,14 @@ void NetHttp::addGuanzu(int fansId, int userId, int type) {
     json.putInt("userId", userId);
     json.putInt("type", type);
     // The answer tells a follow from an unfollow by the sub-command.
-    send(json.getFormatStr().c_str(), 223, type, "");
+    send(json.getFormatStr().c_str(), Cmd::kFollow, type, "");
 }
 
 void NetHttp::queryHisPravice(int ownerId, int type) {
     JsonObject json;
     json.putInt("type", type);
     json.putInt("ownerId", ownerId);
-    sendText(json.getFormatStr(), 118);
+    sendText(json.getFormatStr(), Cmd::kOwnerPrivacy);
 }
 
 void NetHttp::queryMyGuanzhuList(int userId, int type, int start, int num) {
@@ -126,13 +127,13 @@ void NetHttp::queryMyGuanzhuList(int userId, int type, int start, int num) {
     json.putInt("type", type);
     json.putInt("start", start);
     json.putInt("Num", num);
-    sendText(json.getFormatStr(), 126);
+    sendText(json.getFormatStr(), Cmd::kFollows);
 }
 
 void NetHttp::queryAddGuanzhuList(int id) {
     JsonObject json;
     json.putInt("id", id);
-    sendText(json.getFormatStr(), 127);
+    sendText(json.getFormatStr(), Cmd::kAddableFollows);
 }
 
 void NetHttp::queryFansManager(int sort, int pageNo, int pageSize) {
@@ -141,7 +142,7 @@ void NetHttp::queryFansManager(int sort, int pageNo, int pageSize) {
     json.putInt("sort", sort);
     json.putInt("pageNo", pageNo);
     json.putInt("pageSize", pageSize);
-    sendText(json.getFormatStr(), 236);
+    sendText(json.getFormatStr(), Cmd::kFansManagement);
 }
 
 void NetHttp::queryFansManagerPlaceTop(const std::string& orderId, int sort) {
@@ -149,7 +150,7 @@ void NetHttp::queryFansManagerPlaceTop(const std::string& orderId, int sort) {
     json.putInt("userId", loggedInUser());
     json.putString("orderId", orderId);
     json.putInt("sort", sort);
-    sendText(json.getFormatStr(), 235);
+    sendText(json.getFormatStr(), Cmd::kPlaceFanOnTop);
 }
 
 void NetHttp::qingStarHezuo(int mystarNo, int mystarSize, int userId) {
@@ -157,14 +158,14 @@ void NetHttp::qingStarHezuo(int mystarNo, int mystarSize, int userId) {
     json.putInt("mystarNo", mystarNo);
     json.putInt("mystarSize", mystarSize);
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 130);
+    sendText(json.getFormatStr(), Cmd::kCelebrityPartners);
 }
 
 void NetHttp::qingStarTuijian(int starNo, int starSize) {
     JsonObject json;
     json.putInt("starNo", starNo);
     json.putInt("starSize", starSize);
-    sendText(json.getFormatStr(), 131);
+    sendText(json.getFormatStr(), Cmd::kRecommendedCelebrities);
 }
 
 void NetHttp::qingDarenHezuo(int myTalentNo, int myTalentSize, int userId) {
@@ -172,14 +173,14 @@ void NetHttp::qingDarenHezuo(int myTalentNo, int myTalentSize, int userId) {
     json.putInt("myTalentNo", myTalentNo);
     json.putInt("myTalentSize", myTalentSize);
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 132);
+    sendText(json.getFormatStr(), Cmd::kStylistPartners);
 }
 
 void NetHttp::qingDarenTuijian(int talentNo, int talentSize) {
     JsonObject json;
     json.putInt("talentNo", talentNo);
     json.putInt("talentSize", talentSize);
-    sendText(json.getFormatStr(), 133);
+    sendText(json.getFormatStr(), Cmd::kRecommendedStylists);
 }
 
 void NetHttp::queryCamera(int pageNo, int pageSize) {
@@ -188,5 +189,5 @@ void NetHttp::queryCamera(int pageNo, int pageSize) {
     json.putInt("typeid", kCameraTypeId);
     json.putInt("pageNo", pageNo);
     json.putInt("pageSize", pageSize);
-    sendText(json.getFormatStr(), 201);
+    sendText(json.getFormatStr(), Cmd::kPhotographers);
 }

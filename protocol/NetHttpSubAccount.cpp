@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/DataCenter.h"
+#include "protocol/Cmd.h"
 #include "protocol/JsonObject.h"
 #include "protocol/NetHttp.h"
 
@@ -25,14 +26,14 @@ bool isOwnSubAccount(const std::string& subId) {
 void NetHttp::lookupSubAccount(int userId) {
     JsonObject json;
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 305);
+    sendText(json.getFormatStr(), Cmd::kSubAccounts);
 }
 
 void NetHttp::getYanzhenSubAccount(int userId, const std::string& mobile) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putString("mobile", mobile);
-    sendText(json.getFormatStr(), 306);
+    sendText(json.getFormatStr(), Cmd::kSubAccountCode);
 }
 
 void NetHttp::createSubAccount(int userId, const std::string& mobile, const std::string& password,
@@ -42,7 +43,7 @@ void NetHttp::createSubAccount(int userId, const std::string& mobile, const std:
     json.putString("mobile", mobile);
     json.putString("password", password);
     json.putString("code", code);
-    sendText(json.getFormatStr(), 307);
+    sendText(json.getFormatStr(), Cmd::kCreateSubAccount);
 }
 
 void NetHttp::queryChildAccountRigster(int userId, const std::string& username,
@@ -53,7 +54,7 @@ void NetHttp::queryChildAccountRigster(int userId, const std::string& username,
     json.putString("username", username);
     json.putString("password", password);
     json.putString("code", code);
-    sendText(json.getFormatStr(), 123);
+    sendText(json.getFormatStr(), Cmd::kCelebritySubAccount);
 }
 
 void NetHttp::querySubAccount(int userId, const std::string& subId) {
@@ -61,14 +62,14 @@ void NetHttp::querySubAccount(int userId, const std::string& subId) {
     json.putInt("userId", userId);
     json.putString("subId", subId);
     json.putInt("projectId", kProjectId);
-    sendText(json.getFormatStr(), 312);
+    sendText(json.getFormatStr(), Cmd::kSubAccountRights);
 }
 
 void NetHttp::delSubAccount(int userId, const std::string& subId) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putString("subId", subId);
-    sendText(json.getFormatStr(), 313);
+    sendText(json.getFormatStr(), Cmd::kDeleteSubAccount);
 }
 
 void NetHttp::setSubAccountAuth(int userId, const std::string& subId,
@@ -79,5 +80,6 @@ void NetHttp::setSubAccountAuth(int userId, const std::string& subId,
     json.putString("authoritys", authoritys);
     json.putInt("projectId", kProjectId);
     // The parser replaces the account's own rights when the tag carries them.
-    sendText(json.getFormatStr(), 314, isOwnSubAccount(subId) ? authoritys : "");
+    sendText(json.getFormatStr(), Cmd::kSaveSubAccountRights,
+             isOwnSubAccount(subId) ? authoritys : "");
 }

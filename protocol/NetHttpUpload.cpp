@@ -5,6 +5,7 @@
 #include "app/ApiDelegate.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
+#include "protocol/Cmd.h"
 #include "protocol/CommitCloth.h"
 #include "protocol/JsonObject.h"
 #include "protocol/NetHttp.h"
@@ -25,8 +26,6 @@ constexpr const char* kShopCardWord = "applyTalentUploadPhoto.do";
 
 constexpr int kFrontCardType = 1;
 constexpr int kBackCardType = 3;
-// No parser claims it; the server's answer is dropped.
-constexpr int kUnknownCardCMD = 0;
 
 }  // namespace
 
@@ -48,7 +47,7 @@ void NetHttp::uploadYifu(int userId, int typeId, const std::string& path) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putInt("typeId", typeId);
-    upload(kTrappingsWord, json.getFormatStr(), 1603, path);
+    upload(kTrappingsWord, json.getFormatStr(), Cmd::kUploadGarment, path);
 }
 
 void NetHttp::uploadKouTuYiFu(int userId, int apparelId, int typeId, const std::string& path) {
@@ -56,7 +55,7 @@ void NetHttp::uploadKouTuYiFu(int userId, int apparelId, int typeId, const std::
     json.putInt("userId", userId);
     json.putInt("typeId", typeId);
     json.putInt("apparelId", apparelId);
-    upload(kTrappingsWord, json.getFormatStr(), 1604, path);
+    upload(kTrappingsWord, json.getFormatStr(), Cmd::kUploadCutout, path);
 }
 
 void NetHttp::queryMyClip(const CommitCloth& cloth) {
@@ -68,14 +67,14 @@ void NetHttp::queryMyClip(const CommitCloth& cloth) {
     json.putInt("FitType", cloth.FitType);
     json.putString("Content", cloth.Content);
     json.putInt("userId", loggedInUser());
-    upload(kClipWord, json.getFormatStr(), 1602, cloth.path);
+    upload(kClipWord, json.getFormatStr(), Cmd::kCommitClip, cloth.path);
 }
 
 void NetHttp::SaveUserHeadimg(const std::string& path, int userId, const std::string& type) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putString("type", type);
-    upload(kHeadWord, json.getFormatStr(), 99994, path);
+    upload(kHeadWord, json.getFormatStr(), Cmd::kUploadHead, path);
     // The host shows the new head at once, before the server has answered.
     if (type == kHeadType) ApiDelegate::getInstance()->doUpdateHead(path);
 }
@@ -83,7 +82,7 @@ void NetHttp::SaveUserHeadimg(const std::string& path, int userId, const std::st
 void NetHttp::uploadShareImg(int userId, const std::string& path) {
     JsonObject json;
     json.putInt("userId", userId);
-    upload(kShareWord, json.getFormatStr(), 99995, path);
+    upload(kShareWord, json.getFormatStr(), Cmd::kUploadShare, path);
 }
 
 void NetHttp::createchuandariji(int userId, const std::string& imagePath,
@@ -92,21 +91,21 @@ void NetHttp::createchuandariji(int userId, const std::string& imagePath,
     json.putInt("userId", userId);
     json.putString("appId", appId);
     json.putString("commentContent", commentContent);
-    upload(kShowWord, json.getFormatStr(), 99996, imagePath);
+    upload(kShowWord, json.getFormatStr(), Cmd::kUploadDiary, imagePath);
 }
 
 void NetHttp::queryMingrenManagerImage(const std::string& path, int place) {
     JsonObject json;
     json.putInt("userId", loggedInUser());
     json.putInt("place", place);
-    upload(kStarShowWord, json.getFormatStr(), 99997, path);
+    upload(kStarShowWord, json.getFormatStr(), Cmd::kUploadCelebrityShow, path);
 }
 
 void NetHttp::queryMingrenManagerHead(const std::string& path, const std::string& type) {
     JsonObject json;
     json.putInt("userId", loggedInUser());
     json.putString("type", type);
-    upload(kHeadWord, json.getFormatStr(), 99998, path);
+    upload(kHeadWord, json.getFormatStr(), Cmd::kUploadCelebrityHead, path);
 }
 
 void NetHttp::queryUpdataImageForRenzheng(const std::string& orderId, const std::string& imagePath,
@@ -115,13 +114,13 @@ void NetHttp::queryUpdataImageForRenzheng(const std::string& orderId, const std:
     json.putString("orderId", orderId);
     json.putFloat("score", score);
     json.putString("commentContent", commentContent);
-    upload(kShowWord, json.getFormatStr(), 99999, imagePath);
+    upload(kShowWord, json.getFormatStr(), Cmd::kUploadCertification, imagePath);
 }
 
 int NetHttp::shopCardCommand(int typeId) {
-    if (typeId == kFrontCardType) return 1605;
-    if (typeId == kBackCardType) return 1606;
-    return kUnknownCardCMD;
+    if (typeId == kFrontCardType) return Cmd::kUploadCardFront;
+    if (typeId == kBackCardType) return Cmd::kUploadCardBack;
+    return Cmd::kUnknownCardUpload;
 }
 
 void NetHttp::uploadShopCard(int userId, int typeId, const std::string& path) {

@@ -1,5 +1,6 @@
 // The wardrobe, clothes and virtual model requests of NetHttp.
 #include "platform/engine/Log.h"
+#include "protocol/Cmd.h"
 #include "protocol/JsonObject.h"
 #include "protocol/NetHttp.h"
 #include "protocol/ReMoPartData.h"
@@ -14,21 +15,21 @@ constexpr int kTypeVersion = 1;
 void NetHttp::queryPkTip(int userId) {
     JsonObject json;
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 138);
+    sendText(json.getFormatStr(), Cmd::kWardrobeTip);
 }
 
 void NetHttp::lookMyYigui(int userId, int type) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putInt("type", type);
-    sendText(json.getFormatStr(), 139);
+    sendText(json.getFormatStr(), Cmd::kWardrobe);
 }
 
 void NetHttp::delYifu(int userId, const std::string& apparelId) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putString("apparelId", apparelId);
-    sendText(json.getFormatStr(), 143, apparelId);
+    sendText(json.getFormatStr(), Cmd::kDeleteGarment, apparelId);
 }
 
 void NetHttp::queryYiFuBiao(int userId, int trappId, int type) {
@@ -36,7 +37,7 @@ void NetHttp::queryYiFuBiao(int userId, int trappId, int type) {
     json.putInt("userId", userId);
     json.putInt("trappId", trappId);
     json.putInt("type", type);
-    sendText(json.getFormatStr(), 144);
+    sendText(json.getFormatStr(), Cmd::kGarmentTags);
 }
 
 void NetHttp::saveBiaoQian(int userId, int apparelId, int type, int style, int pattern,
@@ -51,7 +52,7 @@ void NetHttp::saveBiaoQian(int userId, int apparelId, int type, int style, int p
     json.putInt("loveDegree", loveDegree);
     json.putString("priceInterval", priceInterval);
     json.putInt("pattern", pattern);
-    sendText(json.getFormatStr(), 145);
+    sendText(json.getFormatStr(), Cmd::kSaveTags);
 }
 
 void NetHttp::piliangkoutu(int userId, int personsId, const std::string& apparelId, int subCMD) {
@@ -59,20 +60,20 @@ void NetHttp::piliangkoutu(int userId, int personsId, const std::string& apparel
     json.putInt("userId", userId);
     json.putInt("personsId", personsId);
     json.putString("apparelId", apparelId);
-    send(json.getFormatStr().c_str(), 157, subCMD, "");
+    send(json.getFormatStr().c_str(), Cmd::kBatchCutout, subCMD, "");
 }
 
 void NetHttp::cancelPiliangkoutou(int userId, const std::string& id) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putString("id", id);
-    sendText(json.getFormatStr(), 158);
+    sendText(json.getFormatStr(), Cmd::kCancelBatchCutout);
 }
 
 void NetHttp::queryClothInfo(int apparelId) {
     JsonObject json;
     json.putInt("apparelId", apparelId);
-    sendText(json.getFormatStr(), 165);
+    sendText(json.getFormatStr(), Cmd::kGarmentInfo);
 }
 
 void NetHttp::applyYiguiStyle(int userId, int packId, int style, int pattern) {
@@ -81,14 +82,14 @@ void NetHttp::applyYiguiStyle(int userId, int packId, int style, int pattern) {
     json.putInt("style", style);
     json.putInt("pattern", pattern);
     json.putInt("packId", packId);
-    sendText(json.getFormatStr(), 167);
+    sendText(json.getFormatStr(), Cmd::kApplyDecoration);
 }
 
 void NetHttp::queryYigui(int userId, int typeId) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putInt("typeId", typeId);
-    sendText(json.getFormatStr(), 224);
+    sendText(json.getFormatStr(), Cmd::kGarmentPictures);
 }
 
 void NetHttp::expandYigui(int userId, int expansionId) {
@@ -96,7 +97,7 @@ void NetHttp::expandYigui(int userId, int expansionId) {
     json.putInt("userId", userId);
     // The server's key ends with a blank.
     json.putInt("wardrobeExpansionId ", expansionId);
-    sendText(json.getFormatStr(), 226);
+    sendText(json.getFormatStr(), Cmd::kExpandWardrobe);
 }
 
 void NetHttp::queryZhuangxiuInfo(int, int) {}
@@ -106,7 +107,7 @@ void NetHttp::queryRenmoInit(int userId) {
     json.putInt("userId", userId);
     json.putInt("modelType", kModelType);
     json.putInt("typeVersion", kTypeVersion);
-    sendText(json.getFormatStr(), 135);
+    sendText(json.getFormatStr(), Cmd::kModel);
 }
 
 void NetHttp::saveRenmo(const ReMoPartData* part) {
@@ -130,15 +131,15 @@ void NetHttp::saveRenmo(const ReMoPartData* part) {
     json.putString("orderid", "");
     json.putInt("modelType", kModelType);
     json.putInt("sex", part->modelSex);
-    sendText(json.getFormatStr(), 136);
+    sendText(json.getFormatStr(), Cmd::kSaveModel);
 }
 
-void NetHttp::saveRemoBody(const std::string& json) { sendText(json, 166); }
+void NetHttp::saveRemoBody(const std::string& json) { sendText(json, Cmd::kSaveModelBody); }
 
 void NetHttp::registerRemo(int userId) {
     JsonObject json;
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 137);
+    sendText(json.getFormatStr(), Cmd::kRegisterModel);
 }
 
 void NetHttp::GetUserShiyijiancloth(int type, int pageNo, int pageSize) {
@@ -147,17 +148,17 @@ void NetHttp::GetUserShiyijiancloth(int type, int pageNo, int pageSize) {
     json.putInt("pageNo", pageNo);
     json.putInt("pageSize", pageSize);
     json.putInt("userId", loggedInUser());
-    sendText(json.getFormatStr(), 154);
+    sendText(json.getFormatStr(), Cmd::kFittingTemplates);
 }
 
 void NetHttp::queryBodyShow(const std::string& orderId) {
     JsonObject json;
     json.putString("orderId", orderId);
-    sendText(json.getFormatStr(), 155);
+    sendText(json.getFormatStr(), Cmd::kBodyShow);
 }
 
 void NetHttp::queryHeadShow(int userId) {
     JsonObject json;
     json.putInt("userId", userId);
-    sendText(json.getFormatStr(), 169);
+    sendText(json.getFormatStr(), Cmd::kHeadShow);
 }

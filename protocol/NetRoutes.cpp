@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/AppConfig.h"
+#include "protocol/Cmd.h"
 #include "protocol/ProtocolConfig.h"
 
 namespace {
@@ -15,50 +16,70 @@ struct Route {
 
 // User edition: commands served by the account and payment platform.
 constexpr Route kPlatformRoutes[] = {
-    {101, "api/customer/login"},
-    {102, "api/customer/query"},
-    {1249, "api/customer/query"},
-    {2340, "api/customer/query"},
-    {105, "api/mobileMessage/send"},
-    {107, "api/mobileMessage/send"},
-    {108, "api/mobileMessage/send"},
-    {106, "api/customer/register"},
-    {1061, "api/mobileMessage/check"},
-    {1250, "api/customer/save"},
-    {1611, "api/transaction/saveBaofuOrder"},
-    {4021, "api/transaction/saveBaofuOrder"},
-    {6061, "api/transaction/saveBaofuOrder"},
-    {6060, "api/transaction/recharge"},
-    {3090, "api/transaction/zv/pay"},
+    {Cmd::kLogin, "api/customer/login"},
+    {Cmd::kPlatformProfile, "api/customer/query"},
+    {Cmd::kPublicProfile, "api/customer/query"},
+    {Cmd::kCustomerRecord, "api/customer/query"},
+    {Cmd::kRegisterCode, "api/mobileMessage/send"},
+    {Cmd::kRegisterCodeAgain, "api/mobileMessage/send"},
+    {Cmd::kResetCode, "api/mobileMessage/send"},
+    {Cmd::kRegister, "api/customer/register"},
+    {Cmd::kCheckCode, "api/mobileMessage/check"},
+    {Cmd::kSavePublicProfile, "api/customer/save"},
+    {Cmd::kSaveWardrobeOrder, "api/transaction/saveBaofuOrder"},
+    {Cmd::kSaveStylingOrder, "api/transaction/saveBaofuOrder"},
+    {Cmd::kSavePayOrder, "api/transaction/saveBaofuOrder"},
+    {Cmd::kRechargeOrder, "api/transaction/recharge"},
+    {Cmd::kAccountPayment, "api/transaction/zv/pay"},
 };
 
 // Every edition reads public profiles from the platform.
-constexpr int kPublicProfileCMD = 1249;
 constexpr const char* kPublicProfilePath = "api/customer/query";
 
-constexpr int kRawBodyCommands[] = {101,  105,  106,  107,  108,  109,  113,  102,  2340,
-                                    1250, 6062, 6060, 6061, 4020, 4021, 3090, 1611, 1249};
+constexpr int kRawBodyCommands[] = {
+    Cmd::kLogin,
+    Cmd::kRegisterCode,
+    Cmd::kRegister,
+    Cmd::kRegisterCodeAgain,
+    Cmd::kResetCode,
+    Cmd::kResetPassword,
+    Cmd::kChangePassword,
+    Cmd::kPlatformProfile,
+    Cmd::kCustomerRecord,
+    Cmd::kSavePublicProfile,
+    Cmd::kPayOrder,
+    Cmd::kRechargeOrder,
+    Cmd::kSavePayOrder,
+    Cmd::kStylingOrder,
+    Cmd::kSaveStylingOrder,
+    Cmd::kAccountPayment,
+    Cmd::kSaveWardrobeOrder,
+    Cmd::kPublicProfile,
+};
 
-constexpr int kEmptyObjectCommands[] = {1610, 4020, 6062};
+constexpr int kEmptyObjectCommands[] = {Cmd::kWardrobeOrder, Cmd::kStylingOrder, Cmd::kPayOrder};
 
 constexpr int kSecretCommands[] = {
     // passwords and pay passwords
-    101,
-    106,
-    109,
-    113,
-    123,
-    142,
-    307,
-    309,
-    323,
-    3090,
+    Cmd::kLogin,
+    Cmd::kRegister,
+    Cmd::kResetPassword,
+    Cmd::kChangePassword,
+    Cmd::kCelebritySubAccount,
+    Cmd::kSetPayPassword,
+    Cmd::kCreateSubAccount,
+    Cmd::kRecordAccountPayment,
+    Cmd::kStylistApplication,
+    Cmd::kAccountPayment,
     // SMS codes
-    141,
-    1061,
+    Cmd::kCheckPayPasswordCode,
+    Cmd::kCheckCode,
     // resident ID numbers
-    160,
-    300,
+    Cmd::kCelebrityApplication,
+    Cmd::kCertification,
+    // bank card numbers (the stylist application 323 carries one too)
+    Cmd::kBankCard,
+    Cmd::kSaveBank,
 };
 
 template <size_t N>
@@ -73,7 +94,7 @@ std::string NetRoutes::urlFor(int mainCMD) {
         if (const char* path = platformPath(mainCMD)) return SERVER_FACE_NEW + path;
         return SERVER_FACE;
     }
-    if (mainCMD == kPublicProfileCMD) return SERVER_FACE_NEW + kPublicProfilePath;
+    if (mainCMD == Cmd::kPublicProfile) return SERVER_FACE_NEW + kPublicProfilePath;
     return SERVER_FACE;
 }
 

@@ -14,7 +14,8 @@ public:
     static bool isRawBody(int mainCMD);
     // These commands always send "BF={}", whatever the caller gave.
     static bool sendsEmptyObject(int mainCMD);
-    // Bodies carrying a password, pay password, SMS code or resident ID number never reach the log.
+    // Bodies carrying a password, pay password, SMS code, resident ID number or bank card number
+    // never reach the log.
     static bool isSecret(int mainCMD);
     static std::span<const int> secretCommands();
 

@@ -5,11 +5,12 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/PinglunMgrInfo.h"
 #include "protocol/ResponseJson.h"
 
 int PinglunMgrHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kPinglunMgrCMD) return 0;
+    if (mainCMD != Cmd::kShopComments) return 0;
     rapidjson::Document doc;
     if (AnswerReader::read("cmd_main_pinglunmgr:%d-->%s", mainCMD, body, doc)) onPinglunList(doc);
     return 1;

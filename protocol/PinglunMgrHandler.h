@@ -13,8 +13,6 @@ class PinglunMgrInfo;
 // A page of the comments a shop received (112). The page lives only during the dispatch.
 class PinglunMgrHandler : public IHandler {
 public:
-    static constexpr int kPinglunMgrCMD = 112;
-
     using CommentList = std::vector<PinglunMgrInfo>;
 
     static constexpr EventKey<CommentList> kPingLunMgrList{"PING_LUN_MGRLIST"};

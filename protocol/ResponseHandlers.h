@@ -6,17 +6,16 @@
 class DataHandler;
 class IHandler;
 
-// The response parsers in the order every answer is offered to them. Each row keeps its place
-// and registration number; a parser not built yet has no creator and its row registers nothing,
-// so adding one means giving its row a creator.
+// The response parsers in the order every answer is offered to them: a row's place in the table
+// is its place in that order. A parser not built yet has no creator and its row registers
+// nothing, so adding one means giving its row a creator.
 class ResponseHandlers {
 public:
     using Creator = std::unique_ptr<IHandler> (*)();
 
     struct Row {
-        int position;  // 1-based place in the offering order
-        const char* name;
-        int number;  // the registration number (not stored by the dispatcher)
+        const char* name;  // the parser's class
+        int number;        // the registration number (not stored by the dispatcher)
         Creator create;
     };
 

@@ -5,6 +5,7 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/darensearch.h"
 #include "protocol/hotperson.h"
@@ -13,9 +14,9 @@
 
 int SearchInfoHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string& tag) {
     static const AnswerReader::Route kRoutes[] = {
-        {kHotSearchCMD, " cmd_main_search_hot:%d-->%s", &onHotSearch},
-        {kSearchPageCMD, " cmd_main_search_info:%d-->%s", &onSearchPage},
-        {kSaveHotCMD, " cmd_main_save_hot:%d-->%s", &onSaveHot},
+        {Cmd::kHotSearches, " cmd_main_search_hot:%d-->%s", &onHotSearch},
+        {Cmd::kSearch, " cmd_main_search_info:%d-->%s", &onSearchPage},
+        {Cmd::kRecordSearch, " cmd_main_save_hot:%d-->%s", &onSaveHot},
     };
     currentTag() = mainCMD == kSearchPageCMD ? tag : std::string();
     const int claimed = AnswerReader::dispatch(kRoutes, mainCMD, body);

@@ -16,8 +16,6 @@ class searchcommon;
 // (605). What it announces lives only during the dispatch.
 class SearchInfoHandler : public IHandler {
 public:
-    enum Command { kSearchPageCMD = 603, kHotSearchCMD = 604, kSaveHotCMD = 605 };
-
     using HotList = std::vector<hotperson>;
     using HitList = std::vector<std::unique_ptr<searchcommon>>;
 

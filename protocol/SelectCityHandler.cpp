@@ -7,6 +7,7 @@
 #include "protocol/AnswerMembers.h"
 #include "protocol/AnswerReader.h"
 #include "protocol/CityInfo.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::vector<std::string> allSections() {
 }  // namespace
 
 int SelectCityHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kCityListCMD) return 0;
+    if (mainCMD != Cmd::kCities) return 0;
     rapidjson::Document doc;
     if (AnswerReader::read("cmd_main_select_city:%d->%s", mainCMD, body, doc)) onCityList(doc);
     return 1;

@@ -16,8 +16,6 @@ class CitySingle;
 // its initial. The record lives only during the dispatch.
 class SelectCityHandler : public IHandler {
 public:
-    static constexpr int kCityListCMD = 907;
-
     static constexpr EventKey<CityInfo> kCityListBack{"CITY_LIST_BACK"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

@@ -8,8 +8,6 @@
 // The answer to a review posted about a shadow (902). No failure text.
 class ShadowCommentHandler : public IHandler {
 public:
-    static constexpr int kShadowCommentCMD = 902;
-
     // The data word itself is the answer's "isSave", 0 for a refusal (see savedOf).
     static constexpr const char* kShadowCommentSuccess = "SHADOWCOMMENT_SUCCESS";
 

@@ -6,16 +6,17 @@
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
 #include "protocol/BindShadowRes.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/ShadowInfo.h"
 #include "protocol/YingziListHandler.h"
 
 int ShadowInfoHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body,
                              const std::string& tag) {
-    if (mainCMD == YingziListHandler::kMakeFriendCMD && subCMD == kFromProfileSubCMD) {
+    if (mainCMD == Cmd::kBindShadow && subCMD == kFromProfileSubCMD) {
         return YingziListHandler::onMakeFriend(BindShadowRes::kFromProfile, body, tag);
     }
-    if (mainCMD != kShadowInfoCMD) return 0;
+    if (mainCMD != Cmd::kShadowProfile) return 0;
     rapidjson::Document doc;
     if (AnswerReader::read("cmd_main_shadowinfo:%d->%s", mainCMD, body, doc)) onShadowInfo(doc);
     return 1;

@@ -14,7 +14,6 @@ class ShadowInfo;
 // sub-command 17). What it announces lives only during the dispatch.
 class ShadowInfoHandler : public IHandler {
 public:
-    static constexpr int kShadowInfoCMD = 904;
     static constexpr int kFromProfileSubCMD = 17;
 
     static constexpr EventKey<ShadowInfo> kShadowInfoSuccess{"SHADOWINFO_SUCCESS"};

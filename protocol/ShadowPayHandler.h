@@ -12,8 +12,6 @@ class ShadowPriceRes;
 // dispatch.
 class ShadowPayHandler : public IHandler {
 public:
-    static constexpr int kShadowPayCMD = 906;
-
     static constexpr EventKey<ShadowPriceRes> kShadowPriceBack{"SHADOW_PRICE_BACK"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "protocol/AnswerLog.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/ShopInfoRes.h"
@@ -28,30 +29,26 @@ using Json = rapidjson::Value;
 using Row = ShopHandler::Row;
 
 const Row kRows[] = {
-    {ShopHandler::kZhifuYanzhenCMD, "cmd_main_seng_zhifu_yangzhe:%d----->%s",
+    {Cmd::kCheckPayPasswordCode, "cmd_main_seng_zhifu_yangzhe:%d----->%s",
      ShopHandler::kZhifuYanzhenRes, true},
-    {ShopHandler::kZhifuPassCMD, "cmd_main_set_zhifu_pass:%d----->%s",
-     ShopHandler::kShopSheziPassRes, false},
-    {ShopHandler::kMingrenShenqingCMD, "cmd_main_shenqing_mingren:%d----->%s",
+    {Cmd::kSetPayPassword, "cmd_main_set_zhifu_pass:%d----->%s", ShopHandler::kShopSheziPassRes,
+     false},
+    {Cmd::kCelebrityApplication, "cmd_main_shenqing_mingren:%d----->%s",
      ShopHandler::kMingRenShenqingRes, false},
-    {ShopHandler::kRenzhenCMD, "cmd_main_upload_renzhen:%d-->%s", ShopHandler::kSubmitRenzhenResult,
+    {Cmd::kCertification, "cmd_main_upload_renzhen:%d-->%s", ShopHandler::kSubmitRenzhenResult,
      false},
-    {ShopHandler::kDianpuInfoCMD, "cmd_main_query_dianpu_info:%d--->%s",
-     ShopHandler::kShopInfoResult, false},
-    {ShopHandler::kSaveDianpuCMD, nullptr, ShopHandler::kDarenShopSetSuccess, true},
-    {ShopHandler::kBankCardCMD, "cmd_main_set_bank_card:%d----->%s", ShopHandler::kShopSumitBankRes,
+    {Cmd::kShopProfile, "cmd_main_query_dianpu_info:%d--->%s", ShopHandler::kShopInfoResult, false},
+    {Cmd::kSaveShopProfile, nullptr, ShopHandler::kDarenShopSetSuccess, true},
+    {Cmd::kBankCard, "cmd_main_set_bank_card:%d----->%s", ShopHandler::kShopSumitBankRes, false},
+    {Cmd::kBanks, "cmd_main_query_bank_list:%d----->%s", ShopHandler::kShopBankListSuccess, true},
+    {Cmd::kSaveBank, "cmd_main_save_bank_info:%d----->%s", ShopHandler::kShopSaveBankInfoRes,
      false},
-    {ShopHandler::kBankListCMD, "cmd_main_query_bank_list:%d----->%s",
-     ShopHandler::kShopBankListSuccess, true},
-    {ShopHandler::kSaveBankCMD, "cmd_main_save_bank_info:%d----->%s",
-     ShopHandler::kShopSaveBankInfoRes, false},
-    {ShopHandler::kShopLastCMD, "cmd_main_open_shop_last:%d----->%s",
-     ShopHandler::kShopLastSumitRes, false},
-    {ShopHandler::kShenqingDarenCMD, "cmd_main_wo_yao_zuo_daren:%d----->%s",
+    {Cmd::kOpenShop, "cmd_main_open_shop_last:%d----->%s", ShopHandler::kShopLastSumitRes, false},
+    {Cmd::kStylistApplication, "cmd_main_wo_yao_zuo_daren:%d----->%s",
      ShopHandler::kShenqingDarenSuccess, true},
-    {ShopHandler::kShopCard1CMD, "cmd_main_upload_shop_card1:%d----->%s",
+    {Cmd::kUploadCardFront, "cmd_main_upload_shop_card1:%d----->%s",
      ShopHandler::kUploadShopCard1Res, true},
-    {ShopHandler::kShopCard2CMD, "cmd_main_upload_shop_card2:%d----->%s",
+    {Cmd::kUploadCardBack, "cmd_main_upload_shop_card2:%d----->%s",
      ShopHandler::kUploadShopCard2Res, true},
 };
 
@@ -72,7 +69,7 @@ int ShopHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::str
     if (row->logFormat) AnswerLog::write(row->logFormat, mainCMD, text);
     rapidjson::Document doc;
     if (!dataToDoc(text, doc) || !doc.IsObject()) {
-        if (mainCMD == kShenqingDarenCMD) {
+        if (mainCMD == Cmd::kStylistApplication) {
             TipsManager::getInstance()->showMessageBox(kShenqingFailText, kShenqingFailSeconds);
         }
         return 1;
@@ -82,16 +79,16 @@ int ShopHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::str
     }
     if (row->needsSuccess && !AnswerReader::succeeded(doc)) return 1;
     switch (mainCMD) {
-        case kDianpuInfoCMD:
+        case Cmd::kShopProfile:
             onShopInfo(*row, doc);
             break;
-        case kSaveDianpuCMD:
+        case Cmd::kSaveShopProfile:
             onSaveShop(*row, doc);
             break;
-        case kBankListCMD:
+        case Cmd::kBanks:
             onBankList(*row, doc);
             break;
-        case kShenqingDarenCMD:
+        case Cmd::kStylistApplication:
             onShenqingDaren(*row, doc);
             break;
         default:

@@ -16,22 +16,6 @@ class ShopInfoRes;
 // announces lives only during the dispatch.
 class ShopHandler : public IHandler {
 public:
-    enum Command {
-        kZhifuYanzhenCMD = 141,
-        kZhifuPassCMD = 142,
-        kMingrenShenqingCMD = 160,
-        kRenzhenCMD = 300,
-        kDianpuInfoCMD = 302,
-        kSaveDianpuCMD = 303,
-        kBankCardCMD = 315,
-        kBankListCMD = 316,
-        kSaveBankCMD = 317,
-        kShopLastCMD = 318,
-        kShenqingDarenCMD = 323,
-        kShopCard1CMD = 1605,
-        kShopCard2CMD = 1606,
-    };
-
     using BankList = std::vector<std::string>;
 
     // ResponseResult* unless said otherwise.

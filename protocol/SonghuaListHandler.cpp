@@ -5,11 +5,12 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/SonghuaListRes.h"
 
 int SonghuaListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kSonghuaListCMD) return 0;
+    if (mainCMD != Cmd::kFlowerGivers) return 0;
     rapidjson::Document doc;
     if (AnswerReader::read("cmd_main_songhualist:%d->%s", mainCMD, body, doc)) onSonghuaList(doc);
     return 1;

@@ -16,8 +16,6 @@ class SonghuaSingle;
 // lives only during the dispatch.
 class SonghuaListHandler : public IHandler {
 public:
-    static constexpr int kSonghuaListCMD = 408;
-
     static constexpr EventKey<SonghuaListRes> kSonghuaListSuccess{"SONGHUA_LIST_SUCCESS"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

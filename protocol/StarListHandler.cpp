@@ -6,11 +6,12 @@
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerMembers.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/StarListVo.h"
 
 int StarListHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kStarListCMD) return 0;
+    if (mainCMD != Cmd::kCelebrities) return 0;
     rapidjson::Document doc;
     if (AnswerReader::read("cmd_main_starlist:%d-->%s", mainCMD, body, doc)) onStarList(doc);
     return 1;

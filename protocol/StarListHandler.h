@@ -14,8 +14,6 @@ class StarListVo;
 // The celebrity list (228). The list and its entries pass to the listening screen.
 class StarListHandler : public IHandler {
 public:
-    static constexpr int kStarListCMD = 228;
-
     using StarList = std::vector<std::unique_ptr<StarListVo>>;
 
     static constexpr HandOverKey<StarList> kStarListSuccess{"STAR_LIST_SUCCESS"};

@@ -7,13 +7,14 @@
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/MingxingShopInfo.h"
 #include "protocol/ResponseJson.h"
 
 int StarShopHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     static const AnswerReader::Route kRoutes[] = {
-        {kShopInfoCMD, "cmd_main_mingxingshop:%d-->%s", &onShopInfo},
-        {kShopFansCMD, "cmd_main_mingxingFans:%d-->%s", &onShopFans},
+        {Cmd::kShopPage, "cmd_main_mingxingshop:%d-->%s", &onShopInfo},
+        {Cmd::kShopFanShows, "cmd_main_mingxingFans:%d-->%s", &onShopFans},
     };
     return AnswerReader::dispatch(kRoutes, mainCMD, body);
 }

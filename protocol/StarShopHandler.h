@@ -16,9 +16,6 @@ class MingxingShopInfo;
 // the two dispatches.
 class StarShopHandler : public IHandler {
 public:
-    static constexpr int kShopInfoCMD = 230;
-    static constexpr int kShopFansCMD = 231;
-
     using FansList = std::vector<MingxingFans::FansInfo>;
 
     static constexpr EventKey<MingxingShopInfo> kMingXingShopInfo{"MING_XING_SHOPINFO"};

@@ -12,6 +12,7 @@
 #include "app/TipsManager.h"
 #include "platform/engine/Log.h"
 #include "protocol/BiaoQianQueryRes.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/YiGuiRes.h"
@@ -64,21 +65,30 @@ void readPrice(const rapidjson::Value& text, float& low, float& high) {
 
 const YiguiHandler::Route* YiguiHandler::routeFor(int mainCMD) {
     static const Route kRoutes[] = {
-        {138, "cmd_main_yigui_pk:%d----->%s", Test::kCode, &onPkTip, kPkTip},
-        {139, "cmd_main_look_yigui:%d----->%s", Test::kNone, &onLookYigui, kLookMyYiguiResult},
-        {143, "cmd_main_delYifu:%d----->%s", Test::kNone, &onDelYifu, kDelYifuSuccess},
-        {144, "cmd_main_query_biaoqian:%d----->%s", Test::kCode, &onBiaoQian,
+        {Cmd::kWardrobeTip, "cmd_main_yigui_pk:%d----->%s", Test::kCode, &onPkTip, kPkTip},
+        {Cmd::kWardrobe, "cmd_main_look_yigui:%d----->%s", Test::kNone, &onLookYigui,
+         kLookMyYiguiResult},
+        {Cmd::kDeleteGarment, "cmd_main_delYifu:%d----->%s", Test::kNone, &onDelYifu,
+         kDelYifuSuccess},
+        {Cmd::kGarmentTags, "cmd_main_query_biaoqian:%d----->%s", Test::kCode, &onBiaoQian,
          kBiaoQianQuerySuccess},
-        {145, "cmd_main_save_biaoqian:%d----->%s", Test::kCode, &onNoData, kSaveBiaoQianSuccess},
-        {146, "cmd_main_zhuangxiu_yigui:%d----->%s", Test::kCode, &onStylePackages, kYifuStyleRes},
-        {157, "cmd_main_piliang_koutu:%d----->%s", Test::kCode, &onPiliangKoutu, kPiliangKoutu},
-        {158, "cmd_main_cancel_piliang_koutu:%d----->%s", Test::kCode, &onNoData,
-         kPiliangKoutuCancel},
-        {167, "cmd_main_yigui_style_apply:%d----->%s", Test::kCode, &onNoData, kYiguiApplySuccess},
-        {224, "cmd_main_yigui:%d-->%s", Test::kCode, &onYiguiData, kYiguiData},
-        {226, "cmd_main_expand_yigui:%d-->%s", Test::kNone, &onResult, kExpandYiguiResult},
-        {1603, "cmd_main_upload_yifu:%d----->%s", Test::kNone, &onResult, kUploadYifuRes},
-        {1604, "cmd_main_upload_koutu_yifu:%d----->%s", Test::kNone, &onResult, kUploadKoutuRes},
+        {Cmd::kSaveTags, "cmd_main_save_biaoqian:%d----->%s", Test::kCode, &onNoData,
+         kSaveBiaoQianSuccess},
+        {Cmd::kDecorationPackages, "cmd_main_zhuangxiu_yigui:%d----->%s", Test::kCode,
+         &onStylePackages, kYifuStyleRes},
+        {Cmd::kBatchCutout, "cmd_main_piliang_koutu:%d----->%s", Test::kCode, &onPiliangKoutu,
+         kPiliangKoutu},
+        {Cmd::kCancelBatchCutout, "cmd_main_cancel_piliang_koutu:%d----->%s", Test::kCode,
+         &onNoData, kPiliangKoutuCancel},
+        {Cmd::kApplyDecoration, "cmd_main_yigui_style_apply:%d----->%s", Test::kCode, &onNoData,
+         kYiguiApplySuccess},
+        {Cmd::kGarmentPictures, "cmd_main_yigui:%d-->%s", Test::kCode, &onYiguiData, kYiguiData},
+        {Cmd::kExpandWardrobe, "cmd_main_expand_yigui:%d-->%s", Test::kNone, &onResult,
+         kExpandYiguiResult},
+        {Cmd::kUploadGarment, "cmd_main_upload_yifu:%d----->%s", Test::kNone, &onResult,
+         kUploadYifuRes},
+        {Cmd::kUploadCutout, "cmd_main_upload_koutu_yifu:%d----->%s", Test::kNone, &onResult,
+         kUploadKoutuRes},
     };
     for (const Route& route : kRoutes) {
         if (route.mainCMD == mainCMD) return &route;
@@ -119,9 +129,10 @@ void YiguiHandler::onLookYigui(const Answer& answer) {
 }
 
 void YiguiHandler::readItems(const Json& root, YiGuiRes& page) {
+    const Json* list = ResponseJson::array(root, "userWardrobeLlist");
+    if (list) page.items.reserve(list->Size());
     ResponseJson::forEachObject(
-        ResponseJson::array(root, "userWardrobeLlist"),
-        [&page](const Json& entry) { page.items.push_back(readItem(entry)); });
+        list, [&page](const Json& entry) { page.items.push_back(readItem(entry)); });
 }
 
 std::unique_ptr<YiGuiImg> YiguiHandler::readItem(const Json& entry) {

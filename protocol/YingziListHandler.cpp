@@ -6,15 +6,16 @@
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
 #include "protocol/BindShadowRes.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/YingziListRes.h"
 
 int YingziListHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body,
                              const std::string& tag) {
-    if (mainCMD == kMakeFriendCMD && subCMD == kFromListSubCMD) {
+    if (mainCMD == Cmd::kBindShadow && subCMD == kFromListSubCMD) {
         return onMakeFriend(BindShadowRes::kFromList, body, tag);
     }
-    if (mainCMD != kYingziListCMD) return 0;
+    if (mainCMD != Cmd::kCityShadows) return 0;
     rapidjson::Document doc;
     if (AnswerReader::read("cmd_main_yingzilist:%d->%s", mainCMD, body, doc)) onYingziList(doc);
     return 1;
@@ -22,7 +23,7 @@ int YingziListHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body,
 
 int YingziListHandler::onMakeFriend(int kind, std::vector<char>* body, const std::string& tag) {
     rapidjson::Document doc;
-    if (!AnswerReader::read("cmd_main_makefriend:%d->%s", kMakeFriendCMD, body, doc)) return 1;
+    if (!AnswerReader::read("cmd_main_makefriend:%d->%s", Cmd::kBindShadow, body, doc)) return 1;
     BindShadowRes result;
     result.kind = kind;
     result.id = ResponseJson::leadingInt(tag);

@@ -17,8 +17,6 @@ class YingziSingle;
 // announces lives only during the dispatch.
 class YingziListHandler : public IHandler {
 public:
-    static constexpr int kYingziListCMD = 903;
-    static constexpr int kMakeFriendCMD = 905;
     static constexpr int kFromListSubCMD = 16;
 
     static constexpr EventKey<YingziListRes> kYingziListSuccess{"YINGZI_LIST_SUCCESS"};

@@ -4,10 +4,11 @@
 
 #include "app/TipsManager.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 
 int chuandarijiCreateHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
-    if (mainCMD != kCreateCMD) return 0;
+    if (mainCMD != Cmd::kSaveModel) return 0;
     rapidjson::Document doc;
     if (!AnswerReader::read(" cmd_main_chuandarijicreaterenmodapei:%d-->%s", mainCMD, body, doc))
         return 1;

@@ -9,7 +9,6 @@
 // takes that command too, so this one only hears it when registered ahead of it.
 class chuandarijiCreateHandler : public IHandler {
 public:
-    static constexpr int kCreateCMD = 136;
     static constexpr const char* kSubmittedText = "提交成功";
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;

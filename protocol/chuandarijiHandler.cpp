@@ -6,6 +6,7 @@
 #include "app/GlobalUtils.h"
 #include "protocol/AnswerReader.h"
 #include "protocol/ChuandarijiInfo.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
 #include "protocol/RijiUserInfo.h"
 #include "protocol/weardiarydetaildata.h"
@@ -56,8 +57,8 @@ void readDiaryMembers(const Json& entry, Diary& diary) {
 
 int chuandarijiHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     static const AnswerReader::Route kRoutes[] = {
-        {kDiaryListCMD, " cmd_main_chuandariji_info:%d-->%s", &onDiaryList},
-        {kDiaryDetailCMD, " cmd_main_chuandadiarydetail_info:%d-->%s", &onDiaryDetail},
+        {Cmd::kDiaries, " cmd_main_chuandariji_info:%d-->%s", &onDiaryList},
+        {Cmd::kDiaryDetail, " cmd_main_chuandadiarydetail_info:%d-->%s", &onDiaryDetail},
     };
     return AnswerReader::dispatch(kRoutes, mainCMD, body);
 }

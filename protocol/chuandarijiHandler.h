@@ -18,9 +18,6 @@ class RijiUserInfo;
 // lives only during the dispatch.
 class chuandarijiHandler : public IHandler {
 public:
-    static constexpr int kDiaryListCMD = 110;
-    static constexpr int kDiaryDetailCMD = 115;
-
     using OwnerList = std::vector<RijiUserInfo>;
     using DiaryList = std::vector<ChuandarijiInfo>;
     using DiaryPage = std::pair<OwnerList*, DiaryList*>;

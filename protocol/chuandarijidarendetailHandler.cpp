@@ -9,14 +9,15 @@
 #include "app/TipsManager.h"
 #include "protocol/AnswerMembers.h"
 #include "protocol/AnswerReader.h"
+#include "protocol/Cmd.h"
 #include "protocol/DarenWearDetail.h"
 #include "protocol/ResponseJson.h"
 
 int chuandarijidarendetailHandler::doRes(int mainCMD, int, std::vector<char>* body,
                                          const std::string&) {
     static const AnswerReader::Route kRoutes[] = {
-        {kDarenDiaryCMD, " cmd_main_daren_chuandariji_info:%d-->%s", &onDarenDiary},
-        {kDeleteDiaryCMD, " cmd_main_daren_chuandariji_info:%d-->%s", &onDeleteDiary},
+        {Cmd::kStylistDiary, " cmd_main_daren_chuandariji_info:%d-->%s", &onDarenDiary},
+        {Cmd::kDeleteDiary, " cmd_main_daren_chuandariji_info:%d-->%s", &onDeleteDiary},
     };
     return AnswerReader::dispatch(kRoutes, mainCMD, body);
 }

@@ -13,8 +13,6 @@ class DarenWearDetail;
 // An outfit diary seen from its stylist (116) and the deletion of a diary (117).
 class chuandarijidarendetailHandler : public IHandler {
 public:
-    static constexpr int kDarenDiaryCMD = 116;
-    static constexpr int kDeleteDiaryCMD = 117;
     static constexpr float kFailSeconds = 1.0f;
 
     static constexpr EventKey<DarenWearDetail> kDarenDiaryDetail{

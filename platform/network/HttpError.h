@@ -2,21 +2,12 @@
 
 namespace tv {
 
-// Why a request failed. None belongs to a finished transfer with a 2xx status.
+// Why a request failed. None belongs to a finished transfer with a 2xx status. The errors and
+// their log names are listed once, in platform/network/HttpErrorList.h.
 enum class HttpError {
-    None,
-    InvalidRequest,  // refused before sending: a header line that is not "Name: value"
-    InvalidUrl,      // malformed address, or a scheme other than http and https
-    ResolveFailed,   // the host name did not resolve
-    ConnectFailed,   // refused or unreachable
-    Timeout,         // the connect or the total time-out ran out
-    SendFailed,      // the connection broke while the request was going out
-    ReceiveFailed,   // reset, closed early or an empty reply while the answer was coming in
-    ProtocolError,   // the peer did not speak HTTP
-    TlsFailed,       // handshake or certificate check failed
-    HttpStatus,      // the transfer finished with a status outside 2xx
-    TooLarge,        // the answer's body went past the request's cap
-    Internal,        // out of memory, a failed set-up, or anything else
+#define TV_HTTP_ERROR(name, logName) name,
+#include "platform/network/HttpErrorList.h"
+#undef TV_HTTP_ERROR
 };
 
 // Stable lower-case name for logs ("connect-failed").

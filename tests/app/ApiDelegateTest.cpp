@@ -14,6 +14,7 @@
 #include "platform/engine/KeyValueStore.h"
 #include "platform/host/HostReceiver.h"
 #include "platform/host/NativeEntry.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseResult.h"
 #include "support/LogCapture.h"
 
@@ -238,7 +239,7 @@ TEST_F(ApiDelegateTest, HostLoginStoresTheUserAndAnnouncesIt) {
     EXPECT_EQ(codes, (std::vector<int>{1}));
     EXPECT_TRUE(tvtest::logContains("m_nickName:Mia"));
 
-    const std::string body = sent().firstBodyOf(1251);
+    const std::string body = sent().firstBodyOf(Cmd::kSaveLoginProfile);
     EXPECT_NE(body.find("\"uId\":57"), std::string::npos) << body;
     EXPECT_NE(body.find("\"Birthday\":\"0\""), std::string::npos) << body;
 }

@@ -17,14 +17,12 @@
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Scene.h"
 #include "platform/host/NativeEntry.h"
+#include "protocol/Cmd.h"
 #include "protocol/DataHandler.h"
 #include "protocol/ResponseHandlers.h"
 #include "support/LogCapture.h"
 
 namespace {
-
-constexpr int kQueryAccount = 164;
-constexpr int kUpdateVersion = 602;
 
 std::string versionAnswer(const char* forced) {
     return std::string(
@@ -52,15 +50,15 @@ protected:
     // Starts and answers the version check; the host's dialog is then waiting for the user.
     MainScene* startWithUpdate(const char* forced) {
         MainScene* scene = start();
-        EXPECT_TRUE(sent().answerFirstOf(kUpdateVersion, versionAnswer(forced)));
+        EXPECT_TRUE(sent().answerFirstOf(Cmd::kVersion, versionAnswer(forced)));
         return scene;
     }
 };
 
 TEST_F(MainSceneTest, WithoutAStoredUserNoAccountCheckIsSentAndTheSplashShows) {
     ASSERT_NE(start(), nullptr);
-    EXPECT_EQ(sent().commands(), (std::vector<int>{kUpdateVersion}));
-    EXPECT_NE(sent().firstBodyOf(kUpdateVersion).find("\"type\":1"), std::string::npos);
+    EXPECT_EQ(sent().commands(), (std::vector<int>{Cmd::kVersion}));
+    EXPECT_NE(sent().firstBodyOf(Cmd::kVersion).find("\"type\":1"), std::string::npos);
     EXPECT_EQ(ViewManger::getInstance()->getCurrViewId(), 2);
     EXPECT_NE(LayerManger::getInstance()->getLayer(LayerManger::kNotice), nullptr);
     size_t built = 0;
@@ -71,12 +69,13 @@ TEST_F(MainSceneTest, WithoutAStoredUserNoAccountCheckIsSentAndTheSplashShows) {
 TEST_F(MainSceneTest, AStoredUserConfirmedByTheServerLogsIn) {
     tv::KeyValueStore::getInstance()->setInteger(StoreKeys::kUserId, 57);
     ASSERT_NE(start(), nullptr);
-    EXPECT_NE(sent().firstBodyOf(kQueryAccount).find("\"userId\":57"), std::string::npos)
-        << sent().firstBodyOf(kQueryAccount);
+    EXPECT_NE(sent().firstBodyOf(Cmd::kAccountCheck).find("\"userId\":57"), std::string::npos)
+        << sent().firstBodyOf(Cmd::kAccountCheck);
     DataCenter* user = DataCenter::getInstance();
     EXPECT_FALSE(user->m_isLogin);
 
-    ASSERT_TRUE(sent().answerFirstOf(kQueryAccount, R"({"responseCode":1,"responseMsg":"ok"})"));
+    ASSERT_TRUE(
+        sent().answerFirstOf(Cmd::kAccountCheck, R"({"responseCode":1,"responseMsg":"ok"})"));
     EXPECT_TRUE(user->m_isLogin);
     EXPECT_EQ(user->m_userId, 0);
     EXPECT_TRUE(user->checkLogin());
@@ -86,7 +85,8 @@ TEST_F(MainSceneTest, AStoredUserConfirmedByTheServerLogsIn) {
 TEST_F(MainSceneTest, AStoredUserTheServerRefusesIsLoggedOut) {
     tv::KeyValueStore::getInstance()->setInteger(StoreKeys::kUserId, 57);
     ASSERT_NE(start(), nullptr);
-    ASSERT_TRUE(sent().answerFirstOf(kQueryAccount, R"({"responseCode":0,"responseMsg":"no"})"));
+    ASSERT_TRUE(
+        sent().answerFirstOf(Cmd::kAccountCheck, R"({"responseCode":0,"responseMsg":"no"})"));
     EXPECT_EQ(tv::KeyValueStore::getInstance()->getInteger(StoreKeys::kUserId), 0);
     EXPECT_FALSE(DataCenter::getInstance()->checkLogin());
 }
@@ -94,7 +94,7 @@ TEST_F(MainSceneTest, AStoredUserTheServerRefusesIsLoggedOut) {
 TEST_F(MainSceneTest, TheCelebrityEditionAsksForItsOwnVersion) {
     APP_DEFINE = kMingrenAppDef;
     ASSERT_NE(start(), nullptr);
-    EXPECT_NE(sent().firstBodyOf(kUpdateVersion).find("\"type\":2"), std::string::npos);
+    EXPECT_NE(sent().firstBodyOf(Cmd::kVersion).find("\"type\":2"), std::string::npos);
 }
 
 TEST_F(MainSceneTest, CancellingAForcedUpdateEndsTheApp) {
@@ -148,7 +148,7 @@ TEST_F(MainSceneTest, NoUpdateDoesNothingAndALeavingSceneTakesBackTheDialogCallb
 TEST_F(MainSceneTest, AFailedVersionAnswerShowsNoDialog) {
     ASSERT_NE(start(), nullptr);
     ASSERT_TRUE(
-        sent().answerFirstOf(kUpdateVersion, R"({"responseCode":0,"responseMsg":"维护中"})"));
+        sent().answerFirstOf(Cmd::kVersion, R"({"responseCode":0,"responseMsg":"维护中"})"));
     EXPECT_EQ(host().count("CheckUpdate"), 0);
     EXPECT_EQ(messageText(), "维护中");
 }

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DesktopEngineReset.h"
 #include "app/AppConfig.h"
+#include "app/DataCenter.h"
 #include "app/ViewManger.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/DesktopProgram.h"
@@ -90,6 +92,51 @@ TEST_F(DesktopAppTest, BootsOnTheDemoServerShowsTheSplashAndShutsDown) {
         EXPECT_EQ(splash.height(), 1280);
     }
     EXPECT_EQ(tv::HostActivity::current(), nullptr);
+}
+
+// The wardrobe tab asks a logged-out user to log in; the host hands over whom it is told to.
+TEST_F(DesktopAppTest, TheHostsLoginHandsOverTheDemoUserUnlessToldOtherwise) {
+    struct Row {
+        const char* label;
+        bool loggedOut;
+        std::optional<int> loginUser;
+        int expectedUser;  // 0: still logged out
+    };
+    const Row rows[] = {
+        {"the default: the demo server's demo user", false, std::nullopt, 57},
+        {"a user of the command line", false, 1001, 1001},
+        {"logged out", true, std::nullopt, 0},
+    };
+    // The wardrobe screen is not built yet: the tab asks for it and is told so.
+    tvtest::expectLog("view 35 (YiGuiView) is not available");
+    int run = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        DesktopSettings settings = m_settings;
+        // A fresh store each time: a stored user would be logged in again at start.
+        settings.writableDir = m_dir.path() + "data-" + std::to_string(++run);
+        settings.loggedOut = row.loggedOut;
+        if (row.loginUser) {
+            tv::HostProfile profile;
+            profile.userId = *row.loginUser;
+            settings.host.profile = profile;
+        }
+        {
+            DesktopApp app(settings, subsystemViews());
+            ASSERT_TRUE(app.boot()) << app.error();
+            TourPlayer player(settings.outputDir);
+            player.setRoots(&DesktopApp::widgetRoots);
+            player.setBeforeFrame(&DesktopApp::settleNetwork);
+            const TourResult result = player.play(
+                TourParser::parse("wait 2.5\ntap Panel_bottom/Panel_2\nwait 0.5\n").commands);
+            EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
+            DataCenter* user = DataCenter::getInstance();
+            EXPECT_EQ(user->checkLogin(), row.expectedUser != 0);
+            EXPECT_EQ(user->m_userId, row.expectedUser);
+        }
+        desktoptest::resetEngineAfterProgram();
+        tv::KeyValueStore::destroyInstance();
+    }
 }
 
 TEST_F(DesktopAppTest, ReportsWhatItCannotStartWith) {

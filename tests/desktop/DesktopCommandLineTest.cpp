@@ -80,6 +80,9 @@ TEST(DesktopCommandLine, ReadsEveryOption) {
          [](const DesktopSettings& s) { return s.host.profile && s.host.profile->userId == 57; },
          "login user"},
         {{"--quiet"}, [](const DesktopSettings& s) { return s.quiet; }, "quiet"},
+        {{"--logged-out"},
+         [](const DesktopSettings& s) { return s.loggedOut && !s.host.profile; },
+         "logged out"},
         {{"--headless", "--window"},
          [](const DesktopSettings& s) { return s.mode == RunMode::Window; },
          "last wins"},
@@ -118,6 +121,7 @@ TEST(DesktopCommandLine, RefusesBadArgumentsWithAReason) {
         {{"--update-answer", "later"}, "--update-answer is none, cancel or update"},
         {{"--login-user", "0"}, "--login-user needs a user id above 0"},
         {{"--login-user", "12a"}, "got '12a'"},
+        {{"--logged-out", "--login-user", "57"}, "exclude each other"},
         {{"--login-profile", "/nonexistent/profile.txt"}, "cannot read login profile"},
     };
     for (const BadCase& entry : cases) {

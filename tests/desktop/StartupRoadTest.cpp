@@ -36,6 +36,7 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextureCache.h"
+#include "protocol/Cmd.h"
 #include "protocol/ProtocolConfig.h"
 #include "social/FirstPageView.h"
 #include "support/EngineTempDir.h"
@@ -222,7 +223,8 @@ TEST_F(StartupRoadTest, AStoredUserIdIsCheckedWithTheServer) {
         boot();
         step(10);
 
-        const std::vector<ReceivedRequest> checks = m_server->journal().entriesFor(164);
+        const std::vector<ReceivedRequest> checks =
+            m_server->journal().entriesFor(Cmd::kAccountCheck);
         DataCenter* user = DataCenter::getInstance();
         tv::KeyValueStore* store = tv::KeyValueStore::getInstance();
         if (entry.storedId == 0) {
@@ -272,7 +274,7 @@ TEST_F(StartupRoadTest, TheVersionAnswerDrivesTheHostsUpdateDialog) {
         boot(entry.answer);
         // The host answers within a few frames; the download tip follows 1 s after the click.
         step(40);
-        const std::vector<ReceivedRequest> asked = m_server->journal().entriesFor(602);
+        const std::vector<ReceivedRequest> asked = m_server->journal().entriesFor(Cmd::kVersion);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].integerMember("type"), 1);
         EXPECT_TRUE(tvtest::logContains("update check for 1 at " + m_server->baseUrl() +
@@ -316,8 +318,8 @@ TEST_F(StartupRoadTest, TheHomePageShowsTheServersBannersAndFanShows) {
     ASSERT_NE(home, nullptr);
     const std::string base = m_server->baseUrl();
 
-    ASSERT_EQ(m_server->journal().entriesFor(219).size(), 1u);
-    const std::vector<ReceivedRequest> pages = m_server->journal().entriesFor(220);
+    ASSERT_EQ(m_server->journal().entriesFor(Cmd::kBanners).size(), 1u);
+    const std::vector<ReceivedRequest> pages = m_server->journal().entriesFor(Cmd::kFanShows);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].integerMember("pageNo"), 0);
     const long long pageSize = pages[0].integerMember("pageSize").value_or(0);
@@ -386,7 +388,7 @@ TEST_F(StartupRoadTest, APictureIsDownloadedOnceAndShownFromTheCacheAfterARestar
     boot();
     FirstPageView* again = stepToHomePage();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(m_server->journal().entriesFor(219).size(), 2u);
+    EXPECT_EQ(m_server->journal().entriesFor(Cmd::kBanners).size(), 2u);
     EXPECT_EQ(picturesFetched("banner-1.png").size(), 1u);
     size_t fetchedAfter = 0;
     for (const ReceivedRequest& entry : m_server->journal().entries())

@@ -6,6 +6,7 @@
 
 #include "ParserFixture.h"
 #include "protocol/AboutyijianHandler.h"
+#include "protocol/Cmd.h"
 #include "support/LogCapture.h"
 
 namespace tvtest {
@@ -24,7 +25,7 @@ protected:
 };
 
 TEST_F(AboutyijianHandlerTest, AcceptedFeedbackIsConfirmedThenAnnounced) {
-    offer(m_handler, 111, R"({"responseCode":1,"responseMsg":"ok"})",
+    offer(m_handler, Cmd::kFeedback, R"({"responseCode":1,"responseMsg":"ok"})",
           with<int>([](const int& code) { EXPECT_EQ(code, 1); }));
     EXPECT_EQ(events(), Texts{AboutyijianHandler::kYijianFankuiRes});
     EXPECT_EQ(shownMessage(), AboutyijianHandler::kSubmittedText);
@@ -36,7 +37,7 @@ TEST_F(AboutyijianHandlerTest, RefusedFeedbackShowsTheServersText) {
     for (const char* body : {R"({"responseCode":0,"responseMsg":"太短"})",
                              R"({"responseCode":"1","responseMsg":"太短"})"}) {
         SCOPED_TRACE(body);
-        offer(m_handler, 111, body);
+        offer(m_handler, Cmd::kFeedback, body);
         EXPECT_TRUE(events().empty());
         EXPECT_EQ(shownMessage(), "太短");
     }
@@ -44,13 +45,13 @@ TEST_F(AboutyijianHandlerTest, RefusedFeedbackShowsTheServersText) {
 
 TEST_F(AboutyijianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
-    for (const int mainCMD : {110, 112, 1110})
+    for (const int mainCMD : {Cmd::kDiaries, Cmd::kShopComments, 1110})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectClaimedQuietly(m_handler, std::array{111});
+    expectClaimedQuietly(m_handler, std::array{Cmd::kFeedback});
 }
 
 TEST_F(AboutyijianHandlerTest, TheDemoServersAnswerAcceptsTheFeedback) {
-    offer(m_handler, 111, demoAnswer("111-feedback"));
+    offer(m_handler, Cmd::kFeedback, demoAnswer("111-feedback"));
     EXPECT_EQ(events(), Texts{AboutyijianHandler::kYijianFankuiRes});
     EXPECT_EQ(shownMessage(), AboutyijianHandler::kSubmittedText);
 }

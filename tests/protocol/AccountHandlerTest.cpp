@@ -6,6 +6,7 @@
 #include "ParserFixture.h"
 #include "protocol/AccountHandler.h"
 #include "protocol/AccountInfoRes.h"
+#include "protocol/Cmd.h"
 
 namespace tvtest::orderparsers {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(AccountHandlerTest, AccountPageWithItsTrades) {
                     {"fee":7}]})";
     const std::vector<AnswerRow> rows = {
         {"page",
-         319,
+         Cmd::kAccount,
          body,
          AccountHandler::kAccountInfoBack,
          accountIs([](const AccountInfoRes& a) {
@@ -49,7 +50,7 @@ TEST_F(AccountHandlerTest, AccountPageWithItsTrades) {
          "",
          {}},
         {"fractions",
-         319,
+         Cmd::kAccount,
          R"({"responseCode":1,"balance":50.9,"cashpledge":20.7})",
          AccountHandler::kAccountInfoBack,
          accountIs([](const AccountInfoRes& a) {
@@ -61,7 +62,7 @@ TEST_F(AccountHandlerTest, AccountPageWithItsTrades) {
          "",
          {}},
         {"beyond int",
-         319,
+         Cmd::kAccount,
          R"({"responseCode":1,"sortStyle":-2147483648,"balance":3e10,"cashpledge":-3e10})",
          AccountHandler::kAccountInfoBack,
          accountIs([](const AccountInfoRes& a) {
@@ -71,15 +72,16 @@ TEST_F(AccountHandlerTest, AccountPageWithItsTrades) {
          }),
          "",
          {}},
-        {"refused", 319, R"({"responseCode":0,"responseMsg":"a"})", "", {}, "a", {}},
+        {"refused", Cmd::kAccount, R"({"responseCode":0,"responseMsg":"a"})", "", {}, "a", {}},
     };
     runRows(m_handler, rows);
 }
 
 TEST_F(AccountHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
-    for (const int mainCMD : {318, 320, 1249}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {319}, unreadableBodies());
-    expectClaimedQuietly(m_handler, {319}, nonObjectRoots());
+    for (const int mainCMD : {Cmd::kOpenShop, 320, Cmd::kPublicProfile})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kAccount}, unreadableBodies());
+    expectClaimedQuietly(m_handler, {Cmd::kAccount}, nonObjectRoots());
 }
 
 }  // namespace

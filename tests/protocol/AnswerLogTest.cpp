@@ -5,6 +5,7 @@
 
 #include "ParserFixture.h"
 #include "protocol/AnswerLog.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyMsgHandler.h"
 
 namespace tvtest {
@@ -18,9 +19,10 @@ TEST(AnswerLogTest, LinesReadAsPrintfWouldWriteThem) {
         std::string line;
     };
     const std::vector<Row> rows = {
-        {"cmd_main_starlist:%d-->%s", 228, R"({"responseCode":1})",
+        {"cmd_main_starlist:%d-->%s", Cmd::kCelebrities, R"({"responseCode":1})",
          R"(cmd_main_starlist:228-->{"responseCode":1})"},
-        {" cmd_main_query_message:%d---->%s", 152, "", " cmd_main_query_message:152---->"},
+        {" cmd_main_query_message:%d---->%s", Cmd::kMessages, "",
+         " cmd_main_query_message:152---->"},
         {"cmd_main_x:%d->%s", -1, std::string("ab\0cd", 5), "cmd_main_x:-1->ab"},
         {"no body %d", 7, "ignored", "no body 7"},
         {"%d%%->%s", 1, "b", "1%->b"},
@@ -43,7 +45,7 @@ class AnswerLogParserTest : public ParserFixture {};
 
 TEST_F(AnswerLogParserTest, EveryAnswerIsLoggedWithItsCommandAndBody) {
     MyMsgHandler handler;
-    offer(handler, 153, R"({"responseCode":0})");
+    offer(handler, Cmd::kDeleteMessages, R"({"responseCode":0})");
     EXPECT_EQ(logLineStartingWith(" cmd_main_del_message:"),
               R"( cmd_main_del_message:153---->{"responseCode":0})");
 }

@@ -7,6 +7,7 @@
 #include "ParserFixture.h"
 #include "protocol/BodyShowHandler.h"
 #include "protocol/BodyShowRes.h"
+#include "protocol/Cmd.h"
 #include "support/LogCapture.h"
 
 namespace tvtest {
@@ -44,7 +45,7 @@ TEST_F(BodyShowHandlerTest, ThePhotoOfTheOrder) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.body);
-        offer(m_handler, 155, row.body, showIs(row.date, row.url));
+        offer(m_handler, Cmd::kBodyShow, row.body, showIs(row.date, row.url));
         EXPECT_EQ(events(), Texts{BodyShowHandler::kBodyShowInfoBack});
         EXPECT_EQ(shownMessage(), "");
     }
@@ -52,20 +53,21 @@ TEST_F(BodyShowHandlerTest, ThePhotoOfTheOrder) {
 }
 
 TEST_F(BodyShowHandlerTest, ARefusalShowsTheServersText) {
-    offer(m_handler, 155, R"({"responseCode":3,"responseMsg":"no photo yet"})");
+    offer(m_handler, Cmd::kBodyShow, R"({"responseCode":3,"responseMsg":"no photo yet"})");
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "no photo yet");
 }
 
 TEST_F(BodyShowHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
-    for (const int mainCMD : {154, 156, 165, 169})
+    for (const int mainCMD :
+         {Cmd::kFittingTemplates, Cmd::kMobile, Cmd::kGarmentInfo, Cmd::kHeadShow})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectClaimedQuietly(m_handler, std::array{155});
+    expectClaimedQuietly(m_handler, std::array{Cmd::kBodyShow});
 }
 
 TEST_F(BodyShowHandlerTest, TheDemoServersPhotoIsComplete) {
-    offer(m_handler, 155, demoAnswer("155-body-show"),
+    offer(m_handler, Cmd::kBodyShow, demoAnswer("155-body-show"),
           with<BodyShowRes>([](const BodyShowRes& show) {
               EXPECT_FALSE(show.date.empty());
               EXPECT_TRUE(show.imageUrl.starts_with("http://demo.test/images/"));

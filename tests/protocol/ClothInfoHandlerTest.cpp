@@ -6,6 +6,7 @@
 
 #include "ParserFixture.h"
 #include "protocol/ClothInfoHandler.h"
+#include "protocol/Cmd.h"
 #include "protocol/YifuInfoRes.h"
 #include "support/LogCapture.h"
 
@@ -25,7 +26,7 @@ protected:
 };
 
 TEST_F(ClothInfoHandlerTest, TheGarmentsTagsAsTheServerWritesThem) {
-    offer(m_handler, 165, R"({"responseCode":1,"responseMsg":"ok","apparelInfo":{
+    offer(m_handler, Cmd::kGarmentInfo, R"({"responseCode":1,"responseMsg":"ok","apparelInfo":{
             "imageUrl":"http://s.test/g.jpg","type":"上衣","style":"修身","season":"春,秋",
             "pattern":"条纹","loveDegree":4,"priceInterval":"100-300"}})",
           with<YifuInfoRes>([](const YifuInfoRes& garment) {
@@ -46,7 +47,7 @@ TEST_F(ClothInfoHandlerTest, MissingOrOddMembersGiveDefaults) {
          {R"({"responseCode":1})", R"({"responseCode":1,"apparelInfo":[1]})",
           R"({"responseCode":1,"apparelInfo":{"type":800020,"loveDegree":"4"}})"}) {
         SCOPED_TRACE(body);
-        offer(m_handler, 165, body, with<YifuInfoRes>([](const YifuInfoRes& garment) {
+        offer(m_handler, Cmd::kGarmentInfo, body, with<YifuInfoRes>([](const YifuInfoRes& garment) {
                   EXPECT_EQ(garment.type, "");
                   EXPECT_EQ(garment.loveDegree, 0);
                   EXPECT_EQ(garment.imageUrl, "");
@@ -56,21 +57,24 @@ TEST_F(ClothInfoHandlerTest, MissingOrOddMembersGiveDefaults) {
 }
 
 TEST_F(ClothInfoHandlerTest, ARefusalShowsTheServersText) {
-    offer(m_handler, 165, R"({"responseCode":0,"responseMsg":"no garment","apparelInfo":{}})");
+    offer(m_handler, Cmd::kGarmentInfo,
+          R"({"responseCode":0,"responseMsg":"no garment","apparelInfo":{}})");
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "no garment");
 }
 
 TEST_F(ClothInfoHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
-    for (const int mainCMD : {155, 164, 166, 169})
+    for (const int mainCMD :
+         {Cmd::kBodyShow, Cmd::kAccountCheck, Cmd::kSaveModelBody, Cmd::kHeadShow})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectClaimedQuietly(m_handler, std::array{165});
+    expectClaimedQuietly(m_handler, std::array{Cmd::kGarmentInfo});
 }
 
 TEST_F(ClothInfoHandlerTest, TheDemoServersGarmentIsComplete) {
     offer(
-        m_handler, 165, demoAnswer("165-garment-info"), with<YifuInfoRes>([](const YifuInfoRes& g) {
+        m_handler, Cmd::kGarmentInfo, demoAnswer("165-garment-info"),
+        with<YifuInfoRes>([](const YifuInfoRes& g) {
             EXPECT_TRUE(g.imageUrl.starts_with("http://demo.test/images/garment-"));
             for (const std::string& text : {g.type, g.style, g.season, g.pattern, g.priceInterval})
                 EXPECT_FALSE(text.empty());

@@ -12,6 +12,7 @@
 #include "app/TipsManager.h"
 #include "platform/engine/EventCustom.h"
 #include "platform/engine/KeyValueStore.h"
+#include "protocol/Cmd.h"
 #include "protocol/CommonHandler.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/SongHuaRes.h"
@@ -30,7 +31,10 @@ const char* const kEvents[] = {
     CommonHandler::kTixianSuccess,
 };
 
-const int kCommands[] = {99995, 222, 223, 602, 304, 150, 118, 235, 321, 163, 162, 164};
+const int kCommands[] = {Cmd::kUploadShare,    Cmd::kGiveFlower,    Cmd::kFollow,
+                         Cmd::kVersion,        Cmd::kStyles,        Cmd::kOrderPhotosBack,
+                         Cmd::kOwnerPrivacy,   Cmd::kPlaceFanOnTop, Cmd::kCloseShop,
+                         Cmd::kHasPayPassword, Cmd::kWithdraw,      Cmd::kAccountCheck};
 
 struct Row {
     const char* label;
@@ -56,12 +60,13 @@ protected:
 
 TEST_F(CommonHandlerTest, AnswersToEventsAndMessages) {
     const std::vector<Row> rows = {
-        {"share ok", 99995, 0, "", R"({"responseCode":1,"ImageUrl":"http://s.test/a.png"})",
+        {"share ok", Cmd::kUploadShare, 0, "",
+         R"({"responseCode":1,"ImageUrl":"http://s.test/a.png"})",
          CommonHandler::kUploadShareImgSuccess,
          with<std::string>([](const std::string& url) { EXPECT_EQ(url, "http://s.test/a.png"); }),
          ""},
-        {"share failed", 99995, 0, "", R"({"responseCode":0})", "", {}, "分享失败"},
-        {"flower given", 222, -1, "O-1",
+        {"share failed", Cmd::kUploadShare, 0, "", R"({"responseCode":0})", "", {}, "分享失败"},
+        {"flower given", Cmd::kGiveFlower, -1, "O-1",
          R"({"responseCode":1,"responseMsg":"ok","flowersCount":8})", CommonHandler::kSongHuaResult,
          with<SongHuaRes>([](const SongHuaRes& r) {
              EXPECT_EQ(r.code, 1);
@@ -70,22 +75,22 @@ TEST_F(CommonHandlerTest, AnswersToEventsAndMessages) {
              EXPECT_EQ(r.flowersCount, 8);
          }),
          "送花成功"},
-        {"flower refused", 222, -1, "O-2", R"({"responseCode":3})", CommonHandler::kSongHuaResult,
-         with<SongHuaRes>([](const SongHuaRes& r) {
+        {"flower refused", Cmd::kGiveFlower, -1, "O-2", R"({"responseCode":3})",
+         CommonHandler::kSongHuaResult, with<SongHuaRes>([](const SongHuaRes& r) {
              EXPECT_EQ(r.code, 3);
              EXPECT_EQ(r.orderId, "O-2");
              EXPECT_EQ(r.flowersCount, 0);
          }),
          "送花失败"},
-        {"follow ok", 223, 1, "", R"({"responseCode":1,"responseMsg":"m"})",
+        {"follow ok", Cmd::kFollow, 1, "", R"({"responseCode":1,"responseMsg":"m"})",
          CommonHandler::kAddGuanzuResult, resultIs(1, "m"), "关注成功"},
-        {"follow failed", 223, 1, "", R"({"responseCode":0})", CommonHandler::kAddGuanzuResult,
-         resultIs(0, ""), "关注失败"},
-        {"unfollow ok", 223, 2, "", R"({"responseCode":1})", CommonHandler::kAddGuanzuResult,
-         resultIs(1, ""), "取消关注成功"},
-        {"unfollow failed", 223, 0, "", R"({"responseCode":0})", CommonHandler::kAddGuanzuResult,
-         resultIs(0, ""), "取消关注失败"},
-        {"version", 602, -1, "",
+        {"follow failed", Cmd::kFollow, 1, "", R"({"responseCode":0})",
+         CommonHandler::kAddGuanzuResult, resultIs(0, ""), "关注失败"},
+        {"unfollow ok", Cmd::kFollow, 2, "", R"({"responseCode":1})",
+         CommonHandler::kAddGuanzuResult, resultIs(1, ""), "取消关注成功"},
+        {"unfollow failed", Cmd::kFollow, 0, "", R"({"responseCode":0})",
+         CommonHandler::kAddGuanzuResult, resultIs(0, ""), "取消关注失败"},
+        {"version", Cmd::kVersion, -1, "",
          R"({"responseCode":1,"versionMsg":[{"updateUrl":"http://u.test/a.apk","version":"12","isForcedUpdates":"Y"}]})",
          CommonHandler::kUpdateVersionRes, with<UpdateVersionRes>([](const UpdateVersionRes& r) {
              EXPECT_EQ(r.code, 1);
@@ -94,16 +99,23 @@ TEST_F(CommonHandlerTest, AnswersToEventsAndMessages) {
              EXPECT_EQ(r.version, 12);
          }),
          ""},
-        {"version not a number", 602, -1, "",
+        {"version not a number", Cmd::kVersion, -1, "",
          R"({"responseCode":1,"versionMsg":[{"version":"1.2"}]})", CommonHandler::kUpdateVersionRes,
          with<UpdateVersionRes>([](const UpdateVersionRes& r) {
              EXPECT_EQ(r.version, 0);
              EXPECT_EQ(r.isForcedUpdates, "");
          }),
          ""},
-        {"version list empty", 602, -1, "", R"({"responseCode":1,"versionMsg":[]})", "", {}, ""},
+        {"version list empty",
+         Cmd::kVersion,
+         -1,
+         "",
+         R"({"responseCode":1,"versionMsg":[]})",
+         "",
+         {},
+         ""},
         {"version list of texts",
-         602,
+         Cmd::kVersion,
          -1,
          "",
          R"({"responseCode":1,"versionMsg":["x"]})",
@@ -111,33 +123,34 @@ TEST_F(CommonHandlerTest, AnswersToEventsAndMessages) {
          {},
          ""},
         {"version failed",
-         602,
+         Cmd::kVersion,
          -1,
          "",
          R"({"responseCode":0,"responseMsg":"no version"})",
          "",
          {},
          "no version"},
-        {"styles", 304, -1, "",
+        {"styles", Cmd::kStyles, -1, "",
          R"({"responseCode":1,"attributeList":[{"id":3,"attribute":"a"},{"id":1},{"id":3,"attribute":"c"}]})",
          CommonHandler::kStyleListBack,
          with<CommonHandler::StyleMap>([](const CommonHandler::StyleMap& styles) {
              EXPECT_EQ(styles, (CommonHandler::StyleMap{{1, "no data"}, {3, "c"}}));
          }),
          ""},
-        {"styles without list", 304, -1, "", R"({"responseCode":1})", CommonHandler::kStyleListBack,
+        {"styles without list", Cmd::kStyles, -1, "", R"({"responseCode":1})",
+         CommonHandler::kStyleListBack,
          with<CommonHandler::StyleMap>(
              [](const CommonHandler::StyleMap& styles) { EXPECT_TRUE(styles.empty()); }),
          ""},
         {"styles failed",
-         304,
+         Cmd::kStyles,
          -1,
          "",
          R"({"responseCode":0,"responseMsg":"bad styles"})",
          "",
          {},
          "bad styles"},
-        {"sudoku", 150, -1, "",
+        {"sudoku", Cmd::kOrderPhotosBack, -1, "",
          R"({"responseCode":1,"apparelImageUrlList":[{"imageUrl":"u1"},{}]})",
          CommonHandler::kSudokuBack,
          with<std::vector<std::string>>([](const std::vector<std::string>& urls) {
@@ -145,29 +158,31 @@ TEST_F(CommonHandlerTest, AnswersToEventsAndMessages) {
          }),
          ""},
         {"sudoku failed",
-         150,
+         Cmd::kOrderPhotosBack,
          -1,
          "",
          R"({"responseCode":2,"responseMsg":"no grid"})",
          "",
          {},
          "no grid"},
-        {"privacy", 118, -1, "", R"({"responseCode":0,"fit":1})", CommonHandler::kPraviceBack,
-         intIs(1), ""},
-        {"privacy default", 118, -1, "", "{}", CommonHandler::kPraviceBack, intIs(0), ""},
-        {"pin", 235, -1, "", R"({"res":1})", CommonHandler::kFansManagerPlaceTopBack, intIs(1), ""},
-        {"close store kept", 321, -1, "", R"({"responseCode":1,"isRevoke":0})",
+        {"privacy", Cmd::kOwnerPrivacy, -1, "", R"({"responseCode":0,"fit":1})",
+         CommonHandler::kPraviceBack, intIs(1), ""},
+        {"privacy default", Cmd::kOwnerPrivacy, -1, "", "{}", CommonHandler::kPraviceBack, intIs(0),
+         ""},
+        {"pin", Cmd::kPlaceFanOnTop, -1, "", R"({"res":1})",
+         CommonHandler::kFansManagerPlaceTopBack, intIs(1), ""},
+        {"close store kept", Cmd::kCloseShop, -1, "", R"({"responseCode":1,"isRevoke":0})",
          CommonHandler::kCloseStoreInfoBack, intIs(0), ""},
-        {"close store done", 321, -1, "", R"({"responseCode":1,"isRevoke":1})",
+        {"close store done", Cmd::kCloseShop, -1, "", R"({"responseCode":1,"isRevoke":1})",
          CommonHandler::kCloseStoreInfoBack, intIs(1), ""},
-        {"close store failed", 321, -1, "", R"({"responseCode":0,"isRevoke":1})",
+        {"close store failed", Cmd::kCloseShop, -1, "", R"({"responseCode":0,"isRevoke":1})",
          CommonHandler::kCloseStoreInfoBack, intIs(0), ""},
-        {"pay password", 163, -1, "", R"({"responseCode":0,"responseMsg":"none"})",
+        {"pay password", Cmd::kHasPayPassword, -1, "", R"({"responseCode":0,"responseMsg":"none"})",
          CommonHandler::kHasSetPayPass, resultIs(0, "none"), ""},
-        {"withdrawal", 162, -1, "", R"({"responseCode":1,"responseMsg":"done"})",
+        {"withdrawal", Cmd::kWithdraw, -1, "", R"({"responseCode":1,"responseMsg":"done"})",
          CommonHandler::kTixianSuccess, resultIs(1, "done"), ""},
         {"withdrawal refused",
-         162,
+         Cmd::kWithdraw,
          -1,
          "",
          R"({"responseCode":0,"responseMsg":"余额不足"})",
@@ -185,15 +200,16 @@ TEST_F(CommonHandlerTest, AnswersToEventsAndMessages) {
 }
 
 TEST_F(CommonHandlerTest, FollowingRemembersTheKindOfRequest) {
-    offer(m_handler, 223, R"({"responseCode":1})", {}, 1, "");
+    offer(m_handler, Cmd::kFollow, R"({"responseCode":1})", {}, 1, "");
     EXPECT_EQ(DataCenter::getInstance()->m_followType, 1);
-    offer(m_handler, 223, R"({"responseCode":0})", {}, 2, "");
+    offer(m_handler, Cmd::kFollow, R"({"responseCode":0})", {}, 2, "");
     EXPECT_EQ(DataCenter::getInstance()->m_followType, 2);
 }
 
 TEST_F(CommonHandlerTest, ServerTextsHideBehindTheNetworkTextOutsideDebug) {
     APP_DEBUG = 0;
-    offer(m_handler, 304, R"({"responseCode":0,"responseMsg":"internal detail"})", {}, -1, "");
+    offer(m_handler, Cmd::kStyles, R"({"responseCode":0,"responseMsg":"internal detail"})", {}, -1,
+          "");
     EXPECT_EQ(shownMessage(), "网络延时，请检查网络环境");
 }
 
@@ -202,12 +218,12 @@ TEST_F(CommonHandlerTest, AccountCheckLogsInOrOut) {
     DataCenter* user = DataCenter::getInstance();
     store->setInteger(StoreKeys::kUserId, 57);
 
-    offer(m_handler, 164, R"({"responseCode":1})", {}, -1, "");
+    offer(m_handler, Cmd::kAccountCheck, R"({"responseCode":1})", {}, -1, "");
     EXPECT_TRUE(user->m_isLogin);
     EXPECT_TRUE(user->checkLogin());
     EXPECT_EQ(user->m_userId, 57) << "the next login check makes the stored id current";
 
-    offer(m_handler, 164, R"({"responseCode":0})", {}, -1, "");
+    offer(m_handler, Cmd::kAccountCheck, R"({"responseCode":0})", {}, -1, "");
     EXPECT_EQ(user->m_userId, 0);
     EXPECT_EQ(store->getInteger(StoreKeys::kUserId, -1), 0);
     EXPECT_EQ(store->getInteger(StoreKeys::kOldUserId, -1), 57);
@@ -215,14 +231,30 @@ TEST_F(CommonHandlerTest, AccountCheckLogsInOrOut) {
     EXPECT_TRUE(events().empty());
 }
 
-TEST_F(CommonHandlerTest, APaymentAddressGoesToTheHostUnchanged) {
-    EXPECT_EQ(offer(m_handler, 1700, "http://pay.test/page?x=1", {}, -1, ""), 1);
-    ASSERT_EQ(host().count("pay"), 1);
-    EXPECT_EQ(host().lastCall()->arguments.at(0), "http://pay.test/page?x=1");
+TEST_F(CommonHandlerTest, AWebPaymentAddressGoesToTheHostUnchanged) {
+    for (const char* address : {"http://pay.test/page?x=1", "HTTPS://pay.test/p"}) {
+        SCOPED_TRACE(address);
+        host().clear();
+        EXPECT_EQ(offer(m_handler, Cmd::kPayPageAddress, address, {}, -1, ""), 1);
+        ASSERT_EQ(host().count("pay"), 1);
+        EXPECT_EQ(host().lastCall()->arguments.at(0), address);
+    }
+}
+
+TEST_F(CommonHandlerTest, AnythingButAWebAddressIsRefused) {
+    expectLog("not an http or https address");
+    for (const char* text : {"file:///data/data/app/shared_prefs.xml", "javascript:alert(1)",
+                             "intent://scan#Intent;end", "pay.test/page", "http:///path", "",
+                             "http://pay.test/a b", "ftp://pay.test/"}) {
+        SCOPED_TRACE(text);
+        host().clear();
+        EXPECT_EQ(offer(m_handler, Cmd::kPayPageAddress, text, {}, -1, ""), 1);
+        EXPECT_EQ(host().count("pay"), 0);
+    }
 }
 
 TEST_F(CommonHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
-    for (const int mainCMD : {0, 1, 101, 139, 220, 99996})
+    for (const int mainCMD : {0, 1, Cmd::kLogin, Cmd::kWardrobe, Cmd::kFanShows, Cmd::kUploadDiary})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}", {}, -1, ""), 0) << mainCMD;
 }
 
@@ -234,20 +266,21 @@ TEST_F(CommonHandlerTest, BadBodiesAreClaimedQuietly) {
 
 TEST_F(CommonHandlerTest, MembersOfTheWrongKindFallBackToDefaults) {
     const std::vector<std::pair<int, std::string>> answers = {
-        {602, R"({"responseCode":1,"versionMsg":{"version":"3"}})"},
-        {602, R"({"responseCode":"1","versionMsg":[{"version":3}]})"},
-        {304, R"({"responseCode":1,"attributeList":[1,"x",null,{"id":"7","attribute":5}]})"},
-        {150, R"({"responseCode":1,"apparelImageUrlList":{"imageUrl":"u"}})"},
-        {150, R"({"responseCode":1,"apparelImageUrlList":[7,{"imageUrl":9}]})"},
-        {222, R"({"responseCode":[1],"flowersCount":"8"})"},
-        {118, R"({"fit":"1"})"},
-        {321, R"({"responseCode":1,"isRevoke":"1"})"},
+        {Cmd::kVersion, R"({"responseCode":1,"versionMsg":{"version":"3"}})"},
+        {Cmd::kVersion, R"({"responseCode":"1","versionMsg":[{"version":3}]})"},
+        {Cmd::kStyles,
+         R"({"responseCode":1,"attributeList":[1,"x",null,{"id":"7","attribute":5}]})"},
+        {Cmd::kOrderPhotosBack, R"({"responseCode":1,"apparelImageUrlList":{"imageUrl":"u"}})"},
+        {Cmd::kOrderPhotosBack, R"({"responseCode":1,"apparelImageUrlList":[7,{"imageUrl":9}]})"},
+        {Cmd::kGiveFlower, R"({"responseCode":[1],"flowersCount":"8"})"},
+        {Cmd::kOwnerPrivacy, R"({"fit":"1"})"},
+        {Cmd::kCloseShop, R"({"responseCode":1,"isRevoke":"1"})"},
     };
     for (const auto& [mainCMD, body] : answers) {
         SCOPED_TRACE(body);
         EXPECT_EQ(offer(m_handler, mainCMD, body, {}, 1, ""), 1);
     }
-    offer(m_handler, 304, R"({"responseCode":1,"attributeList":[1,{"attribute":5}]})",
+    offer(m_handler, Cmd::kStyles, R"({"responseCode":1,"attributeList":[1,{"attribute":5}]})",
           with<CommonHandler::StyleMap>([](const CommonHandler::StyleMap& styles) {
               EXPECT_EQ(styles, (CommonHandler::StyleMap{{0, "no data"}}));
           }),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/DabiaoqianHandler.h"
 #include "support/LogCapture.h"
 
@@ -37,7 +38,7 @@ TEST_F(DabiaoqianHandlerTest, TheDataWordCarriesTheStoredValue) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.body);
         int carried = -100;
-        offer(m_handler, 1602, row.body,
+        offer(m_handler, Cmd::kCommitClip, row.body,
               [&carried](void* data) { carried = DabiaoqianHandler::valueOf(data); });
         EXPECT_EQ(events(), Texts{DabiaoqianHandler::kDabiaoqianSuccess});
         EXPECT_EQ(carried, row.value);
@@ -48,14 +49,14 @@ TEST_F(DabiaoqianHandlerTest, TheDataWordCarriesTheStoredValue) {
 
 TEST_F(DabiaoqianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
-    for (const int mainCMD : {1601, 1603, 1604, 143})
+    for (const int mainCMD : {1601, Cmd::kUploadGarment, Cmd::kUploadCutout, Cmd::kDeleteGarment})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectClaimedQuietly(m_handler, std::array{1602});
+    expectClaimedQuietly(m_handler, std::array{Cmd::kCommitClip});
 }
 
 TEST_F(DabiaoqianHandlerTest, TheDemoServersAnswerStoresTheClip) {
     int carried = 0;
-    offer(m_handler, 1602, demoAnswer("1602-commit-clip"),
+    offer(m_handler, Cmd::kCommitClip, demoAnswer("1602-commit-clip"),
           [&carried](void* data) { carried = DabiaoqianHandler::valueOf(data); });
     EXPECT_EQ(carried, 1);
 }

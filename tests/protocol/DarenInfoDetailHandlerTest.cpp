@@ -5,6 +5,7 @@
 
 #include "ParserFixture.h"
 #include "app/DataCenter.h"
+#include "protocol/Cmd.h"
 #include "protocol/DarenInfo.h"
 #include "protocol/DarenInfoDetailHandler.h"
 #include "protocol/MyZvHeadIcon.h"
@@ -40,7 +41,7 @@ protected:
     int followUpUser() {
         if (sent().count() != 1) return -1;
         const NetHttpRequest& request = sent().last();
-        EXPECT_EQ(request.mainCMD(), 234);
+        EXPECT_EQ(request.mainCMD(), Cmd::kProfileDetail);
         rapidjson::Document json;
         const std::string body = sent().body(0);
         json.Parse(body.substr(body.find('{')).c_str());
@@ -52,7 +53,7 @@ protected:
 };
 
 TEST_F(DarenInfoDetailHandlerTest, TheCustomerRecordFillsTheProfileAndAsksForTheRest) {
-    EXPECT_EQ(offer(m_handler, 2340, kCustomer), 1);
+    EXPECT_EQ(offer(m_handler, Cmd::kCustomerRecord, kCustomer), 1);
     const DarenInfo& info = *DarenInfo::getInstance();
     EXPECT_EQ(info.age, 25);
     EXPECT_EQ(info.photo, "platform.png");
@@ -72,9 +73,9 @@ TEST_F(DarenInfoDetailHandlerTest, TheCustomerRecordFillsTheProfileAndAsksForThe
 }
 
 TEST_F(DarenInfoDetailHandlerTest, TheDetailCompletesTheProfileAndAnnouncesIt) {
-    offer(m_handler, 2340, kCustomer);
+    offer(m_handler, Cmd::kCustomerRecord, kCustomer);
     const DarenInfo* announced = nullptr;
-    offer(m_handler, 234, kDetail,
+    offer(m_handler, Cmd::kProfileDetail, kDetail,
           [&announced](void* data) { announced = static_cast<const DarenInfo*>(data); });
     EXPECT_EQ(announced, DarenInfo::getInstance());
     const DarenInfo& info = *DarenInfo::getInstance();
@@ -86,7 +87,7 @@ TEST_F(DarenInfoDetailHandlerTest, TheDetailCompletesTheProfileAndAnnouncesIt) {
     EXPECT_EQ(info.nickName, "小雅") << "the platform's fields stay";
     EXPECT_EQ(m_headIcons, std::vector<std::string>{"server.png"});
 
-    offer(m_handler, 234, R"({"responseCode":1})");
+    offer(m_handler, Cmd::kProfileDetail, R"({"responseCode":1})");
     EXPECT_EQ(info.like_brand, "");
     EXPECT_EQ(info.photo, "");
     EXPECT_EQ(info.age, 25);
@@ -94,12 +95,12 @@ TEST_F(DarenInfoDetailHandlerTest, TheDetailCompletesTheProfileAndAnnouncesIt) {
 }
 
 TEST_F(DarenInfoDetailHandlerTest, AnotherUsersProfileStaysTheirs) {
-    offer(m_handler, 2340, kCustomer, {}, -1, "77");
+    offer(m_handler, Cmd::kCustomerRecord, kCustomer, {}, -1, "77");
     EXPECT_EQ(followUpUser(), 77);
-    offer(m_handler, 234, kDetail, {}, -1, "77");
+    offer(m_handler, Cmd::kProfileDetail, kDetail, {}, -1, "77");
     EXPECT_EQ(events().size(), 1u);
     EXPECT_TRUE(m_headIcons.empty()) << "the my page keeps the logged-in user's head";
-    offer(m_handler, 234, kDetail, {}, -1, "57");
+    offer(m_handler, Cmd::kProfileDetail, kDetail, {}, -1, "57");
     EXPECT_EQ(m_headIcons, std::vector<std::string>{"server.png"});
 }
 
@@ -111,7 +112,7 @@ TEST_F(DarenInfoDetailHandlerTest, BirthdaysGiveAgesFromTheFixedYear) {
     for (const auto& [birthday, age] : rows) {
         EXPECT_EQ(DarenInfoDetailHandler::ageOf(birthday), age) << birthday;
     }
-    offer(m_handler, 2340, R"({"result":1,"data":{"birthday":""}})");
+    offer(m_handler, Cmd::kCustomerRecord, R"({"result":1,"data":{"birthday":""}})");
     EXPECT_EQ(DarenInfo::getInstance()->age, 0);
     EXPECT_EQ(DarenInfo::getInstance()->sex, "女");
 }
@@ -124,11 +125,11 @@ TEST_F(DarenInfoDetailHandlerTest, FailuresAndOddAnswers) {
         size_t requests;
     };
     const std::vector<Row> rows = {
-        {2340, R"({"result":0,"message":"无此用户"})", "", 0},
-        {2340, R"({"message":"x"})", "", 0},
-        {2340, R"({"result":1,"data":[1,2]})", "", 1},
-        {2340, R"({"result":1,"data":{"sex":"0","birthday":1990,"qq":5}})", "", 1},
-        {234, R"({"responseCode":0,"responseMsg":"查询失败"})", "查询失败", 0},
+        {Cmd::kCustomerRecord, R"({"result":0,"message":"无此用户"})", "", 0},
+        {Cmd::kCustomerRecord, R"({"message":"x"})", "", 0},
+        {Cmd::kCustomerRecord, R"({"result":1,"data":[1,2]})", "", 1},
+        {Cmd::kCustomerRecord, R"({"result":1,"data":{"sex":"0","birthday":1990,"qq":5}})", "", 1},
+        {Cmd::kProfileDetail, R"({"responseCode":0,"responseMsg":"查询失败"})", "查询失败", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.body);
@@ -144,8 +145,10 @@ TEST_F(DarenInfoDetailHandlerTest, FailuresAndOddAnswers) {
 }
 
 TEST_F(DarenInfoDetailHandlerTest, ClaimsOnlyItsCommands) {
-    for (const int mainCMD : {233, 235, 2341, 1020}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {234, 2340});
+    for (const int mainCMD :
+         {Cmd::kSubmitOutfit, Cmd::kPlaceFanOnTop, Cmd::kHeadPicture, Cmd::kMyPageState})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kProfileDetail, Cmd::kCustomerRecord});
     EXPECT_TRUE(m_headIcons.empty());
 }
 

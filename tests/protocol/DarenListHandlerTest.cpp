@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/DarenListHandler.h"
 #include "protocol/DarenListRes.h"
 
@@ -20,7 +21,7 @@ protected:
     DarenListRes page(const std::string& body) {
         DarenListRes copy;
         copy.count = -1;
-        offer(m_handler, 301, body,
+        offer(m_handler, Cmd::kStylists, body,
               with<DarenListRes>([&copy](const DarenListRes& p) { copy = p; }));
         return copy;
     }
@@ -67,14 +68,16 @@ TEST_F(DarenListHandlerTest, EveryEntryIsARowAndMissingMembersAreDefaults) {
 }
 
 TEST_F(DarenListHandlerTest, ARefusalShowsTheServerText) {
-    EXPECT_EQ(offer(m_handler, 301, R"({"responseCode":0,"responseMsg":"暂无达人"})"), 1);
+    EXPECT_EQ(offer(m_handler, Cmd::kStylists, R"({"responseCode":0,"responseMsg":"暂无达人"})"),
+              1);
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "暂无达人");
 }
 
 TEST_F(DarenListHandlerTest, ClaimsOnlyItsCommand) {
-    for (const int mainCMD : {300, 302, 228}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {301});
+    for (const int mainCMD : {Cmd::kCertification, Cmd::kShopProfile, Cmd::kCelebrities})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kStylists});
 }
 
 }  // namespace

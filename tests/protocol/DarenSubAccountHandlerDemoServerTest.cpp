@@ -8,6 +8,7 @@
 #include "app/DataCenter.h"
 #include "protocol/AccountHandler.h"
 #include "protocol/AccountInfoRes.h"
+#include "protocol/Cmd.h"
 #include "protocol/DarenSubAccountHandler.h"
 #include "protocol/NetHttp.h"
 #include "protocol/SubAccount.h"
@@ -36,21 +37,21 @@ TEST_F(DarenSubAccountHandlerDemoServerTest, AccountPaymentAndSubAccounts) {
     const std::vector<Road> roads = {
         {"pay information",
          [](NetHttp& net) { net.getPayInfo(57, "ZH201506010001", 4); },
-         {308},
+         {Cmd::kPayInfo},
          DarenSubAccountHandler::kAccountLookupPayinfo,
          with<Ints>([](const Ints& pair) {
              EXPECT_EQ(pair, (Ints{120, 30}));
          })},
         {"account payment",
          [](NetHttp& net) { net.paySubAccount(57, "ZH201506010001", "135790", 4, 1); },
-         {3090, 309},
+         {Cmd::kAccountPayment, Cmd::kRecordAccountPayment},
          DarenSubAccountHandler::kAccountSubPaySuccess,
          with<Ints>([](const Ints& list) {
-             EXPECT_EQ(list, (Ints{90, 303}));
+             EXPECT_EQ(list, (Ints{90, Cmd::kSaveShopProfile}));
          })},
         {"list",
          [](NetHttp& net) { net.lookupSubAccount(57); },
-         {305},
+         {Cmd::kSubAccounts},
          DarenSubAccountHandler::kLookupSubAccountSuccess,
          with<std::vector<std::unique_ptr<SubAccount>>>(
              [](const std::vector<std::unique_ptr<SubAccount>>& list) {
@@ -59,40 +60,44 @@ TEST_F(DarenSubAccountHandlerDemoServerTest, AccountPaymentAndSubAccounts) {
                  EXPECT_FALSE(list[0]->regDatetime.empty());
                  EXPECT_FALSE(list[0]->mobile.empty());
              })},
-        {"code", [](NetHttp& net) { net.getYanzhenSubAccount(57, "13900000303"); }, {306}, "", {}},
+        {"code",
+         [](NetHttp& net) { net.getYanzhenSubAccount(57, "13900000303"); },
+         {Cmd::kSubAccountCode},
+         "",
+         {}},
         {"create",
          [](NetHttp& net) { net.createSubAccount(57, "13900000303", "pw", "123456"); },
-         {307},
+         {Cmd::kCreateSubAccount},
          DarenSubAccountHandler::kCreateSubAccountSuccess,
          textIs("ZH201506010001")},
         {"celebrity create",
          [](NetHttp& net) { net.queryChildAccountRigster(57, "u", "pw", "1", 0, "", ""); },
-         {123},
+         {Cmd::kCelebritySubAccount},
          DarenSubAccountHandler::kCreateSubAccountSuccess,
          textIs("304")},
         {"rights",
          [](NetHttp& net) { net.querySubAccount(57, "301"); },
-         {312},
+         {Cmd::kSubAccountRights},
          DarenSubAccountHandler::kSubAccountInfoBack,
          textIs("1,2,7")},
         {"rights saved",
          [](NetHttp& net) { net.setSubAccountAuth(57, "301", "1,2"); },
-         {314},
+         {Cmd::kSaveSubAccountRights},
          DarenSubAccountHandler::kSubAccountQuanxianSuccess,
          {}},
         {"delete",
          [](NetHttp& net) { net.delSubAccount(57, "302"); },
-         {313},
+         {Cmd::kDeleteSubAccount},
          DarenSubAccountHandler::kDelSubAccountSuccess,
          {}},
         {"paid sub-account",
          [](NetHttp& net) { net.queryPaySubAccountRes(57, "ZH201506010001"); },
-         {322},
+         {Cmd::kPaidSubAccount},
          DarenSubAccountHandler::kQuerySubAccountRes,
          with<int>([](const int& id) { EXPECT_EQ(id, 303); })},
         {"account page",
          [](NetHttp& net) { net.queryUserAccount(0, 0, 10, 1); },
-         {319},
+         {Cmd::kAccount},
          AccountHandler::kAccountInfoBack,
          with<AccountInfoRes>([](const AccountInfoRes& a) {
              EXPECT_EQ(a.sortStyle, 0);
@@ -111,10 +116,10 @@ TEST_F(DarenSubAccountHandlerDemoServerTest, TheRecordOfAPaymentNamesThePaidOrde
     DataCenter::getInstance()->setPayOrderId("SOME-OTHER-CHAIN");
     runRoads({{"account payment",
                [](NetHttp& net) { net.paySubAccount(57, "ZH201506010001", "135790", 4, 1); },
-               {3090, 309},
+               {Cmd::kAccountPayment, Cmd::kRecordAccountPayment},
                DarenSubAccountHandler::kAccountSubPaySuccess,
                {}}});
-    const auto saves = m_server.journal().entriesFor(309);
+    const auto saves = m_server.journal().entriesFor(Cmd::kRecordAccountPayment);
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0].member("orderId"), "ZH201506010001");
     EXPECT_EQ(saves[0].member("paypassword"), "730592");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ProtocolTestFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/CommonHandler.h"
 #include "protocol/DataHandler.h"
 #include "protocol/ResponseHandlers.h"
@@ -27,15 +28,15 @@ TEST_F(DataHandlerTest, TheFirstRegisteredClaimerWins) {
     Offers third;
     ASSERT_TRUE(
         dispatcher().registerHandler(13, std::make_unique<RecordingHandler>(200, 0, &first)));
-    ASSERT_TRUE(
-        dispatcher().registerHandler(13, std::make_unique<RecordingHandler>(201, 7, &second)))
+    ASSERT_TRUE(dispatcher().registerHandler(
+        13, std::make_unique<RecordingHandler>(Cmd::kPhotographers, 7, &second)))
         << "a number used before refuses nothing";
-    ASSERT_TRUE(
-        dispatcher().registerHandler(32, std::make_unique<RecordingHandler>(201, 9, &third)));
+    ASSERT_TRUE(dispatcher().registerHandler(
+        32, std::make_unique<RecordingHandler>(Cmd::kPhotographers, 9, &third)));
     EXPECT_EQ(dispatcher().handlerCount(), 3u);
 
     std::vector<char> body = {'{', '}'};
-    EXPECT_EQ(dispatcher().doRes(201, 4, &body, "tag"), 7);
+    EXPECT_EQ(dispatcher().doRes(Cmd::kPhotographers, 4, &body, "tag"), 7);
     EXPECT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].subCMD, 4);
@@ -74,14 +75,29 @@ TEST_F(DataHandlerTest, BodiesAsTextAndDocuments) {
     EXPECT_TRUE(doc.IsObject());
 }
 
+// Whatever bytes an answer holds, the texts read from it are valid UTF-8.
+TEST_F(DataHandlerTest, TextsOfADocumentAreValidUtf8) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> rows[] = {
+        {R"({"n":"a\udc00b"})", "a" + fffd + "b"},
+        {R"({"n":"\ud800"})", fffd},
+        {"{\"n\":\"\xff\xfe\"}", fffd + fffd},
+        {R"({"n":"\ud83d\ude00"})", "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& [body, text] : rows) {
+        SCOPED_TRACE(body);
+        const std::vector<char> bytes(body.begin(), body.end());
+        rapidjson::Document doc;
+        ASSERT_EQ(IHandler::dataToDoc(&bytes, doc), 1);
+        EXPECT_EQ(std::string(doc["n"].GetString(), doc["n"].GetStringLength()), text);
+    }
+}
+
 TEST_F(DataHandlerTest, RegistrationTableKeepsTheOfferingOrder) {
     const auto table = ResponseHandlers::table();
     ASSERT_EQ(table.size(), 43u);
     std::set<std::string> names;
-    for (size_t i = 0; i < table.size(); ++i) {
-        EXPECT_EQ(table[i].position, static_cast<int>(i) + 1);
-        names.insert(table[i].name);
-    }
+    for (const auto& row : table) names.insert(row.name);
     EXPECT_EQ(names.size(), table.size());
     EXPECT_STREQ(table[7].name, "CommonHandler");
 

@@ -7,6 +7,7 @@
 #include "OrderDemoServerFixture.h"
 #include "app/DataCenter.h"
 #include "protocol/ChuanDaMingRenInfo.h"
+#include "protocol/Cmd.h"
 #include "protocol/CompleteOrderRes.h"
 #include "protocol/DapeiTablePreview.h"
 #include "protocol/DapeiYaoQiu.h"
@@ -60,7 +61,7 @@ TEST_F(DinDanHandlerDemoServerTest, ThePaymentChains) {
     const std::vector<Road> roads = {
         {"outfit request",
          [](NetHttp& net) { net.queryDapeiTable(); },
-         {4020, 402, 4021},
+         {Cmd::kStylingOrder, Cmd::kSubmitRequirement, Cmd::kSaveStylingOrder},
          DinDanHandler::kSubmitDapeiResult,
          with<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
              EXPECT_EQ(r.orderId, "DP201506010001");
@@ -68,17 +69,29 @@ TEST_F(DinDanHandlerDemoServerTest, ThePaymentChains) {
          })},
         {"recharge",
          [](NetHttp& net) { net.rechargeSaveOrder(""); },
-         {6060, 606},
+         {Cmd::kRechargeOrder, Cmd::kRecordRecharge},
          DinDanHandler::kOrderPaySuccess,
          with<std::string>([](const std::string& id) { EXPECT_EQ(id, "CZ201506010001"); })},
-        {"wardrobe order", [](NetHttp& net) { net.queryYiguiOrder(); }, {1610, 161}, "", {}},
+        {"wardrobe order",
+         [](NetHttp& net) { net.queryYiguiOrder(); },
+         {Cmd::kWardrobeOrder, Cmd::kWardrobePaid},
+         "",
+         {}},
         {"wardrobe order saved",
          [](NetHttp& net) { net.saveYiguiOrder(); },
-         {1611},
+         {Cmd::kSaveWardrobeOrder},
          DinDanHandler::kOrderPaySuccess,
          with<std::string>([](const std::string& id) { EXPECT_EQ(id, "YG201506010001"); })},
-        {"pay order", [](NetHttp& net) { net.queryPayOrder(); }, {6062, 6061}, "", {}},
-        {"hidden garments", [](NetHttp& net) { net.setYiguiYin(57, 1, "3101"); }, {601}, "", {}},
+        {"pay order",
+         [](NetHttp& net) { net.queryPayOrder(); },
+         {Cmd::kPayOrder, Cmd::kSavePayOrder},
+         "",
+         {}},
+        {"hidden garments",
+         [](NetHttp& net) { net.setYiguiYin(57, 1, "3101"); },
+         {Cmd::kHideGarment},
+         "",
+         {}},
     };
     runRoads(roads);
     EXPECT_EQ(DataCenter::getInstance()->m_payOrderId, "PO201506010001");
@@ -89,7 +102,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
     const std::vector<Road> roads = {
         {"requirement form",
          [](NetHttp& net) { net.queryDingdanYaoqiu(57, 1001); },
-         {151},
+         {Cmd::kRequirementOptions},
          DinDanHandler::kDingdaQueryNeirongRes,
          with<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& f) {
              EXPECT_EQ(f.userName, "王小雅");
@@ -102,7 +115,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          })},
         {"shop preview",
          [](NetHttp& net) { net.queryDapeiTable(57, 1001); },
-         {407},
+         {Cmd::kShopPreview},
          DinDanHandler::kYulanDapeiTable,
          with<DapeiTablePreview>([](const DapeiTablePreview& p) {
              EXPECT_FALSE(p.name.empty());
@@ -111,7 +124,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          })},
         {"fan show",
          [](NetHttp& net) { net.queryOrderInfo("FS201506001"); },
-         {221},
+         {Cmd::kFanShowPage},
          DinDanHandler::kChuanDaMingRen,
          with<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& i) {
              EXPECT_FALSE(i.collocationImageUrl.empty());
@@ -126,7 +139,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          })},
         {"reply tab",
          [](NetHttp& net) { net.queryDinDanTab1(1, 10); },
-         {212},
+         {Cmd::kOrderTabs},
          DinDanHandler::kOrderGMTab1Data,
          tabFilled<WaitingOrderRes>([](const WaitingOrderRes& r) {
              EXPECT_EQ(r.amount, 30);
@@ -136,12 +149,12 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          })},
         {"dress tab",
          [](NetHttp& net) { net.queryDinDanTab2(1, 10); },
-         {212},
+         {Cmd::kOrderTabs},
          DinDanHandler::kOrderGMTab2Data,
          tabFilled<WaitingDaPeiRes>([](const WaitingDaPeiRes& r) { EXPECT_EQ(r.applyer, 57); })},
         {"finished tab",
          [](NetHttp& net) { net.queryDinDanTab3(1, 10); },
-         {212},
+         {Cmd::kOrderTabs},
          DinDanHandler::kOrderGMTab3Data,
          tabFilled<CompleteOrderRes>([](const CompleteOrderRes& r) {
              EXPECT_FALSE(r.createdate.empty());
@@ -150,28 +163,28 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          })},
         {"certification tab",
          [](NetHttp& net) { net.queryDinDanTab4(1, 10); },
-         {212},
+         {Cmd::kOrderTabs},
          DinDanHandler::kOrderGMTab4Data,
          tabFilled<WaitingValidateRes>(
              [](const WaitingValidateRes& r) { EXPECT_EQ(r.gridImages.size(), 2u); })},
         {"accept",
          [](NetHttp& net) { net.acceptOrder("DP201506010001"); },
-         {216},
+         {Cmd::kOrderAction},
          DinDanHandler::kAcceptOrderSuccess,
          {}},
         {"reject",
          [](NetHttp& net) { net.jujueOrder("DP201506010001", "busy"); },
-         {216},
+         {Cmd::kOrderAction},
          DinDanHandler::kJujueOrderSuccess,
          {}},
         {"certify",
          [](NetHttp& net) { net.renzhenOrderNo("DP201506010001", "blurred"); },
-         {216},
+         {Cmd::kOrderAction},
          DinDanHandler::kRenzhenOrderSuccess,
          {}},
         {"requirement to dress",
          [](NetHttp& net) { net.acceptDapei("DP201506010001", 1001); },
-         {215},
+         {Cmd::kRequirementToDress},
          DinDanHandler::kDapeiCaozuoQuery,
          with<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
              EXPECT_EQ(o.weather, "晴");
@@ -179,7 +192,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          })},
         {"order detail",
          [](NetHttp& net) { net.queryOrderDetail("DP201506010001"); },
-         {213},
+         {Cmd::kOrderDetail},
          DinDanHandler::kDarenOrderInfoData,
          with<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
              EXPECT_EQ(o.applyerUserId, 57);
@@ -192,7 +205,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          })},
         {"order wardrobe",
          [](NetHttp& net) { net.lookYigui("DP201506010001", 6); },
-         {232},
+         {Cmd::kOrderWardrobe},
          DinDanHandler::kKaifangYiguiResult,
          with<Garments>([](const Garments& list) {
              ASSERT_EQ(list.size(), 3u);
@@ -201,12 +214,12 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          })},
         {"opened wardrobe",
          [](NetHttp& net) { net.queryDapeiYigui(57, 800023); },
-         {406},
+         {Cmd::kOpenedWardrobe},
          DinDanHandler::kKaifangYiguiResult,
          with<Garments>([](const Garments& list) { EXPECT_EQ(list.at(0)->prior, 1); })},
         {"outfit",
          [](NetHttp& net) { net.submitDapei(1001, "DP201506010001", "3101", "", "", "", "", "m"); },
-         {233},
+         {Cmd::kSubmitOutfit},
          DinDanHandler::kSubmitDapeiSuccess,
          {}},
     };

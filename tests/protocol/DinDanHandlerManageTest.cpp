@@ -6,6 +6,7 @@
 
 #include "ParserFixture.h"
 #include "app/EventCenter.h"
+#include "protocol/Cmd.h"
 #include "protocol/CompleteOrderRes.h"
 #include "protocol/DarenOrderInfoRes.h"
 #include "protocol/DinDanHandler.h"
@@ -50,7 +51,7 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
     const std::string twoRows = std::string("[5,") + kRow + "," + kRow + "]";
     const std::vector<AnswerRow> rows = {
         {"reply tab",
-         212,
+         Cmd::kOrderTabs,
          tabBody(twoRows),
          DinDanHandler::kOrderGMTab1Data,
          with<OrderGMTabRes<WaitingOrderRes>>([](const OrderGMTabRes<WaitingOrderRes>& tab) {
@@ -71,7 +72,7 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
          1,
          "3"},
         {"dress tab",
-         212,
+         Cmd::kOrderTabs,
          tabBody(twoRows),
          DinDanHandler::kOrderGMTab2Data,
          with<OrderGMTabRes<WaitingDaPeiRes>>([](const OrderGMTabRes<WaitingDaPeiRes>& tab) {
@@ -85,7 +86,7 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
          2,
          "2"},
         {"finished tab",
-         212,
+         Cmd::kOrderTabs,
          tabBody(std::string("[") + kRow + "]"),
          DinDanHandler::kOrderGMTab3Data,
          with<OrderGMTabRes<CompleteOrderRes>>([](const OrderGMTabRes<CompleteOrderRes>& tab) {
@@ -106,7 +107,7 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
          7,
          "page"},
         {"certification tab",
-         212,
+         Cmd::kOrderTabs,
          tabBody(R"([{"orderId":"A","nick_name":"","name":"N"},{"orderId":"B"},{"orderId":"A"}])",
                  R"(,"gonggeList":[{"orderId":"A","imageUrl":"a1"},{"orderId":"B","imageUrl":"b1"},
                      {"orderId":"Z","imageUrl":"z1"},3,{"orderId":"A","imageUrl":"a2"}])"),
@@ -125,7 +126,7 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
          3,
          "1"},
         {"tab without orders",
-         212,
+         Cmd::kOrderTabs,
          R"({"responseCode":1,"orders":{}})",
          DinDanHandler::kOrderGMTab1Data,
          with<OrderGMTabRes<WaitingOrderRes>>([](const OrderGMTabRes<WaitingOrderRes>& tab) {
@@ -135,9 +136,16 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
          "",
          {},
          1},
-        {"tab refused", 212, R"({"responseCode":0,"responseMsg":"later"})", "", {}, "later", {}, 2},
+        {"tab refused",
+         Cmd::kOrderTabs,
+         R"({"responseCode":0,"responseMsg":"later"})",
+         "",
+         {},
+         "later",
+         {},
+         2},
         {"whole-number amount",
-         212,
+         Cmd::kOrderTabs,
          tabBody(R"([{"transactionAmount":40}])"),
          DinDanHandler::kOrderGMTab1Data,
          with<OrderGMTabRes<WaitingOrderRes>>([](const OrderGMTabRes<WaitingOrderRes>& tab) {
@@ -147,7 +155,7 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
          {},
          1},
         {"amount beyond int",
-         212,
+         Cmd::kOrderTabs,
          tabBody(R"([{"transactionAmount":3e20},{"transactionAmount":-3e20}])"),
          DinDanHandler::kOrderGMTab3Data,
          with<OrderGMTabRes<CompleteOrderRes>>([](const OrderGMTabRes<CompleteOrderRes>& tab) {
@@ -164,10 +172,26 @@ TEST_F(DinDanHandlerManageTest, TheFourOrderTabs) {
 TEST_F(DinDanHandlerManageTest, OrderActionsAndOutfitSubmission) {
     const std::string ok = R"({"responseCode":1})";
     const std::vector<AnswerRow> rows = {
-        {"accept", 216, ok, DinDanHandler::kAcceptOrderSuccess, {}, "", {}, -1, "doAcceptOrder"},
-        {"reject", 216, ok, DinDanHandler::kJujueOrderSuccess, {}, "", {}, -1, "doRejectOrder"},
+        {"accept",
+         Cmd::kOrderAction,
+         ok,
+         DinDanHandler::kAcceptOrderSuccess,
+         {},
+         "",
+         {},
+         -1,
+         "doAcceptOrder"},
+        {"reject",
+         Cmd::kOrderAction,
+         ok,
+         DinDanHandler::kJujueOrderSuccess,
+         {},
+         "",
+         {},
+         -1,
+         "doRejectOrder"},
         {"pass",
-         216,
+         Cmd::kOrderAction,
          ok,
          DinDanHandler::kRenzhenOrderSuccess,
          {},
@@ -176,7 +200,7 @@ TEST_F(DinDanHandlerManageTest, OrderActionsAndOutfitSubmission) {
          -1,
          "doAuthenticatePass"},
         {"fail",
-         216,
+         Cmd::kOrderAction,
          ok,
          DinDanHandler::kRenzhenOrderSuccess,
          {},
@@ -184,9 +208,9 @@ TEST_F(DinDanHandlerManageTest, OrderActionsAndOutfitSubmission) {
          {},
          -1,
          "doAuthenticateUnPass"},
-        {"unknown action", 216, ok, "", {}, "", {}, -1, "doSomething"},
+        {"unknown action", Cmd::kOrderAction, ok, "", {}, "", {}, -1, "doSomething"},
         {"action refused",
-         216,
+         Cmd::kOrderAction,
          R"({"responseCode":0,"responseMsg":"taken"})",
          "",
          {},
@@ -194,8 +218,14 @@ TEST_F(DinDanHandlerManageTest, OrderActionsAndOutfitSubmission) {
          {},
          -1,
          "doAcceptOrder"},
-        {"outfit", 233, ok, DinDanHandler::kSubmitDapeiSuccess, {}, "", {}},
-        {"outfit refused", 233, R"({"responseCode":2,"responseMsg":"bad"})", "", {}, "bad", {}},
+        {"outfit", Cmd::kSubmitOutfit, ok, DinDanHandler::kSubmitDapeiSuccess, {}, "", {}},
+        {"outfit refused",
+         Cmd::kSubmitOutfit,
+         R"({"responseCode":2,"responseMsg":"bad"})",
+         "",
+         {},
+         "bad",
+         {}},
     };
     runRows(m_handler, rows);
 }
@@ -203,7 +233,7 @@ TEST_F(DinDanHandlerManageTest, OrderActionsAndOutfitSubmission) {
 TEST_F(DinDanHandlerManageTest, RequirementTakenForDressing) {
     const std::vector<AnswerRow> rows = {
         {"requirement",
-         215,
+         Cmd::kRequirementToDress,
          R"({"responseCode":1,"tColCollOrderMap":[{"photo":"p","nick_name":"n","orderId":"O",
              "season":"s","occasion":"o","style":"st","identity":"i","weaher":"w",
              "temperature":"20","demand":"d","message":"m","createDate":"2015-01-01 10:00"},{}]})",
@@ -225,16 +255,34 @@ TEST_F(DinDanHandlerManageTest, RequirementTakenForDressing) {
          }),
          "",
          {}},
-        {"empty map", 215, R"({"responseCode":1,"tColCollOrderMap":[]})", "", {}, "", {}},
+        {"empty map",
+         Cmd::kRequirementToDress,
+         R"({"responseCode":1,"tColCollOrderMap":[]})",
+         "",
+         {},
+         "",
+         {}},
         {"first entry no object",
-         215,
+         Cmd::kRequirementToDress,
          R"({"responseCode":1,"tColCollOrderMap":[1,{}]})",
          "",
          {},
          "",
          {}},
-        {"map no array", 215, R"({"responseCode":1,"tColCollOrderMap":{}})", "", {}, "", {}},
-        {"refused", 215, R"({"responseCode":0,"responseMsg":"no"})", "", {}, "no", {}},
+        {"map no array",
+         Cmd::kRequirementToDress,
+         R"({"responseCode":1,"tColCollOrderMap":{}})",
+         "",
+         {},
+         "",
+         {}},
+        {"refused",
+         Cmd::kRequirementToDress,
+         R"({"responseCode":0,"responseMsg":"no"})",
+         "",
+         {},
+         "no",
+         {}},
     };
     runRows(m_handler, rows);
 }
@@ -259,7 +307,7 @@ TEST_F(DinDanHandlerManageTest, OrderDetailWithItsTrack) {
                              R"(,"tColCollocationGongGeList":)" + grid + "}";
     const std::vector<AnswerRow> rows = {
         {"detail",
-         213,
+         Cmd::kOrderDetail,
          body,
          DinDanHandler::kDarenOrderInfoData,
          [](void* data) {
@@ -293,7 +341,7 @@ TEST_F(DinDanHandlerManageTest, OrderDetailWithItsTrack) {
          "",
          {}},
         {"detail from date only",
-         213,
+         Cmd::kOrderDetail,
          R"({"responseCode":1,"toBeAcceptedOrderDetails":{"date":"2015-02-01 08:00"}})",
          DinDanHandler::kDarenOrderInfoData,
          with<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
@@ -304,7 +352,13 @@ TEST_F(DinDanHandlerManageTest, OrderDetailWithItsTrack) {
          }),
          "",
          {}},
-        {"detail refused", 213, R"({"responseCode":0,"responseMsg":"none"})", "", {}, "none", {}},
+        {"detail refused",
+         Cmd::kOrderDetail,
+         R"({"responseCode":0,"responseMsg":"none"})",
+         "",
+         {},
+         "none",
+         {}},
     };
     runRows(m_handler, rows);
 }
@@ -312,7 +366,7 @@ TEST_F(DinDanHandlerManageTest, OrderDetailWithItsTrack) {
 TEST_F(DinDanHandlerManageTest, OpenedWardrobes) {
     const std::vector<AnswerRow> rows = {
         {"for an order",
-         232,
+         Cmd::kOrderWardrobe,
          R"({"responseCode":1,"apparellist":[{"imageUrl":"u","apparelId":4,"dispose":1,"type":800020,
              "prior":1,"isShow":1},"x",{"apparelId":5}]})",
          DinDanHandler::kKaifangYiguiResult,
@@ -328,10 +382,16 @@ TEST_F(DinDanHandlerManageTest, OpenedWardrobes) {
          }),
          "",
          {}},
-        {"without list", 232, R"({"responseCode":1})", "", {}, "", {}},
-        {"refused", 232, R"({"responseCode":0,"responseMsg":"closed"})", "", {}, "closed", {}},
+        {"without list", Cmd::kOrderWardrobe, R"({"responseCode":1})", "", {}, "", {}},
+        {"refused",
+         Cmd::kOrderWardrobe,
+         R"({"responseCode":0,"responseMsg":"closed"})",
+         "",
+         {},
+         "closed",
+         {}},
         {"older kind",
-         406,
+         Cmd::kOpenedWardrobe,
          R"({"responseCode":0,"apparellist":[{"imageUrl":"u","prior":1,"isShow":1,"apparelId":4,
              "dispose":1,"type":800020},"x"]})",
          DinDanHandler::kKaifangYiguiResult,
@@ -346,7 +406,13 @@ TEST_F(DinDanHandlerManageTest, OpenedWardrobes) {
          }),
          "",
          {}},
-        {"older kind refused", 406, R"({"responseCode":1,"responseMsg":"r"})", "", {}, "r", {}},
+        {"older kind refused",
+         Cmd::kOpenedWardrobe,
+         R"({"responseCode":1,"responseMsg":"r"})",
+         "",
+         {},
+         "r",
+         {}},
     };
     runRows(m_handler, rows);
 }
@@ -355,8 +421,9 @@ TEST_F(DinDanHandlerManageTest, HandedOverRecordsNobodyHearsAreFreed) {
     EventCenter::getInstance()->removeListener(DinDanHandler::kDarenOrderInfoData);
     EventCenter::getInstance()->removeListener(DinDanHandler::kDapeiCaozuoQuery);
     // The sanitizer's leak check is what tells.
-    offer(m_handler, 213, R"({"responseCode":1,"apparelList":[{"imageUrl":"g"}]})");
-    offer(m_handler, 215, R"({"responseCode":1,"tColCollOrderMap":[{"photo":"p"}]})");
+    offer(m_handler, Cmd::kOrderDetail, R"({"responseCode":1,"apparelList":[{"imageUrl":"g"}]})");
+    offer(m_handler, Cmd::kRequirementToDress,
+          R"({"responseCode":1,"tColCollOrderMap":[{"photo":"p"}]})");
     EXPECT_TRUE(m_heard.empty());
 }
 
@@ -369,13 +436,13 @@ TEST_F(DinDanHandlerManageTest, OneLogLinePerAnswer) {
         std::string line;
     };
     const std::vector<Row> rows = {
-        {212, 1, "1", "cmd_main_dindan_gm=====cmd_sub_dindan1:212:1----->" + body},
-        {212, 2, "1", "cmd_main_dindan_gm=====cmd_sub_dindan2:212:2--->" + body},
-        {212, 3, "1", "cmd_main_dindan_gm=====cmd_sub_dindan3:" + body},
-        {212, 7, "1", "cmd_main_dindan_gm=====cmd_sub_dindan4:212:7--->" + body},
-        {216, -1, "doAcceptOrder",
+        {Cmd::kOrderTabs, 1, "1", "cmd_main_dindan_gm=====cmd_sub_dindan1:212:1----->" + body},
+        {Cmd::kOrderTabs, 2, "1", "cmd_main_dindan_gm=====cmd_sub_dindan2:212:2--->" + body},
+        {Cmd::kOrderTabs, 3, "1", "cmd_main_dindan_gm=====cmd_sub_dindan3:" + body},
+        {Cmd::kOrderTabs, 7, "1", "cmd_main_dindan_gm=====cmd_sub_dindan4:212:7--->" + body},
+        {Cmd::kOrderAction, -1, "doAcceptOrder",
          "cmd_main_do_order=====cmd_sub_dindan4:216:doAcceptOrder--->" + body},
-        {213, -1, "", "cmd_main_order_detail:213--->" + body},
+        {Cmd::kOrderDetail, -1, "", "cmd_main_order_detail:213--->" + body},
     };
     for (const Row& row : rows) {
         LogCapture::instance().clear();
@@ -385,25 +452,38 @@ TEST_F(DinDanHandlerManageTest, OneLogLinePerAnswer) {
 }
 
 TEST_F(DinDanHandlerManageTest, ClaimsOnlyItsCommandsAndTabs) {
-    for (const int mainCMD : {221, 407, 406, 601,  4020, 4021, 402,  151,  216, 215,
-                              232, 233, 213, 6062, 6061, 6060, 1610, 1611, 606, 161})
+    for (const int mainCMD :
+         {Cmd::kFanShowPage,        Cmd::kShopPreview,        Cmd::kOpenedWardrobe,
+          Cmd::kHideGarment,        Cmd::kStylingOrder,       Cmd::kSaveStylingOrder,
+          Cmd::kSubmitRequirement,  Cmd::kRequirementOptions, Cmd::kOrderAction,
+          Cmd::kRequirementToDress, Cmd::kOrderWardrobe,      Cmd::kSubmitOutfit,
+          Cmd::kOrderDetail,        Cmd::kPayOrder,           Cmd::kSavePayOrder,
+          Cmd::kRechargeOrder,      Cmd::kWardrobeOrder,      Cmd::kSaveWardrobeOrder,
+          Cmd::kRecordRecharge,     Cmd::kWardrobePaid})
         EXPECT_TRUE(DinDanHandler::claims(mainCMD, -1)) << mainCMD;
-    for (const int subCMD : {1, 2, 3, 7}) EXPECT_TRUE(DinDanHandler::claims(212, subCMD));
+    for (const int subCMD : {1, 2, 3, 7})
+        EXPECT_TRUE(DinDanHandler::claims(Cmd::kOrderTabs, subCMD));
     for (const int subCMD : {-1, 0, 4, 5, 6, 8}) {
-        EXPECT_EQ(offer(m_handler, 212, R"({"responseCode":1})", {}, subCMD), 0) << subCMD;
+        EXPECT_EQ(offer(m_handler, Cmd::kOrderTabs, R"({"responseCode":1})", {}, subCMD), 0)
+            << subCMD;
     }
-    for (const int mainCMD : {0, 1, 140, 164, 211, 309, 3090, 409, 99999})
+    for (const int mainCMD :
+         {0, 1, Cmd::kPayPasswordCode, Cmd::kAccountCheck, 211, Cmd::kRecordAccountPayment,
+          Cmd::kAccountPayment, Cmd::kMyOrders, Cmd::kUploadCertification})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1,"result":1})"), 0) << mainCMD;
     EXPECT_TRUE(m_heard.empty());
 }
 
 TEST_F(DinDanHandlerManageTest, UnreadableAnswersAreClaimedQuietly) {
-    const std::vector<int> commands = {221, 407, 406, 151, 216, 215, 232, 233, 213};
+    const std::vector<int> commands = {
+        Cmd::kFanShowPage,        Cmd::kShopPreview,  Cmd::kOpenedWardrobe,
+        Cmd::kRequirementOptions, Cmd::kOrderAction,  Cmd::kRequirementToDress,
+        Cmd::kOrderWardrobe,      Cmd::kSubmitOutfit, Cmd::kOrderDetail};
     expectClaimedQuietly(m_handler, commands, unreadableBodies());
     expectClaimedQuietly(m_handler, commands, nonObjectRoots());
     for (const int subCMD : {1, 2, 3, 7}) {
-        expectClaimedQuietly(m_handler, {212}, unreadableBodies(), "", subCMD);
-        expectClaimedQuietly(m_handler, {212}, nonObjectRoots(), "", subCMD);
+        expectClaimedQuietly(m_handler, {Cmd::kOrderTabs}, unreadableBodies(), "", subCMD);
+        expectClaimedQuietly(m_handler, {Cmd::kOrderTabs}, nonObjectRoots(), "", subCMD);
     }
 }
 

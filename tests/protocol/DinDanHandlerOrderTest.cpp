@@ -6,6 +6,7 @@
 #include "ParserFixture.h"
 #include "app/EventCenter.h"
 #include "protocol/ChuanDaMingRenInfo.h"
+#include "protocol/Cmd.h"
 #include "protocol/DapeiTablePreview.h"
 #include "protocol/DinDanHandler.h"
 #include "protocol/QueryDingdanNeiRong.h"
@@ -46,7 +47,7 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
             "x",{"type":"jijie"}]})";
     const std::vector<AnswerRow> rows = {
         {"151 form",
-         151,
+         Cmd::kRequirementOptions,
          body,
          DinDanHandler::kDingdaQueryNeirongRes,
          with<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& form) {
@@ -65,7 +66,7 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
          "",
          {}},
         {"151 empty",
-         151,
+         Cmd::kRequirementOptions,
          R"({"responseCode":1,"userInfo":[],"attrubuteList":{}})",
          DinDanHandler::kDingdaQueryNeirongRes,
          with<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& form) {
@@ -77,16 +78,22 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
          "",
          {}},
         {"151 name kept",
-         151,
+         Cmd::kRequirementOptions,
          R"({"responseCode":1,"userInfo":[{"name":"Ann","nickName":"A"}]})",
          DinDanHandler::kDingdaQueryNeirongRes,
          with<QueryDingdanNeiRong>(
              [](const QueryDingdanNeiRong& form) { EXPECT_EQ(form.userName, "Ann"); }),
          "",
          {}},
-        {"151 refused", 151, R"({"responseCode":0,"responseMsg":"no"})", "", {}, "no", {}},
+        {"151 refused",
+         Cmd::kRequirementOptions,
+         R"({"responseCode":0,"responseMsg":"no"})",
+         "",
+         {},
+         "no",
+         {}},
         {"407 preview",
-         407,
+         Cmd::kShopPreview,
          R"({"responseCode":0,"starBaseInfoAndShopConfigList":[{"name":"Li","price":88,"photo":"f"},{}]})",
          DinDanHandler::kYulanDapeiTable,
          with<DapeiTablePreview>([](const DapeiTablePreview& p) {
@@ -97,7 +104,7 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
          "",
          {}},
         {"407 fractional price",
-         407,
+         Cmd::kShopPreview,
          R"({"responseCode":0,"starBaseInfoAndShopConfigList":[{"price":8.5}]})",
          DinDanHandler::kYulanDapeiTable,
          with<DapeiTablePreview>([](const DapeiTablePreview& p) {
@@ -107,13 +114,19 @@ TEST_F(DinDanHandlerOrderTest, RequirementFormOptionsAndChoices) {
          "",
          {}},
         {"407 empty list",
-         407,
+         Cmd::kShopPreview,
          R"({"responseCode":0,"starBaseInfoAndShopConfigList":[]})",
          "",
          {},
          "",
          {}},
-        {"407 refused", 407, R"({"responseCode":1,"responseMsg":"r"})", "", {}, "r", {}},
+        {"407 refused",
+         Cmd::kShopPreview,
+         R"({"responseCode":1,"responseMsg":"r"})",
+         "",
+         {},
+         "r",
+         {}},
     };
     runRows(m_handler, rows);
 }
@@ -128,7 +141,7 @@ TEST_F(DinDanHandlerOrderTest, FanShowPageGoesToTheListener) {
             "isGuanZhu":1}})";
     const std::vector<AnswerRow> rows = {
         {"221 page",
-         221,
+         Cmd::kFanShowPage,
          body,
          DinDanHandler::kChuanDaMingRen,
          with<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& info) {
@@ -159,7 +172,7 @@ TEST_F(DinDanHandlerOrderTest, FanShowPageGoesToTheListener) {
          "",
          {}},
         {"221 without detail",
-         221,
+         Cmd::kFanShowPage,
          R"({"responseCode":1})",
          DinDanHandler::kChuanDaMingRen,
          with<ChuanDaMingRenInfo>([](const ChuanDaMingRenInfo& info) {
@@ -171,7 +184,13 @@ TEST_F(DinDanHandlerOrderTest, FanShowPageGoesToTheListener) {
          }),
          "",
          {}},
-        {"221 refused", 221, R"({"responseCode":2,"responseMsg":"gone"})", "", {}, "gone", {}},
+        {"221 refused",
+         Cmd::kFanShowPage,
+         R"({"responseCode":2,"responseMsg":"gone"})",
+         "",
+         {},
+         "gone",
+         {}},
     };
     runRows(m_handler, rows);
 }
@@ -179,7 +198,7 @@ TEST_F(DinDanHandlerOrderTest, FanShowPageGoesToTheListener) {
 TEST_F(DinDanHandlerOrderTest, AHandedOverPageNobodyHearsIsFreed) {
     EventCenter::getInstance()->removeListener(DinDanHandler::kChuanDaMingRen);
     // Leak detection under the sanitizer is what checks this.
-    EXPECT_EQ(offer(m_handler, 221, R"({"responseCode":1,"orderFlowers":[{}]})"), 1);
+    EXPECT_EQ(offer(m_handler, Cmd::kFanShowPage, R"({"responseCode":1,"orderFlowers":[{}]})"), 1);
     EXPECT_TRUE(m_heard.empty());
 }
 

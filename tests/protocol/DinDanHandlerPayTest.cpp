@@ -6,6 +6,7 @@
 #include "ParserFixture.h"
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
+#include "protocol/Cmd.h"
 #include "protocol/DapeiYaoQiu.h"
 #include "protocol/DinDanHandler.h"
 #include "protocol/ProtocolConfig.h"
@@ -44,23 +45,65 @@ DataCheck orderIdIs(const std::string& expected) {
 
 TEST_F(DinDanHandlerPayTest, AnswersOfThePaymentFamilies) {
     const std::vector<AnswerRow> rows = {
-        {"601 done", 601, R"({"responseCode":0})", "", {}, "", {}},
-        {"601 refused", 601, R"({"responseCode":2,"responseMsg":"hidden"})", "", {}, "hidden", {}},
-        {"4020 order", 4020, R"({"responseCode":1,"orderId":"D-1"})", "", {}, "", {402}},
-        {"4020 without id", 4020, R"({"responseCode":1})", "", {}, "", {402}},
-        {"4020 refused", 4020, R"({"responseCode":0,"responseMsg":"busy"})", "", {}, "busy", {}},
+        {"601 done", Cmd::kHideGarment, R"({"responseCode":0})", "", {}, "", {}},
+        {"601 refused",
+         Cmd::kHideGarment,
+         R"({"responseCode":2,"responseMsg":"hidden"})",
+         "",
+         {},
+         "hidden",
+         {}},
+        {"4020 order",
+         Cmd::kStylingOrder,
+         R"({"responseCode":1,"orderId":"D-1"})",
+         "",
+         {},
+         "",
+         {Cmd::kSubmitRequirement}},
+        {"4020 without id",
+         Cmd::kStylingOrder,
+         R"({"responseCode":1})",
+         "",
+         {},
+         "",
+         {Cmd::kSubmitRequirement}},
+        {"4020 refused",
+         Cmd::kStylingOrder,
+         R"({"responseCode":0,"responseMsg":"busy"})",
+         "",
+         {},
+         "busy",
+         {}},
         {"402 order",
-         402,
+         Cmd::kSubmitRequirement,
          R"({"responseCode":1,"orderInfo":{"transactionAmount":12.5,"orderId":"P-9"}})",
          "",
          {},
          "",
-         {4021}},
-        {"402 without info", 402, R"({"responseCode":1})", "", {}, "", {4021}},
-        {"402 refused", 402, R"({"responseCode":0,"responseMsg":"full"})", "", {}, "full", {}},
-        {"402 other code", 402, R"({"responseCode":3,"responseMsg":"odd"})", "", {}, "odd", {}},
+         {Cmd::kSaveStylingOrder}},
+        {"402 without info",
+         Cmd::kSubmitRequirement,
+         R"({"responseCode":1})",
+         "",
+         {},
+         "",
+         {Cmd::kSaveStylingOrder}},
+        {"402 refused",
+         Cmd::kSubmitRequirement,
+         R"({"responseCode":0,"responseMsg":"full"})",
+         "",
+         {},
+         "full",
+         {}},
+        {"402 other code",
+         Cmd::kSubmitRequirement,
+         R"({"responseCode":3,"responseMsg":"odd"})",
+         "",
+         {},
+         "odd",
+         {}},
         {"4021 saved",
-         4021,
+         Cmd::kSaveStylingOrder,
          R"({"result":1,"code":"10","message":"m"})",
          DinDanHandler::kSubmitDapeiResult,
          with<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
@@ -71,28 +114,58 @@ TEST_F(DinDanHandlerPayTest, AnswersOfThePaymentFamilies) {
          }),
          "",
          {}},
-        {"4021 refused quietly", 4021, R"({"result":0,"message":"no"})", "", {}, "", {}},
-        {"6062 order", 6062, R"({"responseCode":1,"orderId":"Q-2"})", "", {}, "", {6061}},
-        {"6062 refused", 6062, R"({"responseCode":0,"responseMsg":"x"})", "", {}, "x", {}},
-        {"6061 refused", 6061, R"({"result":0,"message":"x"})", "", {}, "保存订单失败", {}},
+        {"4021 refused quietly",
+         Cmd::kSaveStylingOrder,
+         R"({"result":0,"message":"no"})",
+         "",
+         {},
+         "",
+         {}},
+        {"6062 order",
+         Cmd::kPayOrder,
+         R"({"responseCode":1,"orderId":"Q-2"})",
+         "",
+         {},
+         "",
+         {Cmd::kSavePayOrder}},
+        {"6062 refused",
+         Cmd::kPayOrder,
+         R"({"responseCode":0,"responseMsg":"x"})",
+         "",
+         {},
+         "x",
+         {}},
+        {"6061 refused",
+         Cmd::kSavePayOrder,
+         R"({"result":0,"message":"x"})",
+         "",
+         {},
+         "保存订单失败",
+         {}},
         {"6060 order",
-         6060,
+         Cmd::kRechargeOrder,
          R"({"result":1,"data":{"orderId":"R-1"}})",
          DinDanHandler::kOrderPaySuccess,
          orderIdIs("R-1"),
          "",
-         {606}},
+         {Cmd::kRecordRecharge}},
         {"6060 without data",
-         6060,
+         Cmd::kRechargeOrder,
          R"({"result":5})",
          DinDanHandler::kOrderPaySuccess,
          orderIdIs(""),
          "",
-         {606}},
-        {"6060 refused", 6060, R"({"result":0,"message":"limit"})", "", {}, "limit", {}},
-        {"1610 order id", 1610, "Y-77", "", {}, "", {161}},
+         {Cmd::kRecordRecharge}},
+        {"6060 refused",
+         Cmd::kRechargeOrder,
+         R"({"result":0,"message":"limit"})",
+         "",
+         {},
+         "limit",
+         {}},
+        {"1610 order id", Cmd::kWardrobeOrder, "Y-77", "", {}, "", {Cmd::kWardrobePaid}},
         {"1611 saved",
-         1611,
+         Cmd::kSaveWardrobeOrder,
          R"({"result":1})",
          DinDanHandler::kOrderPaySuccess,
          with<std::string>([](const std::string& id) {
@@ -101,28 +174,30 @@ TEST_F(DinDanHandlerPayTest, AnswersOfThePaymentFamilies) {
          }),
          "",
          {}},
-        {"1611 refused", 1611, R"({"result":0})", "", {}, "保存订单失败", {}},
-        {"606 logged", 606, "anything", "", {}, "", {}},
-        {"161 logged", 161, "", "", {}, "", {}},
+        {"1611 refused", Cmd::kSaveWardrobeOrder, R"({"result":0})", "", {}, "保存订单失败", {}},
+        {"606 logged", Cmd::kRecordRecharge, "anything", "", {}, "", {}},
+        {"161 logged", Cmd::kWardrobePaid, "", "", {}, "", {}},
     };
     runRows(m_handler, rows);
 }
 
 TEST_F(DinDanHandlerPayTest, OutfitRequestChainCarriesOrderAndAmount) {
-    offer(4020, R"({"responseCode":1,"orderId":"D-1"})");
+    offer(Cmd::kStylingOrder, R"({"responseCode":1,"orderId":"D-1"})");
     EXPECT_EQ(user().m_payOrderId, "D-1");
-    ASSERT_EQ(sentCommands(), std::vector<int>{402});
+    ASSERT_EQ(sentCommands(), std::vector<int>{Cmd::kSubmitRequirement});
     EXPECT_EQ(sentMember(0, "orderId"), "D-1");
     EXPECT_EQ(sentMember(0, "starId"), "8");
     EXPECT_EQ(sentMember(0, "demand"), "a coat");
 
     // A whole-number amount is a price, not a free order.
-    offer(402, R"({"responseCode":1,"orderInfo":{"transactionAmount":30,"orderId":"P-9"}})");
+    offer(Cmd::kSubmitRequirement,
+          R"({"responseCode":1,"orderInfo":{"transactionAmount":30,"orderId":"P-9"}})");
     EXPECT_FLOAT_EQ(user().m_payMoney, 30);
-    ASSERT_EQ(sentCommands(), std::vector<int>{4021});
+    ASSERT_EQ(sentCommands(), std::vector<int>{Cmd::kSaveStylingOrder});
     EXPECT_EQ(sentMember(0, "orderId"), "P-9");
 
-    offer(4021, R"({"result":1})", with<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
+    offer(Cmd::kSaveStylingOrder, R"({"result":1})",
+          with<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
               EXPECT_EQ(r.orderId, "D-1");
               EXPECT_FLOAT_EQ(r.amount, 30);
           }));
@@ -130,25 +205,25 @@ TEST_F(DinDanHandlerPayTest, OutfitRequestChainCarriesOrderAndAmount) {
 }
 
 TEST_F(DinDanHandlerPayTest, FreeOrderAndMissingRequirement) {
-    offer(402, R"({"responseCode":1,"orderInfo":{"orderId":"P-0"}})");
+    offer(Cmd::kSubmitRequirement, R"({"responseCode":1,"orderInfo":{"orderId":"P-0"}})");
     EXPECT_FLOAT_EQ(user().m_payMoney, 0);
-    offer(4021, R"({"result":1})",
+    offer(Cmd::kSaveStylingOrder, R"({"result":1})",
           with<SubmitDapeiRes>([](const SubmitDapeiRes& r) { EXPECT_FLOAT_EQ(r.amount, 0); }));
 
     user().setDapeiYaoqiu(nullptr);
     expectLog("no outfit requirement");
-    offer(4020, R"({"responseCode":1,"orderId":"D-3"})");
+    offer(Cmd::kStylingOrder, R"({"responseCode":1,"orderId":"D-3"})");
     EXPECT_EQ(user().m_payOrderId, "D-3");
     EXPECT_TRUE(sentCommands().empty());
 }
 
 TEST_F(DinDanHandlerPayTest, PayOrderOpensThePaymentPageForTheStoredOrder) {
-    offer(6062, R"({"responseCode":1,"orderId":"Q-2"})");
+    offer(Cmd::kPayOrder, R"({"responseCode":1,"orderId":"Q-2"})");
     EXPECT_EQ(user().m_payOrderId, "Q-2");
-    ASSERT_EQ(sentCommands(), std::vector<int>{6061});
+    ASSERT_EQ(sentCommands(), std::vector<int>{Cmd::kSavePayOrder});
     EXPECT_EQ(sentMember(0, "orderId"), "Q-2");
 
-    offer(6061, R"({"result":1})");
+    offer(Cmd::kSavePayOrder, R"({"result":1})");
     ASSERT_EQ(host().count("pay"), 1);
     const std::string page = host().lastCall()->arguments.at(0);
     EXPECT_EQ(page.rfind(PAY_FACE + "?", 0), 0u) << page;
@@ -158,65 +233,77 @@ TEST_F(DinDanHandlerPayTest, PayOrderOpensThePaymentPageForTheStoredOrder) {
 
 TEST_F(DinDanHandlerPayTest, RechargeTellsTheScreenBeforeItRecordsTheRecharge) {
     bool checked = false;
-    offer(6060, R"({"result":1,"data":{"orderId":"R-1"}})", [&](void*) {
+    offer(Cmd::kRechargeOrder, R"({"result":1,"data":{"orderId":"R-1"}})", [&](void*) {
         EXPECT_EQ(sent().count(), 0u);
         EXPECT_EQ(user().m_payOrderId, "OLD");
         checked = true;
     });
     EXPECT_TRUE(checked);
     EXPECT_EQ(user().m_payOrderId, "R-1");
-    ASSERT_EQ(sentCommands(), std::vector<int>{606});
+    ASSERT_EQ(sentCommands(), std::vector<int>{Cmd::kRecordRecharge});
     EXPECT_EQ(sentMember(0, "orderId"), "R-1");
     EXPECT_EQ(sentMember(0, "money"), "50");
     EXPECT_EQ(sentMember(0, "userId"), std::to_string(kUser));
 
-    offer(6060, R"({"result":1,"data":{"orderId":"R-2"}})");
+    offer(Cmd::kRechargeOrder, R"({"result":1,"data":{"orderId":"R-2"}})");
     EXPECT_EQ(user().m_payOrderId, "R-2");
 }
 
 TEST_F(DinDanHandlerPayTest, WardrobeOrderIdIsTheBodyByteForByte) {
     const std::string id = std::string("Y-") + '\0' + "\xff{\"x\"";
-    offer(1610, id);
+    offer(Cmd::kWardrobeOrder, id);
     EXPECT_EQ(user().m_payOrderId, id);
-    ASSERT_EQ(sentCommands(), std::vector<int>{161});
+    ASSERT_EQ(sentCommands(), std::vector<int>{Cmd::kWardrobePaid});
     EXPECT_EQ(sentMember(0, "type"), "2");
     EXPECT_EQ(sentMember(0, "orderId"), id);
 }
 
 TEST_F(DinDanHandlerPayTest, UnreadableAnswersAreClaimedQuietlyExceptTheOrderChains) {
-    const std::vector<int> quiet = {601, 4020, 402, 6062, 6061, 1611};
+    const std::vector<int> quiet = {Cmd::kHideGarment, Cmd::kStylingOrder, Cmd::kSubmitRequirement,
+                                    Cmd::kPayOrder,    Cmd::kSavePayOrder, Cmd::kSaveWardrobeOrder};
     expectClaimedQuietly(m_handler, quiet, unreadableBodies());
-    expectClaimedQuietly(m_handler, {4021, 6060}, brokenJson(), "生成订单失败");
-    expectClaimedQuietly(m_handler, {601, 4020, 402, 6062, 6061, 1611, 4021, 6060},
-                         nonObjectRoots());
+    expectClaimedQuietly(m_handler, {Cmd::kSaveStylingOrder, Cmd::kRechargeOrder}, brokenJson(),
+                         "生成订单失败");
+    expectClaimedQuietly(
+        m_handler,
+        {Cmd::kHideGarment, Cmd::kStylingOrder, Cmd::kSubmitRequirement, Cmd::kPayOrder,
+         Cmd::kSavePayOrder, Cmd::kSaveWardrobeOrder, Cmd::kSaveStylingOrder, Cmd::kRechargeOrder},
+        nonObjectRoots());
 }
 
 TEST_F(DinDanHandlerPayTest, MembersOfTheWrongKindStopTheChains) {
     const std::vector<AnswerRow> rows = {
-        {"4020 code as text", 4020, R"({"responseCode":"1","orderId":"D"})", "", {}, "", {}},
+        {"4020 code as text",
+         Cmd::kStylingOrder,
+         R"({"responseCode":"1","orderId":"D"})",
+         "",
+         {},
+         "",
+         {}},
         {"402 info not an object",
-         402,
+         Cmd::kSubmitRequirement,
          R"({"responseCode":1,"orderInfo":[{"orderId":"P"}]})",
          "",
          {},
          "",
-         {4021}},
-        {"4021 result as text", 4021, R"({"result":"1"})", "", {}, "", {}},
+         {Cmd::kSaveStylingOrder}},
+        {"4021 result as text", Cmd::kSaveStylingOrder, R"({"result":"1"})", "", {}, "", {}},
         {"6060 data as text",
-         6060,
+         Cmd::kRechargeOrder,
          R"({"result":true,"data":"R"})",
          DinDanHandler::kOrderPaySuccess,
          orderIdIs(""),
          "",
-         {606}},
-        {"6061 result null", 6061, R"({"result":null})", "", {}, "保存订单失败", {}},
+         {Cmd::kRecordRecharge}},
+        {"6061 result null", Cmd::kSavePayOrder, R"({"result":null})", "", {}, "保存订单失败", {}},
     };
     runRows(m_handler, rows);
 
     user().setPayMoney(5);
-    offer(402, R"({"responseCode":1,"orderInfo":{"transactionAmount":1e300,"orderId":7}})");
+    offer(Cmd::kSubmitRequirement,
+          R"({"responseCode":1,"orderInfo":{"transactionAmount":1e300,"orderId":7}})");
     EXPECT_FLOAT_EQ(user().m_payMoney, 0) << "an amount beyond any float is no amount";
-    ASSERT_EQ(sentCommands(), std::vector<int>{4021});
+    ASSERT_EQ(sentCommands(), std::vector<int>{Cmd::kSaveStylingOrder});
     EXPECT_EQ(sentMember(0, "orderId"), "");
 }
 

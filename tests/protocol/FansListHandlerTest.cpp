@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/FansListHandler.h"
 #include "protocol/FensListRes.h"
 
@@ -21,7 +22,8 @@ protected:
     FensListRes page(const std::string& body) {
         FensListRes copy;
         copy.sort = -99;
-        offer(m_handler, 229, body, with<FensListRes>([&copy](const FensListRes& p) { copy = p; }));
+        offer(m_handler, Cmd::kFanShowList, body,
+              with<FensListRes>([&copy](const FensListRes& p) { copy = p; }));
         return copy;
     }
 
@@ -79,7 +81,8 @@ TEST_F(FansListHandlerTest, SortAndSexFollowTheirTables) {
 }
 
 TEST_F(FansListHandlerTest, ARefusalShowsTheServerText) {
-    EXPECT_EQ(offer(m_handler, 229, R"({"responseCode":0,"responseMsg":"没有粉丝秀"})"), 1);
+    EXPECT_EQ(
+        offer(m_handler, Cmd::kFanShowList, R"({"responseCode":0,"responseMsg":"没有粉丝秀"})"), 1);
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "没有粉丝秀");
 }
@@ -97,8 +100,9 @@ TEST_F(FansListHandlerTest, WrongKindsReadAsDefaults) {
 }
 
 TEST_F(FansListHandlerTest, ClaimsOnlyItsCommand) {
-    for (const int mainCMD : {228, 230, 236}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {229});
+    for (const int mainCMD : {Cmd::kCelebrities, Cmd::kShopPage, Cmd::kFansManagement})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kFanShowList});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/FansManager.h"
 #include "protocol/FansManagerHandler.h"
 
@@ -20,7 +21,8 @@ protected:
     std::vector<FansSingle> shows(const std::string& body, int* sort = nullptr,
                                   std::string* systemTime = nullptr) {
         std::vector<FansSingle> copies;
-        offer(m_handler, 236, body, with<FansManager>([&](const FansManager& page) {
+        offer(m_handler, Cmd::kFansManagement, body,
+              with<FansManager>([&](const FansManager& page) {
                   copies.assign(page.list.begin(), page.list.end());
                   if (sort) *sort = page.sort;
                   if (systemTime) *systemTime = page.systemTime;
@@ -66,14 +68,16 @@ TEST_F(FansManagerHandlerTest, MissingListsAndRefusals) {
     EXPECT_TRUE(shows(R"({"responseCode":1,"sort":"2","fansShowList":{}})", &sort).empty());
     EXPECT_EQ(sort, 0);
     EXPECT_TRUE(shows(deepAnswer("fansShowList")).empty());
-    EXPECT_EQ(offer(m_handler, 236, R"({"responseCode":0,"responseMsg":"无权限"})"), 1);
+    EXPECT_EQ(
+        offer(m_handler, Cmd::kFansManagement, R"({"responseCode":0,"responseMsg":"无权限"})"), 1);
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "无权限");
 }
 
 TEST_F(FansManagerHandlerTest, ClaimsOnlyItsCommand) {
-    for (const int mainCMD : {235, 237, 229}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {236});
+    for (const int mainCMD : {Cmd::kPlaceFanOnTop, 237, Cmd::kFanShowList})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kFansManagement});
 }
 
 }  // namespace

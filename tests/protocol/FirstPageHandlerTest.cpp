@@ -9,6 +9,7 @@
 #include "app/EventCenter.h"
 #include "app/TipsManager.h"
 #include "platform/engine/EventCustom.h"
+#include "protocol/Cmd.h"
 #include "protocol/FirstPageHandler.h"
 #include "protocol/MainPageItem.h"
 #include "support/LogCapture.h"
@@ -66,7 +67,7 @@ const char* const kTiles = FirstPageHandler::kFirstPageImages;
 TEST_F(FirstPageHandlerTest, AnswersToEventsRecordsAndMessages) {
     const std::vector<Row> rows = {
         {"banners",
-         219,
+         Cmd::kBanners,
          -1,
          R"({"responseCode":1,"ads":[["http://a/1.png","spring"],["http://a/2.png","x",3]]})",
          kBanner,
@@ -74,17 +75,24 @@ TEST_F(FirstPageHandlerTest, AnswersToEventsRecordsAndMessages) {
          {},
          ""},
         {"banner entries without a picture",
-         219,
+         Cmd::kBanners,
          -1,
          R"({"responseCode":1,"ads":[["","x"],["http://a/1.png"],"http://a/2.png",[7,"x"],{"u":1},["http://a/3.png",""]]})",
          kBanner,
          {"http://a/3.png"},
          {},
          ""},
-        {"no banners", 219, -1, R"({"responseCode":1,"ads":[]})", kBanner, {}, {}, ""},
-        {"banners not a list", 219, -1, R"({"responseCode":1,"ads":{"a":1}})", "", {}, {}, ""},
+        {"no banners", Cmd::kBanners, -1, R"({"responseCode":1,"ads":[]})", kBanner, {}, {}, ""},
+        {"banners not a list",
+         Cmd::kBanners,
+         -1,
+         R"({"responseCode":1,"ads":{"a":1}})",
+         "",
+         {},
+         {},
+         ""},
         {"banners refused quietly",
-         219,
+         Cmd::kBanners,
          -1,
          R"({"responseCode":0,"responseMsg":"no ads","ads":[["u","x"]]})",
          "",
@@ -92,7 +100,7 @@ TEST_F(FirstPageHandlerTest, AnswersToEventsRecordsAndMessages) {
          {},
          ""},
         {"fan shows",
-         220,
+         Cmd::kFanShows,
          2,
          R"({"responseCode":1,"systemTime":"2015-06-01 10:30","orderData":[{"bStarIcon":1,"collocationImageUrl":"http://a/o.jpg","photo":"http://a/p.png","nick_name":"林青","followers":12,"orderId":"FS1","base_info_id":1001,"sendFlowersCount":2}]})",
          kTiles,
@@ -113,7 +121,7 @@ TEST_F(FirstPageHandlerTest, AnswersToEventsRecordsAndMessages) {
          },
          ""},
         {"fan show defaults, non-objects skipped",
-         220,
+         Cmd::kFanShows,
          0,
          R"({"responseCode":1,"orderData":[{},7,"x",{"bStarIcon":"1","followers":"3","sendFlowersCount":0}]})",
          kTiles,
@@ -131,7 +139,7 @@ TEST_F(FirstPageHandlerTest, AnswersToEventsRecordsAndMessages) {
          },
          ""},
         {"no fan shows",
-         220,
+         Cmd::kFanShows,
          3,
          R"({"responseCode":1,"systemTime":"t"})",
          kTiles,
@@ -139,7 +147,7 @@ TEST_F(FirstPageHandlerTest, AnswersToEventsRecordsAndMessages) {
          [](const Tiles& tiles) { EXPECT_TRUE(tiles.empty()); },
          ""},
         {"fan shows refused",
-         220,
+         Cmd::kFanShows,
          0,
          R"({"responseCode":0,"responseMsg":"busy","orderData":[{}]})",
          "",
@@ -147,7 +155,7 @@ TEST_F(FirstPageHandlerTest, AnswersToEventsRecordsAndMessages) {
          {},
          "busy"},
         {"fan shows unreadable",
-         220,
+         Cmd::kFanShows,
          0,
          "{\"responseCode\":1,",
          "",
@@ -155,7 +163,7 @@ TEST_F(FirstPageHandlerTest, AnswersToEventsRecordsAndMessages) {
          {},
          FirstPageHandler::kFanShowFailText},
         {"fan shows not an object",
-         220,
+         Cmd::kFanShows,
          0,
          "[{\"orderId\":\"FS1\"}]",
          "",
@@ -179,42 +187,44 @@ TEST_F(FirstPageHandlerTest, AnswersToEventsRecordsAndMessages) {
 
 TEST_F(FirstPageHandlerTest, TheServerTimeOfAGoodPageIsKept) {
     DataCenter* user = DataCenter::getInstance();
-    offerPage(220, 0, R"({"responseCode":1,"systemTime":"2015-06-01 10:30","orderData":[]})");
+    offerPage(Cmd::kFanShows, 0,
+              R"({"responseCode":1,"systemTime":"2015-06-01 10:30","orderData":[]})");
     EXPECT_EQ(user->m_systemTime, "2015-06-01 10:30");
-    offerPage(220, 0, R"({"responseCode":0,"systemTime":"2016-01-01 00:00"})");
+    offerPage(Cmd::kFanShows, 0, R"({"responseCode":0,"systemTime":"2016-01-01 00:00"})");
     EXPECT_EQ(user->m_systemTime, "2015-06-01 10:30") << "a refused page changes nothing";
-    offerPage(220, 0, R"({"responseCode":1})");
+    offerPage(Cmd::kFanShows, 0, R"({"responseCode":1})");
     EXPECT_EQ(user->m_systemTime, "");
 }
 
 TEST_F(FirstPageHandlerTest, BothAnswersAreLoggedWithTheirBodies) {
-    offerPage(219, -1, R"({"responseCode":0})");
+    offerPage(Cmd::kBanners, -1, R"({"responseCode":0})");
     EXPECT_EQ(logLineStartingWith("cmd_main_broadcast:"),
               R"(cmd_main_broadcast:219-->{"responseCode":0})");
-    offerPage(220, 1, R"({"responseCode":0})");
+    offerPage(Cmd::kFanShows, 1, R"({"responseCode":0})");
     EXPECT_EQ(logLineStartingWith("cmd_main_firstPageImg:"),
               R"(cmd_main_firstPageImg:220->{"responseCode":0})");
 }
 
 TEST_F(FirstPageHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
-    for (const int mainCMD : {0, 1, 218, 221, 222, 229, 602})
+    for (const int mainCMD :
+         {0, 1, 218, Cmd::kFanShowPage, Cmd::kGiveFlower, Cmd::kFanShowList, Cmd::kVersion})
         EXPECT_EQ(offerPage(mainCMD, -1, "{}"), 0);
     EXPECT_TRUE(events().empty());
 }
 
 TEST_F(FirstPageHandlerTest, BadBodiesNeverCrashAndShowOnlyTheFanShowFailure) {
-    expectClaimedQuietly(m_handler, {219}, unreadableBodies(), "", 0);
+    expectClaimedQuietly(m_handler, {Cmd::kBanners}, unreadableBodies(), "", 0);
     std::vector<std::string> bodies = {
         R"({"responseCode":1,"ads":null,"orderData":null})",
         R"({"responseCode":1,"ads":[[null,null],[[],{}]],"orderData":[[],null,{"orderId":7}]})",
     };
     bodies.insert(bodies.end(), unreadableBodies().begin(), unreadableBodies().end());
-    for (const int mainCMD : {219, 220}) {
+    for (const int mainCMD : {Cmd::kBanners, Cmd::kFanShows}) {
         for (const std::string& body : bodies) {
             SCOPED_TRACE(std::to_string(mainCMD) + " " + body.substr(0, 40));
             EXPECT_EQ(offerPage(mainCMD, 0, body), 1);
             const std::string shown = shownMessage();
-            if (mainCMD == 219) {
+            if (mainCMD == Cmd::kBanners) {
                 EXPECT_EQ(shown, "");
             } else {
                 EXPECT_TRUE(shown.empty() || shown == FirstPageHandler::kFanShowFailText);
@@ -222,7 +232,7 @@ TEST_F(FirstPageHandlerTest, BadBodiesNeverCrashAndShowOnlyTheFanShowFailure) {
         }
     }
     std::vector<char>* none = nullptr;
-    EXPECT_EQ(m_handler.doRes(220, 0, none, ""), 1);
+    EXPECT_EQ(m_handler.doRes(Cmd::kFanShows, 0, none, ""), 1);
     EXPECT_EQ(shownMessage(), FirstPageHandler::kFanShowFailText);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/HeadShowHandler.h"
 #include "protocol/HeadShowRes.h"
 #include "support/LogCapture.h"
@@ -38,7 +39,8 @@ TEST_F(HeadShowHandlerTest, APreviewFallsBackToThePhoto) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.body);
-        offer(m_handler, 169, row.body, with<HeadShowRes>([&row](const HeadShowRes& show) {
+        offer(m_handler, Cmd::kHeadShow, row.body,
+              with<HeadShowRes>([&row](const HeadShowRes& show) {
                   EXPECT_EQ(show.unused, "");
                   EXPECT_EQ(show.preview, row.preview);
                   EXPECT_EQ(show.photo, row.photo);
@@ -49,20 +51,21 @@ TEST_F(HeadShowHandlerTest, APreviewFallsBackToThePhoto) {
 }
 
 TEST_F(HeadShowHandlerTest, ARefusalShowsTheServersText) {
-    offer(m_handler, 169, R"({"responseCode":0,"responseMsg":"no head show","photo":"p"})");
+    offer(m_handler, Cmd::kHeadShow,
+          R"({"responseCode":0,"responseMsg":"no head show","photo":"p"})");
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "no head show");
 }
 
 TEST_F(HeadShowHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
     expectLog("GetParseError");
-    for (const int mainCMD : {155, 165, 168, 170})
+    for (const int mainCMD : {Cmd::kBodyShow, Cmd::kGarmentInfo, 168, 170})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
-    expectClaimedQuietly(m_handler, std::array{169});
+    expectClaimedQuietly(m_handler, std::array{Cmd::kHeadShow});
 }
 
 TEST_F(HeadShowHandlerTest, TheDemoServersHeadShowIsComplete) {
-    offer(m_handler, 169, demoAnswer("169-head-show"),
+    offer(m_handler, Cmd::kHeadShow, demoAnswer("169-head-show"),
           with<HeadShowRes>([](const HeadShowRes& show) {
               EXPECT_TRUE(show.photo.starts_with("http://demo.test/images/"));
               EXPECT_TRUE(show.preview.starts_with("http://demo.test/images/"));

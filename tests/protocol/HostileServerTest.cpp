@@ -25,6 +25,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/TextureCache.h"
+#include "protocol/Cmd.h"
 #include "protocol/DataHandler.h"
 #include "protocol/LoadImageHandler.h"
 #include "protocol/NetHttp.h"
@@ -227,8 +228,8 @@ TEST_F(HostileServerTest, HostilePicturesAreBoundedOrRefusedAndOnlyPicturesAreCa
 TEST_F(HostileServerTest, AnEndlessDataAnswerFailsAtTheCapWithTheNetworkText) {
     std::vector<RecordingHandler::Offer> offers;
     DataHandler::getInstance()->registerHandler(
-        1, std::make_unique<RecordingHandler>(139, 1, &offers));
-    NetHttp::getInstance()->send("{}", 139, "");
+        1, std::make_unique<RecordingHandler>(Cmd::kWardrobe, 1, &offers));
+    NetHttp::getInstance()->send("{}", Cmd::kWardrobe, "");
     ASSERT_TRUE(stepUntil([] { return !waitingShown(); }));
     EXPECT_EQ(messageText(), NetHttpBase::kNetworkFailText);
     EXPECT_TRUE(offers.empty());

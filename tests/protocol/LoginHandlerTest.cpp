@@ -9,6 +9,7 @@
 #include "app/DataCenter.h"
 #include "app/StoreKeys.h"
 #include "platform/engine/KeyValueStore.h"
+#include "protocol/Cmd.h"
 #include "protocol/LoginHandler.h"
 #include "protocol/ResponseResult.h"
 #include "support/LogCapture.h"
@@ -18,7 +19,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-const int kCommands[] = {101, 105, 106, 107, 108, 109, 1061};
+const int kCommands[] = {
+    Cmd::kLogin,     Cmd::kRegisterCode,  Cmd::kRegister, Cmd::kRegisterCodeAgain,
+    Cmd::kResetCode, Cmd::kResetPassword, Cmd::kCheckCode};
 
 struct Row {
     const char* label;
@@ -56,7 +59,7 @@ protected:
 };
 
 TEST_F(LoginHandlerTest, AUserEditionLoginTakesThePlatformsId) {
-    offer(m_handler, 101, R"({"result":1,"code":"10","message":"ok","data":{"uId":57}})",
+    offer(m_handler, Cmd::kLogin, R"({"result":1,"code":"10","message":"ok","data":{"uId":57}})",
           resultIs(1, "10"));
     EXPECT_EQ(events(), Texts{LoginHandler::kLoginResult});
     EXPECT_EQ(user().m_userId, 57);
@@ -84,7 +87,7 @@ TEST_F(LoginHandlerTest, UserEditionLoginAnswers) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
         DataCenter::release();
-        offer(m_handler, 101, row.body, resultIs(row.code, row.message));
+        offer(m_handler, Cmd::kLogin, row.body, resultIs(row.code, row.message));
         EXPECT_EQ(user().m_userId, row.userId);
         EXPECT_EQ(storedUserId(), row.userId);
         EXPECT_TRUE(user().m_isLogin);
@@ -93,7 +96,7 @@ TEST_F(LoginHandlerTest, UserEditionLoginAnswers) {
 
 TEST_F(LoginHandlerTest, AFailedLoginIsAnnouncedAndChangesNothing) {
     user().setUserID(12);
-    offer(m_handler, 101, R"({"result":0,"message":"密码错误","data":{"uId":57}})",
+    offer(m_handler, Cmd::kLogin, R"({"result":0,"message":"密码错误","data":{"uId":57}})",
           resultIs(0, "密码错误"));
     EXPECT_EQ(events(), Texts{LoginHandler::kLoginResult});
     EXPECT_EQ(shownMessage(), "") << "the listener decides";
@@ -102,14 +105,14 @@ TEST_F(LoginHandlerTest, AFailedLoginIsAnnouncedAndChangesNothing) {
     EXPECT_EQ(storedUserId(), -1);
 
     APP_DEFINE = kMingrenAppDef;
-    offer(m_handler, 101, R"({"responseCode":2,"responseMsg":"locked","result":1})",
+    offer(m_handler, Cmd::kLogin, R"({"responseCode":2,"responseMsg":"locked","result":1})",
           resultIs(2, "locked"));
     EXPECT_FALSE(user().m_isLogin);
 }
 
 TEST_F(LoginHandlerTest, ACelebrityLoginTakesTheAccountsRights) {
     APP_DEFINE = kMingrenAppDef;
-    offer(m_handler, 101,
+    offer(m_handler, Cmd::kLogin,
           R"({"responseCode":1,"responseMsg":"welcome","userId":88,"isSelf":0,"subId":5,
               "authority":[2,7,"9",9.5,true,null]})",
           resultIs(1, "welcome"));
@@ -121,45 +124,57 @@ TEST_F(LoginHandlerTest, ACelebrityLoginTakesTheAccountsRights) {
     EXPECT_TRUE(user().hasAuthority(7));
     EXPECT_FALSE(user().hasAuthority(9));
 
-    offer(m_handler, 101, R"({"responseCode":1,"userId":88,"authority":[8]})");
+    offer(m_handler, Cmd::kLogin, R"({"responseCode":1,"userId":88,"authority":[8]})");
     EXPECT_EQ(user().m_authority, (std::vector<int>{8})) << "nothing of the first list remains";
     EXPECT_EQ(user().m_isSelf, 1);
     EXPECT_EQ(user().m_subId, 0);
 
-    offer(m_handler, 101, R"({"responseCode":1,"userId":88,"authority":{"0":2}})");
+    offer(m_handler, Cmd::kLogin, R"({"responseCode":1,"userId":88,"authority":{"0":2}})");
     EXPECT_TRUE(user().m_authority.empty());
 }
 
 TEST_F(LoginHandlerTest, CodesAndSubmissions) {
     run({
-        {"code sent", 105, R"({"result":1,"message":"sent"})", LoginHandler::kGetYanzhengSucc,
-         resultIs(1, "sent"), ""},
-        {"code refused", 105, R"({"result":0,"message":"too often"})",
+        {"code sent", Cmd::kRegisterCode, R"({"result":1,"message":"sent"})",
+         LoginHandler::kGetYanzhengSucc, resultIs(1, "sent"), ""},
+        {"code refused", Cmd::kRegisterCode, R"({"result":0,"message":"too often"})",
          LoginHandler::kGetYanzhengFail, resultIs(0, "too often"), ""},
-        {"code again", 107, R"({"result":1})", LoginHandler::kGetYanzhengSucc, resultIs(1, ""), ""},
-        {"code again odd result", 107, R"({"result":2,"message":"m"})",
+        {"code again", Cmd::kRegisterCodeAgain, R"({"result":1})", LoginHandler::kGetYanzhengSucc,
+         resultIs(1, ""), ""},
+        {"code again odd result", Cmd::kRegisterCodeAgain, R"({"result":2,"message":"m"})",
          LoginHandler::kGetYanzhengFail, resultIs(2, "m"), ""},
-        {"registered", 106, R"({"result":1,"message":"ok"})", LoginHandler::kSendYanzheng,
-         resultIs(1, "ok"), ""},
-        {"not registered", 106, R"({"result":0,"message":"taken"})", nullptr, {}, "taken"},
-        {"reset code", 108, R"({"result":1})", LoginHandler::kGetYanzhengSucc, resultIs(1, ""), ""},
-        {"reset code refused", 108, R"({"result":0,"message":"unknown"})", nullptr, {}, "unknown"},
+        {"registered", Cmd::kRegister, R"({"result":1,"message":"ok"})",
+         LoginHandler::kSendYanzheng, resultIs(1, "ok"), ""},
+        {"not registered",
+         Cmd::kRegister,
+         R"({"result":0,"message":"taken"})",
+         nullptr,
+         {},
+         "taken"},
+        {"reset code", Cmd::kResetCode, R"({"result":1})", LoginHandler::kGetYanzhengSucc,
+         resultIs(1, ""), ""},
+        {"reset code refused",
+         Cmd::kResetCode,
+         R"({"result":0,"message":"unknown"})",
+         nullptr,
+         {},
+         "unknown"},
         {"reset code app envelope ignored",
-         108,
+         Cmd::kResetCode,
          R"({"responseCode":1,"responseMsg":"x"})",
          nullptr,
          {},
          ""},
-        {"password reset", 109, R"({"result":1,"message":"done"})", LoginHandler::kSendYanzheng,
-         resultIs(1, "done"), ""},
+        {"password reset", Cmd::kResetPassword, R"({"result":1,"message":"done"})",
+         LoginHandler::kSendYanzheng, resultIs(1, "done"), ""},
         {"password not reset",
-         109,
+         Cmd::kResetPassword,
          R"({"result":-1,"message":"bad code"})",
          nullptr,
          {},
          "bad code"},
         {"code check failed",
-         1061,
+         Cmd::kCheckCode,
          R"({"result":0,"message":"wrong code"})",
          nullptr,
          {},
@@ -173,32 +188,32 @@ TEST_F(LoginHandlerTest, CodesAndSubmissions) {
 TEST_F(LoginHandlerTest, CelebrityEditionResetsReadTheAppServersEnvelope) {
     APP_DEFINE = kMingrenAppDef;
     run({
-        {"reset code", 108, R"({"responseCode":1,"responseMsg":"sent"})",
+        {"reset code", Cmd::kResetCode, R"({"responseCode":1,"responseMsg":"sent"})",
          LoginHandler::kGetYanzhengSucc, resultIs(1, "sent"), ""},
         {"reset code refused",
-         108,
+         Cmd::kResetCode,
          R"({"responseCode":0,"responseMsg":"no","result":1})",
          nullptr,
          {},
          "no"},
-        {"password reset", 109, R"({"responseCode":1})", LoginHandler::kSendYanzheng,
-         resultIs(1, ""), ""},
-        {"registration stays on the platform", 106, R"({"result":1,"message":"ok"})",
+        {"password reset", Cmd::kResetPassword, R"({"responseCode":1})",
+         LoginHandler::kSendYanzheng, resultIs(1, ""), ""},
+        {"registration stays on the platform", Cmd::kRegister, R"({"result":1,"message":"ok"})",
          LoginHandler::kSendYanzheng, resultIs(1, "ok"), ""},
     });
 }
 
 TEST_F(LoginHandlerTest, APassedCodeCheckSubmitsTheRegistration) {
-    offer(m_handler, 1061, R"({"result":1,"message":"ok"})");
+    offer(m_handler, Cmd::kCheckCode, R"({"result":1,"message":"ok"})");
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "");
-    ASSERT_EQ(sentCommands(), (std::vector<int>{106}));
+    ASSERT_EQ(sentCommands(), (std::vector<int>{Cmd::kRegister}));
     EXPECT_EQ(sent().last().tag(), "");
     EXPECT_EQ(sent().body(0), "");
 }
 
 TEST_F(LoginHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
-    for (const int mainCMD : {0, 100, 102, 110, 1060, 1062})
+    for (const int mainCMD : {0, 100, Cmd::kPlatformProfile, Cmd::kDiaries, 1060, 1062})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"result":1})"), 0) << mainCMD;
 }
 
@@ -216,7 +231,7 @@ TEST_F(LoginHandlerTest, TheDemoServersAnswersServeBothEditions) {
         SCOPED_TRACE(edition);
         APP_DEFINE = edition;
         DataCenter::release();
-        offer(m_handler, 101, demoAnswer("101-login"),
+        offer(m_handler, Cmd::kLogin, demoAnswer("101-login"),
               with<ResponseResult>([](const ResponseResult& r) { EXPECT_EQ(r.code, 1); }));
         EXPECT_EQ(user().m_userId, 57);
         EXPECT_TRUE(user().m_isLogin);
@@ -226,11 +241,11 @@ TEST_F(LoginHandlerTest, TheDemoServersAnswersServeBothEditions) {
             const char* fixture;
             const char* event;
         } rows[] = {
-            {105, "105-register-code", LoginHandler::kGetYanzhengSucc},
-            {107, "107-register-code-again", LoginHandler::kGetYanzhengSucc},
-            {106, "106-register", LoginHandler::kSendYanzheng},
-            {108, "108-reset-code", LoginHandler::kGetYanzhengSucc},
-            {109, "109-reset-password", LoginHandler::kSendYanzheng},
+            {Cmd::kRegisterCode, "105-register-code", LoginHandler::kGetYanzhengSucc},
+            {Cmd::kRegisterCodeAgain, "107-register-code-again", LoginHandler::kGetYanzhengSucc},
+            {Cmd::kRegister, "106-register", LoginHandler::kSendYanzheng},
+            {Cmd::kResetCode, "108-reset-code", LoginHandler::kGetYanzhengSucc},
+            {Cmd::kResetPassword, "109-reset-password", LoginHandler::kSendYanzheng},
         };
         for (const auto& row : rows) {
             SCOPED_TRACE(row.fixture);
@@ -241,8 +256,8 @@ TEST_F(LoginHandlerTest, TheDemoServersAnswersServeBothEditions) {
                   }));
             EXPECT_EQ(events(), Texts{row.event});
         }
-        offer(m_handler, 1061, demoAnswer("1061-check-code"));
-        EXPECT_EQ(sentCommands(), (std::vector<int>{106}));
+        offer(m_handler, Cmd::kCheckCode, demoAnswer("1061-check-code"));
+        EXPECT_EQ(sentCommands(), (std::vector<int>{Cmd::kRegister}));
     }
 }
 

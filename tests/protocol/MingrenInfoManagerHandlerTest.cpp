@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/MingrenInfoManagerHandler.h"
 #include "protocol/MingrenInfoRes.h"
 #include "protocol/ResponseResult.h"
@@ -23,7 +24,7 @@ protected:
     MingrenInfoRes profile(const std::string& body) {
         MingrenInfoRes copy;
         copy.price = -99;
-        offer(m_handler, 206, body,
+        offer(m_handler, Cmd::kCelebrityProfile, body,
               with<MingrenInfoRes>([&copy](const MingrenInfoRes& m) { copy = m; }));
         return copy;
     }
@@ -62,7 +63,9 @@ TEST_F(MingrenInfoManagerHandlerTest, PricesAndOddMembers) {
         EXPECT_EQ(profile(R"({"responseCode":1,"price":)" + price + "}").price, expected) << price;
     }
     EXPECT_TRUE(profile(R"({"responseCode":1,"shows":{"image_url":"s"}})").shows.empty());
-    EXPECT_EQ(offer(m_handler, 206, R"({"responseCode":0,"responseMsg":"无资料"})"), 1);
+    EXPECT_EQ(
+        offer(m_handler, Cmd::kCelebrityProfile, R"({"responseCode":0,"responseMsg":"无资料"})"),
+        1);
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "无资料");
 }
@@ -70,7 +73,7 @@ TEST_F(MingrenInfoManagerHandlerTest, PricesAndOddMembers) {
 TEST_F(MingrenInfoManagerHandlerTest, TheSaveIsAnnouncedWhateverTheCode) {
     for (const int code : {1, 0}) {
         ResponseResult result;
-        offer(m_handler, 207,
+        offer(m_handler, Cmd::kSaveCelebrityProfile,
               R"({"responseCode":)" + std::to_string(code) + R"(,"responseMsg":"m"})",
               with<ResponseResult>([&result](const ResponseResult& r) { result = r; }));
         EXPECT_EQ(events(), std::vector<std::string>{MingrenInfoManagerHandler::kMingrenSaveBack});
@@ -81,8 +84,9 @@ TEST_F(MingrenInfoManagerHandlerTest, TheSaveIsAnnouncedWhateverTheCode) {
 }
 
 TEST_F(MingrenInfoManagerHandlerTest, ClaimsOnlyItsCommands) {
-    for (const int mainCMD : {205, 208, 99997}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {206, 207});
+    for (const int mainCMD : {205, 208, Cmd::kUploadCelebrityShow})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kCelebrityProfile, Cmd::kSaveCelebrityProfile});
 }
 
 }  // namespace

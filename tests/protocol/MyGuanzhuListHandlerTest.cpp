@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyGuanzhuListHandler.h"
 #include "protocol/MyGuanzhuListRes.h"
 
@@ -20,7 +21,7 @@ protected:
     MyGuanzhuListRes page(const std::string& body) {
         MyGuanzhuListRes copy;
         copy.count = -1;
-        offer(m_handler, 126, body,
+        offer(m_handler, Cmd::kFollows, body,
               with<MyGuanzhuListRes>([&copy](const MyGuanzhuListRes& p) { copy = p; }));
         return copy;
     }
@@ -72,7 +73,7 @@ TEST_F(MyGuanzhuListHandlerTest, OnlyAnIntegerTypeMakesAPage) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.body);
-        EXPECT_EQ(offer(m_handler, 126, row.body), 1);
+        EXPECT_EQ(offer(m_handler, Cmd::kFollows, row.body), 1);
         EXPECT_EQ(events().size(), row.announced ? 1u : 0u);
         EXPECT_EQ(shownMessage(), row.message);
     }
@@ -80,8 +81,9 @@ TEST_F(MyGuanzhuListHandlerTest, OnlyAnIntegerTypeMakesAPage) {
 }
 
 TEST_F(MyGuanzhuListHandlerTest, ClaimsOnlyItsCommand) {
-    for (const int mainCMD : {125, 127, 236}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {126});
+    for (const int mainCMD : {Cmd::kSaveProfile, Cmd::kAddableFollows, Cmd::kFansManagement})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kFollows});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ParserFixture.h"
 #include "app/EventCenter.h"
+#include "protocol/Cmd.h"
 #include "protocol/MessageVo.h"
 #include "protocol/MsgCountInfo.h"
 #include "protocol/MyMsgHandler.h"
@@ -24,7 +25,8 @@ protected:
 
     std::vector<MessageVo> page(const std::string& body) {
         std::vector<MessageVo> copies;
-        offer(m_handler, 152, body, with<MessageList>([&copies](const MessageList& list) {
+        offer(m_handler, Cmd::kMessages, body,
+              with<MessageList>([&copies](const MessageList& list) {
                   for (const auto& message : list) copies.push_back(*message);
               }));
         return copies;
@@ -58,24 +60,25 @@ TEST_F(MyMsgHandlerTest, AMessagePage) {
 
 TEST_F(MyMsgHandlerTest, TheCountsPassToTheListener) {
     MsgCountInfo counts;
-    offer(m_handler, 104,
+    offer(m_handler, Cmd::kMessageCounts,
           R"({"responseCode":1,"myColMsgCount":1,"myAccountMsgCount":2,"mySystemMsgCount":3})",
           with<MsgCountInfo>([&counts](const MsgCountInfo& c) { counts = c; }, true));
     EXPECT_EQ(counts.myColMsgCount, 1);
     EXPECT_EQ(counts.myAccountMsgCount, 2);
     EXPECT_EQ(counts.mySystemMsgCount, 3);
     EventCenter::getInstance()->removeListener(MyMsgHandler::kMyAllMsg);
-    EXPECT_EQ(offer(m_handler, 104, R"({"responseCode":1})"), 1) << "freed when nobody listens";
+    EXPECT_EQ(offer(m_handler, Cmd::kMessageCounts, R"({"responseCode":1})"), 1)
+        << "freed when nobody listens";
 }
 
 TEST_F(MyMsgHandlerTest, DeletionAndDetail) {
-    EXPECT_EQ(offer(m_handler, 153, R"({"responseCode":1})",
+    EXPECT_EQ(offer(m_handler, Cmd::kDeleteMessages, R"({"responseCode":1})",
                     [](void* data) { EXPECT_EQ(data, nullptr); }),
               1);
     EXPECT_EQ(events(), std::vector<std::string>{MyMsgHandler::kDelMyMessageSuccess});
 
     MessageVo detail;
-    offer(m_handler, 1053, R"({"responseCode":1,"id":5,"datetime":"2015-06-01 10:00",
+    offer(m_handler, Cmd::kMessageDetail, R"({"responseCode":1,"id":5,"datetime":"2015-06-01 10:00",
         "type":2,"sysInfoMsg":"详情","message":"m","status":1})",
           with<MessageVo>([&detail](const MessageVo& m) { detail = m; }));
     EXPECT_EQ(detail.id, 5);
@@ -87,7 +90,8 @@ TEST_F(MyMsgHandlerTest, DeletionAndDetail) {
 }
 
 TEST_F(MyMsgHandlerTest, RefusalsShowTheServerText) {
-    for (const int mainCMD : {104, 152, 153, 1053}) {
+    for (const int mainCMD :
+         {Cmd::kMessageCounts, Cmd::kMessages, Cmd::kDeleteMessages, Cmd::kMessageDetail}) {
         SCOPED_TRACE(mainCMD);
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":0,"responseMsg":"请稍后"})"), 1);
         EXPECT_TRUE(events().empty());
@@ -96,9 +100,11 @@ TEST_F(MyMsgHandlerTest, RefusalsShowTheServerText) {
 }
 
 TEST_F(MyMsgHandlerTest, ClaimsOnlyItsCommands) {
-    for (const int mainCMD : {103, 105, 151, 154, 1052})
+    for (const int mainCMD : {Cmd::kMyProfile, Cmd::kRegisterCode, Cmd::kRequirementOptions,
+                              Cmd::kFittingTemplates, 1052})
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {104, 152, 153, 1053});
+    expectClaimedQuietly(m_handler, {Cmd::kMessageCounts, Cmd::kMessages, Cmd::kDeleteMessages,
+                                     Cmd::kMessageDetail});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyOrderChangeHandler.h"
 #include "protocol/MyOrderChangeRes.h"
 #include "support/LogCapture.h"
@@ -31,20 +32,38 @@ DataCheck changeIs(int orderMsg) {
 TEST_F(MyOrderChangeHandlerTest, CancelAndDelete) {
     const std::string event = MyOrderChangeHandler::kMyOrderChange;
     const std::vector<AnswerRow> rows = {
-        {"done", 147, R"({"responseCode":1,"orderMsg":1})", event, changeIs(1), "", {}},
-        {"not done", 147, R"({"responseCode":1})", event, changeIs(0), "", {}},
-        {"refused", 147, R"({"responseCode":0,"responseMsg":"paid"})", "", {}, "paid", {}},
-        {"array root", 147, R"([{"responseCode":1,"orderMsg":1}])", event, changeIs(0), "", {}},
-        {"text root", 147, R"("x")", event, changeIs(0), "", {}},
+        {"done",
+         Cmd::kOrderChange,
+         R"({"responseCode":1,"orderMsg":1})",
+         event,
+         changeIs(1),
+         "",
+         {}},
+        {"not done", Cmd::kOrderChange, R"({"responseCode":1})", event, changeIs(0), "", {}},
+        {"refused",
+         Cmd::kOrderChange,
+         R"({"responseCode":0,"responseMsg":"paid"})",
+         "",
+         {},
+         "paid",
+         {}},
+        {"array root",
+         Cmd::kOrderChange,
+         R"([{"responseCode":1,"orderMsg":1}])",
+         event,
+         changeIs(0),
+         "",
+         {}},
+        {"text root", Cmd::kOrderChange, R"("x")", event, changeIs(0), "", {}},
         {"deep root",
-         147,
+         Cmd::kOrderChange,
          std::string(50000, '[') + std::string(50000, ']'),
          event,
          changeIs(0),
          "",
          {}},
         {"message of another kind",
-         147,
+         Cmd::kOrderChange,
          R"({"responseCode":1,"orderMsg":"1"})",
          event,
          changeIs(0),
@@ -55,9 +74,10 @@ TEST_F(MyOrderChangeHandlerTest, CancelAndDelete) {
 }
 
 TEST_F(MyOrderChangeHandlerTest, ClaimsOnlyItsCommandAndUnreadableBodiesQuietly) {
-    for (const int mainCMD : {146, 148, 409}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    for (const int mainCMD : {Cmd::kDecorationPackages, Cmd::kOrderTrack, Cmd::kMyOrders})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
     // An answer that is no object still reaches the screen as "not done" (tested above).
-    expectClaimedQuietly(m_handler, {147}, brokenJson());
+    expectClaimedQuietly(m_handler, {Cmd::kOrderChange}, brokenJson());
 }
 
 }  // namespace

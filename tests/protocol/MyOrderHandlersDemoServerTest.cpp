@@ -5,6 +5,7 @@
 
 #include "OrderDemoServerFixture.h"
 #include "app/DataCenter.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyOrderChangeHandler.h"
 #include "protocol/MyOrderChangeRes.h"
 #include "protocol/MyOrderImageBackHandler.h"
@@ -33,7 +34,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
     const std::vector<Road> roads = {
         {"list",
          [](NetHttp& net) { net.queryMyOrderList(0, 1, 10); },
-         {409},
+         {Cmd::kMyOrders},
          MyOrderListHandler::kMyOrderListSuccess,
          with<MyOrderListRes>([](const MyOrderListRes& list) {
              ASSERT_EQ(list.count, 3);
@@ -44,12 +45,12 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          })},
         {"cancel",
          [](NetHttp& net) { net.queryMyOrderChange("DP201506010001", 1, "late"); },
-         {147},
+         {Cmd::kOrderChange},
          MyOrderChangeHandler::kMyOrderChange,
          with<MyOrderChangeRes>([](const MyOrderChangeRes& c) { EXPECT_EQ(c.orderMsg, 1); })},
         {"track",
          [](NetHttp& net) { net.queryMyOrderTrack("DP201506010001"); },
-         {148},
+         {Cmd::kOrderTrack},
          MyOrderTrackHandler::kMyOrderTrackBack,
          with<MyOrderTrackRes>([](const MyOrderTrackRes& t) {
              EXPECT_EQ(t.name, "林青");
@@ -60,7 +61,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          })},
         {"detail",
          [](NetHttp& net) { net.queryMyOrderInfo("DP201506010001"); },
-         {149},
+         {Cmd::kMyOrderDetail},
          MyOrderInfoHandler::kMyOrderInfoBack,
          with<MyOrderInfoBack>([](const MyOrderInfoBack& o) {
              EXPECT_EQ(o.style, "甜美");
@@ -70,7 +71,7 @@ TEST_F(MyOrderHandlersDemoServerTest, MyOrdersFromTheServer) {
          })},
         {"certification photo",
          [](NetHttp& net) { net.queryUpdataImageForRenzheng("DP201506010001", "", 4.5f, "good"); },
-         {99999},
+         {Cmd::kUploadCertification},
          MyOrderImageBackHandler::kMyOrderImageBack,
          with<int>([](const int& stored) { EXPECT_EQ(stored, 1); })},
     };

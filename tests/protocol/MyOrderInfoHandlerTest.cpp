@@ -5,6 +5,7 @@
 
 #include "ParserFixture.h"
 #include "app/DataCenter.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyOrderInfoBack.h"
 #include "protocol/MyOrderInfoHandler.h"
 #include "protocol/PiLiangEditImgOrderInfo.h"
@@ -39,7 +40,7 @@ std::string detail(int orderType, const std::string& info, const std::string& ex
 TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
     const std::vector<AnswerRow> rows = {
         {"sub-account",
-         149,
+         Cmd::kMyOrderDetail,
          detail(4, R"({"status":1,"orderId":"S","createtime":"c","ordertime":"o","mobile":"m",
              "price":99.9})"),
          MyOrderInfoHandler::kSubAccountOrderInfo,
@@ -54,7 +55,7 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
          "",
          {}},
         {"batch cut-out",
-         149,
+         Cmd::kMyOrderDetail,
          detail(7, R"({"status":2,"orderId":"B","ordertime":"o","price":-4.5,"imageNum":3,
              "unitprice":2})"),
          MyOrderInfoHandler::kPiLiangEditImgInfo,
@@ -69,7 +70,7 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
          "",
          {}},
         {"paid photo",
-         149,
+         Cmd::kMyOrderDetail,
          detail(8, R"({"orderId":"P","ordertime":"o","price":60.0,"number":3,"cost":20.7,
              "cusphoto":"cp","cusname":"cn","status":7})"),
          MyOrderInfoHandler::kYingziOrderInfo,
@@ -86,7 +87,7 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
          "",
          {}},
         {"styling",
-         149,
+         Cmd::kMyOrderDetail,
          detail(9, R"({"status":3,"identification":1,"createDate":"cd","date":"d","season":"s",
              "occasion":"o","identity":"i","demand":"de","approver":8,"NAME":"N","photo":"p",
              "price":30.0,"message":"m","collocationImageUrl":"c","packageType":"gold"})",
@@ -113,7 +114,7 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
          "",
          {}},
         {"wardrobe",
-         149,
+         Cmd::kMyOrderDetail,
          detail(10, R"({"status":1,"orderId":"W","ordertime":"o","packageType":"silver",
              "effectivePeriod":"1y","price":25})"),
          MyOrderInfoHandler::kYiGuiOrderInfoData,
@@ -127,9 +128,9 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
          }),
          "",
          {}},
-        {"kind not listed", 149, detail(5, "{}"), "", {}, "", {}},
+        {"kind not listed", Cmd::kMyOrderDetail, detail(5, "{}"), "", {}, "", {}},
         {"without detail",
-         149,
+         Cmd::kMyOrderDetail,
          R"({"responseCode":1,"orderType":4})",
          MyOrderInfoHandler::kSubAccountOrderInfo,
          with<SubAccountOrderVo>([](const SubAccountOrderVo& o) {
@@ -138,30 +139,37 @@ TEST_F(MyOrderInfoHandlerTest, EveryKindOfOrder) {
          }),
          "",
          {}},
-        {"refused", 149, R"({"responseCode":0,"responseMsg":"no"})", "", {}, "no", {}},
+        {"refused",
+         Cmd::kMyOrderDetail,
+         R"({"responseCode":0,"responseMsg":"no"})",
+         "",
+         {},
+         "no",
+         {}},
     };
     runRows(m_handler, rows);
 }
 
 TEST_F(MyOrderInfoHandlerTest, StylingAndWardrobeDetailsPrepareThePayment) {
-    offer(m_handler, 149, detail(9, R"({"price":30.0,"packageType":"gold"})"));
+    offer(m_handler, Cmd::kMyOrderDetail, detail(9, R"({"price":30.0,"packageType":"gold"})"));
     EXPECT_FLOAT_EQ(user().m_payMoney, 30);
     EXPECT_EQ(user().m_payProductName, "gold");
 
-    offer(m_handler, 149, detail(10, R"({"price":25.8,"packageType":"silver"})"));
+    offer(m_handler, Cmd::kMyOrderDetail, detail(10, R"({"price":25.8,"packageType":"silver"})"));
     EXPECT_FLOAT_EQ(user().m_payMoney, 25) << "the whole price the order shows";
     EXPECT_EQ(user().m_payProductName, "silver");
 
-    offer(m_handler, 149, detail(4, R"({"price":99.0})"));
-    offer(m_handler, 149, detail(8, R"({"price":99.0})"));
+    offer(m_handler, Cmd::kMyOrderDetail, detail(4, R"({"price":99.0})"));
+    offer(m_handler, Cmd::kMyOrderDetail, detail(8, R"({"price":99.0})"));
     EXPECT_FLOAT_EQ(user().m_payMoney, 25) << "other kinds leave the payment alone";
 }
 
 TEST_F(MyOrderInfoHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
-    for (const int mainCMD : {148, 150}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {149}, unreadableBodies());
-    expectClaimedQuietly(m_handler, {149}, nonObjectRoots());
-    expectClaimedQuietly(m_handler, {149},
+    for (const int mainCMD : {Cmd::kOrderTrack, Cmd::kOrderPhotosBack})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kMyOrderDetail}, unreadableBodies());
+    expectClaimedQuietly(m_handler, {Cmd::kMyOrderDetail}, nonObjectRoots());
+    expectClaimedQuietly(m_handler, {Cmd::kMyOrderDetail},
                          {R"({"responseCode":1,"orderType":"9","ordresInfo":{}})",
                           R"({"responseCode":1,"orderType":9.0})"});
     EXPECT_FLOAT_EQ(user().m_payMoney, 1);

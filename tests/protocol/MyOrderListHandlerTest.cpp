@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyOrderListHandler.h"
 #include "protocol/MyOrderListRes.h"
 
@@ -34,7 +35,7 @@ TEST_F(MyOrderListHandlerTest, RowsOfMyOrders) {
         "not a row"]})";
     const std::vector<AnswerRow> rows = {
         {"list",
-         409,
+         Cmd::kMyOrders,
          body,
          MyOrderListHandler::kMyOrderListSuccess,
          listIs([](const MyOrderListRes& list) {
@@ -67,7 +68,7 @@ TEST_F(MyOrderListHandlerTest, RowsOfMyOrders) {
          "",
          {}},
         {"empty list",
-         409,
+         Cmd::kMyOrders,
          R"({"responseCode":1,"OrdersList":[]})",
          MyOrderListHandler::kMyOrderListSuccess,
          listIs([](const MyOrderListRes& list) {
@@ -76,17 +77,31 @@ TEST_F(MyOrderListHandlerTest, RowsOfMyOrders) {
          }),
          "",
          {}},
-        {"list not an array", 409, R"({"responseCode":1,"OrdersList":{}})", "", {}, "", {}},
-        {"refused", 409, R"({"responseCode":0,"responseMsg":"later"})", "", {}, "later", {}},
+        {"list not an array",
+         Cmd::kMyOrders,
+         R"({"responseCode":1,"OrdersList":{}})",
+         "",
+         {},
+         "",
+         {}},
+        {"refused",
+         Cmd::kMyOrders,
+         R"({"responseCode":0,"responseMsg":"later"})",
+         "",
+         {},
+         "later",
+         {}},
     };
     runRows(m_handler, rows);
 }
 
 TEST_F(MyOrderListHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
-    for (const int mainCMD : {0, 147, 408, 410}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {409}, unreadableBodies());
-    expectClaimedQuietly(m_handler, {409}, nonObjectRoots());
-    expectClaimedQuietly(m_handler, {409}, {R"({"responseCode":"1","OrdersList":[{}]})"});
+    for (const int mainCMD : {0, Cmd::kOrderChange, Cmd::kFlowerGivers, 410})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kMyOrders}, unreadableBodies());
+    expectClaimedQuietly(m_handler, {Cmd::kMyOrders}, nonObjectRoots());
+    expectClaimedQuietly(m_handler, {Cmd::kMyOrders},
+                         {R"({"responseCode":"1","OrdersList":[{}]})"});
 }
 
 }  // namespace

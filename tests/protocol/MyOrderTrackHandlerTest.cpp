@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyOrderTrackHandler.h"
 #include "protocol/MyOrderTrackRes.h"
 
@@ -66,7 +67,7 @@ TEST_F(MyOrderTrackHandlerTest, TrackLogOfAnOrder) {
             5]})";
     const std::vector<AnswerRow> rows = {
         {"log",
-         148,
+         Cmd::kOrderTrack,
          body,
          MyOrderTrackHandler::kMyOrderTrackBack,
          with<MyOrderTrackRes>([](const MyOrderTrackRes& track) {
@@ -95,7 +96,7 @@ TEST_F(MyOrderTrackHandlerTest, TrackLogOfAnOrder) {
          "",
          {}},
         {"without log",
-         148,
+         Cmd::kOrderTrack,
          R"({"responseCode":1})",
          MyOrderTrackHandler::kMyOrderTrackBack,
          with<MyOrderTrackRes>([](const MyOrderTrackRes& track) {
@@ -106,15 +107,22 @@ TEST_F(MyOrderTrackHandlerTest, TrackLogOfAnOrder) {
          }),
          "",
          {}},
-        {"refused", 148, R"({"responseCode":3,"responseMsg":"none"})", "", {}, "none", {}},
+        {"refused",
+         Cmd::kOrderTrack,
+         R"({"responseCode":3,"responseMsg":"none"})",
+         "",
+         {},
+         "none",
+         {}},
     };
     runRows(m_handler, rows);
 }
 
 TEST_F(MyOrderTrackHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
-    for (const int mainCMD : {147, 149}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {148}, unreadableBodies());
-    expectClaimedQuietly(m_handler, {148}, nonObjectRoots());
+    for (const int mainCMD : {Cmd::kOrderChange, Cmd::kMyOrderDetail})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kOrderTrack}, unreadableBodies());
+    expectClaimedQuietly(m_handler, {Cmd::kOrderTrack}, nonObjectRoots());
 }
 
 }  // namespace

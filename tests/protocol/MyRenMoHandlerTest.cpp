@@ -6,6 +6,7 @@
 
 #include "ParserFixture.h"
 #include "app/DataCenter.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyRenMoHandler.h"
 #include "protocol/ReMoData.h"
 #include "protocol/YifuTemplete.h"
@@ -16,7 +17,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-const int kCommands[] = {135, 136, 154, 166};
+const int kCommands[] = {Cmd::kModel, Cmd::kSaveModel, Cmd::kFittingTemplates, Cmd::kSaveModelBody};
 
 class MyRenMoHandlerTest : public ParserFixture {
 protected:
@@ -35,7 +36,7 @@ protected:
     // Offers a 135 answer and returns the record its event carried.
     ReMoData* initModel(const std::string& parts) {
         ReMoData* carried = nullptr;
-        offer(m_handler, 135, R"({"responseCode":1,"modelAttibutes":)" + parts + "}",
+        offer(m_handler, Cmd::kModel, R"({"responseCode":1,"modelAttibutes":)" + parts + "}",
               [&carried](void* data) { carried = static_cast<ReMoData*>(data); });
         EXPECT_EQ(events(), Texts{MyRenMoHandler::kRenMoInitResult});
         return carried;
@@ -135,7 +136,7 @@ TEST_F(MyRenMoHandlerTest, AnswersWithoutAPartListDispatchNothing) {
     for (const char* body : {R"({"responseCode":1})", R"({"modelAttibutes":{"point":5}})",
                              R"({"modelAttributes":[{"point":5}]})"}) {
         SCOPED_TRACE(body);
-        EXPECT_EQ(offer(m_handler, 135, body), 1);
+        EXPECT_EQ(offer(m_handler, Cmd::kModel, body), 1);
         EXPECT_TRUE(events().empty());
         EXPECT_EQ(shownMessage(), "");
     }
@@ -145,7 +146,7 @@ TEST_F(MyRenMoHandlerTest, AnswersWithoutAPartListDispatchNothing) {
 TEST_F(MyRenMoHandlerTest, ASavedPartIsAnnouncedWhateverTheCode) {
     for (const char* body : {R"({"responseCode":1})", R"({"responseCode":0,"responseMsg":"x"})"}) {
         SCOPED_TRACE(body);
-        offer(m_handler, 136, body, [](void* data) { EXPECT_EQ(data, nullptr); });
+        offer(m_handler, Cmd::kSaveModel, body, [](void* data) { EXPECT_EQ(data, nullptr); });
         EXPECT_EQ(events(), Texts{MyRenMoHandler::kRenMoSaveRes});
         EXPECT_EQ(shownMessage(), "");
     }
@@ -153,7 +154,7 @@ TEST_F(MyRenMoHandlerTest, ASavedPartIsAnnouncedWhateverTheCode) {
 }
 
 TEST_F(MyRenMoHandlerTest, TemplateGarmentsLiveDuringTheDispatch) {
-    offer(m_handler, 154, R"({"responseCode":1,"weatherList":[
+    offer(m_handler, Cmd::kFittingTemplates, R"({"responseCode":1,"weatherList":[
             {"syId":3,"type":800020,"imageUrl":"t1"},[],{"syId":"4","imageUrl":5}]})",
           with<MyRenMoHandler::Templates>([](const MyRenMoHandler::Templates& templates) {
               ASSERT_EQ(templates.size(), 2u);
@@ -166,24 +167,26 @@ TEST_F(MyRenMoHandlerTest, TemplateGarmentsLiveDuringTheDispatch) {
           }));
     EXPECT_EQ(events(), Texts{MyRenMoHandler::kGetTempleteYifuRes});
 
-    offer(m_handler, 154, R"({"responseCode":1,"weatherList":"none"})");
+    offer(m_handler, Cmd::kFittingTemplates, R"({"responseCode":1,"weatherList":"none"})");
     EXPECT_TRUE(events().empty());
-    offer(m_handler, 154, R"({"responseCode":0,"responseMsg":"no templates","weatherList":[]})");
+    offer(m_handler, Cmd::kFittingTemplates,
+          R"({"responseCode":0,"responseMsg":"no templates","weatherList":[]})");
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "no templates");
 }
 
 TEST_F(MyRenMoHandlerTest, BodyPicturesGoToTheProcessWideMap) {
-    offer(m_handler, 166, R"({"responseCode":1,"result":{"bodyUrl":"b","leftLegUrl":"l"}})",
+    offer(m_handler, Cmd::kSaveModelBody,
+          R"({"responseCode":1,"result":{"bodyUrl":"b","leftLegUrl":"l"}})",
           [](void* data) { EXPECT_EQ(data, nullptr); });
     EXPECT_EQ(events(), Texts{MyRenMoHandler::kRenMoBodyinfoSave});
     EXPECT_EQ(g_quganimgmap, (std::map<int, std::string>{{0, "b"}, {1, "l"}, {2, ""}}));
 
-    offer(m_handler, 166, R"({"responseCode":1,"result":"saved"})");
+    offer(m_handler, Cmd::kSaveModelBody, R"({"responseCode":1,"result":"saved"})");
     EXPECT_EQ(g_quganimgmap, (std::map<int, std::string>{{0, ""}, {1, ""}, {2, ""}}));
 
     g_quganimgmap[0] = "kept";
-    offer(m_handler, 166,
+    offer(m_handler, Cmd::kSaveModelBody,
           R"({"responseCode":2,"responseMsg":"not saved","result":{"bodyUrl":"x"}})");
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "not saved");
@@ -191,7 +194,8 @@ TEST_F(MyRenMoHandlerTest, BodyPicturesGoToTheProcessWideMap) {
 }
 
 TEST_F(MyRenMoHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
-    for (const int mainCMD : {0, 134, 137, 155, 165, 169})
+    for (const int mainCMD :
+         {0, 134, Cmd::kRegisterModel, Cmd::kBodyShow, Cmd::kGarmentInfo, Cmd::kHeadShow})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
 }
 
@@ -203,7 +207,7 @@ TEST_F(MyRenMoHandlerTest, BadBodiesAreClaimedQuietly) {
 
 TEST_F(MyRenMoHandlerTest, TheDemoServersModelIsComplete) {
     ReMoData* model = nullptr;
-    offer(m_handler, 135, demoAnswer("135-model"),
+    offer(m_handler, Cmd::kModel, demoAnswer("135-model"),
           [&model](void* data) { model = static_cast<ReMoData*>(data); });
     ASSERT_NE(model, nullptr);
     for (const int point : {1, 2, 5, 6, 7, 8, 9, 10, 16, 17, 18, 19, 20, 21}) {
@@ -217,7 +221,7 @@ TEST_F(MyRenMoHandlerTest, TheDemoServersModelIsComplete) {
         EXPECT_TRUE(model->getPart(static_cast<ReMoData::Part>(point))
                         ->value.starts_with("http://demo.test/images/model-"));
 
-    offer(m_handler, 154, demoAnswer("154-fitting-templates"),
+    offer(m_handler, Cmd::kFittingTemplates, demoAnswer("154-fitting-templates"),
           with<MyRenMoHandler::Templates>([](const MyRenMoHandler::Templates& templates) {
               ASSERT_GE(templates.size(), 5u);
               for (const auto& garment : templates) {
@@ -226,10 +230,10 @@ TEST_F(MyRenMoHandlerTest, TheDemoServersModelIsComplete) {
                   EXPECT_TRUE(garment->imageUrl.starts_with("http://demo.test/images/garment-"));
               }
           }));
-    offer(m_handler, 166, demoAnswer("166-body-pictures"));
+    offer(m_handler, Cmd::kSaveModelBody, demoAnswer("166-body-pictures"));
     for (const auto& [key, url] : g_quganimgmap)
         EXPECT_TRUE(url.starts_with("http://demo.test/images/model-")) << key;
-    offer(m_handler, 136, demoAnswer("136-save-model"));
+    offer(m_handler, Cmd::kSaveModel, demoAnswer("136-save-model"));
     EXPECT_EQ(events(), Texts{MyRenMoHandler::kRenMoSaveRes});
 }
 

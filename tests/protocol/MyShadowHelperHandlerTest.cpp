@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/MyShadowHelperHandler.h"
 #include "protocol/MyShadowHelperInfo.h"
 
@@ -20,7 +21,7 @@ protected:
     MyShadowHelperInfo shadow(const std::string& body) {
         MyShadowHelperInfo copy;
         copy.id = -99;
-        offer(m_handler, 901, body,
+        offer(m_handler, Cmd::kMyShadow, body,
               with<MyShadowHelperInfo>([&copy](const MyShadowHelperInfo& s) { copy = s; }));
         EXPECT_EQ(events().size(), 1u) << "announced bound or not";
         return copy;
@@ -82,8 +83,9 @@ TEST_F(MyShadowHelperHandlerTest, WithoutABindingNothingIsRead) {
 }
 
 TEST_F(MyShadowHelperHandlerTest, ClaimsOnlyItsCommand) {
-    for (const int mainCMD : {900, 902, 905}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {901});
+    for (const int mainCMD : {900, Cmd::kReviewShadow, Cmd::kBindShadow})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kMyShadow});
 }
 
 }  // namespace

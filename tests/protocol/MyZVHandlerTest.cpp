@@ -5,6 +5,7 @@
 
 #include "ParserFixture.h"
 #include "app/DataCenter.h"
+#include "protocol/Cmd.h"
 #include "protocol/ListData.h"
 #include "protocol/MyInfoRes.h"
 #include "protocol/MyPageInfo.h"
@@ -17,7 +18,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-const int kQuietCommands[] = {102, 103, 125, 1250, 1249, 2341};
+const int kQuietCommands[] = {Cmd::kPlatformProfile,   Cmd::kMyProfile,     Cmd::kSaveProfile,
+                              Cmd::kSavePublicProfile, Cmd::kPublicProfile, Cmd::kHeadPicture};
 
 class MyZVHandlerTest : public ParserFixture {
 protected:
@@ -38,7 +40,7 @@ protected:
     // Offers a my-page header answer and returns the state its record carried (-1: none).
     int pageState() {
         int state = -1;
-        offer(m_handler, 102, R"({"result":1,"data":{}})",
+        offer(m_handler, Cmd::kPlatformProfile, R"({"result":1,"data":{}})",
               with<MyPageInfo>([&state](const MyPageInfo& page) { state = page.state; }));
         return state;
     }
@@ -48,7 +50,7 @@ protected:
 };
 
 TEST_F(MyZVHandlerTest, TheMyPageHeader) {
-    offer(m_handler, 102, R"({"result":1,"code":"10","message":"ok","data":{
+    offer(m_handler, Cmd::kPlatformProfile, R"({"result":1,"code":"10","message":"ok","data":{
             "photo":"http://s.test/me.png","nickName":"小雅","sex":"女","lever":"3","fansNum":12,
             "orderNum":4,"role":2,"msgNum":5,"mobile":"13800000057"}})",
           with<MyPageInfo>([](const MyPageInfo& page) {
@@ -67,36 +69,37 @@ TEST_F(MyZVHandlerTest, TheMyPageHeader) {
     EXPECT_EQ(user().m_userMobile, "13800000057");
     EXPECT_NE(logLineStartingWith("cmd_main_my_zv:102->{\"result\":1,"), "");
 
-    offer(m_handler, 102, R"({"result":1,"data":[1]})");
+    offer(m_handler, Cmd::kPlatformProfile, R"({"result":1,"data":[1]})");
     EXPECT_TRUE(events().empty());
-    offer(m_handler, 102, R"({"result":2,"message":"no page","data":{}})");
+    offer(m_handler, Cmd::kPlatformProfile, R"({"result":2,"message":"no page","data":{}})");
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "no page");
 }
 
 TEST_F(MyZVHandlerTest, TheApplicationStateIsRememberedAndTheHeaderFollows) {
-    offer(m_handler, 1020, R"({"responseCode":0,"userBaseInfo":{"state":1,"photo":"h.png"}})");
+    offer(m_handler, Cmd::kMyPageState,
+          R"({"responseCode":0,"userBaseInfo":{"state":1,"photo":"h.png"}})");
     EXPECT_EQ(m_handler.rememberedState(), 1);
     EXPECT_EQ(m_headIcons, Texts{"h.png"});
-    ASSERT_EQ(sentCommands(), (std::vector<int>{102}));
+    ASSERT_EQ(sentCommands(), (std::vector<int>{Cmd::kPlatformProfile}));
     EXPECT_EQ(parseForm(sent().body(0)),
               (std::vector<std::pair<std::string, std::string>>{{"id", "57"}}));
     EXPECT_EQ(shownMessage(), "");
     EXPECT_EQ(pageState(), 1);
 
-    offer(m_handler, 1020, R"({"userBaseInfo":{"photo":"h2.png"}})");
+    offer(m_handler, Cmd::kMyPageState, R"({"userBaseInfo":{"photo":"h2.png"}})");
     EXPECT_EQ(m_handler.rememberedState(), 3) << "an answer without a state means none on record";
-    offer(m_handler, 1020, R"({"userBaseInfo":"none"})");
+    offer(m_handler, Cmd::kMyPageState, R"({"userBaseInfo":"none"})");
     EXPECT_EQ(m_headIcons, (Texts{"h.png", "h2.png"}));
-    EXPECT_EQ(sentCommands(), (std::vector<int>{102}));
+    EXPECT_EQ(sentCommands(), (std::vector<int>{Cmd::kPlatformProfile}));
 }
 
 TEST_F(MyZVHandlerTest, TheHeaderRequestFollowsEvenAnUnreadableStateAnswer) {
     expectLog("GetParseError");
     for (const std::string& body : unreadableBodies()) {
         SCOPED_TRACE(body.substr(0, 40));
-        offer(m_handler, 1020, body);
-        EXPECT_EQ(sentCommands(), (std::vector<int>{102}));
+        offer(m_handler, Cmd::kMyPageState, body);
+        EXPECT_EQ(sentCommands(), (std::vector<int>{Cmd::kPlatformProfile}));
         EXPECT_TRUE(events().empty());
         EXPECT_EQ(shownMessage(), "");
     }
@@ -105,7 +108,8 @@ TEST_F(MyZVHandlerTest, TheHeaderRequestFollowsEvenAnUnreadableStateAnswer) {
 }
 
 TEST_F(MyZVHandlerTest, TheProfileWithItsOptionLists) {
-    offer(m_handler, 103, R"({"responseCode":1,"userDate":{"sex":"女","photo":"p","lever":"2",
+    offer(m_handler, Cmd::kMyProfile,
+          R"({"responseCode":1,"userDate":{"sex":"女","photo":"p","lever":"2",
             "maxim":"m","age":24,"constellation":"c","marry":"0","likeStyle":"3","consumptionType":"1",
             "niceIndex":"2","qq":"q","mobile":"mo","weixin":"w","sina_weibo":"s","nick_name":"n"},
           "likeStylelist":[{"id":3,"attribute":"休闲"},"x",{"id":4}],
@@ -134,9 +138,10 @@ TEST_F(MyZVHandlerTest, TheProfileWithItsOptionLists) {
           }));
     EXPECT_EQ(events(), Texts{MyZVHandler::kMyInfoSuccess});
 
-    offer(m_handler, 103, R"({"responseCode":1,"likeStylelist":[{"id":3}]})");
+    offer(m_handler, Cmd::kMyProfile, R"({"responseCode":1,"likeStylelist":[{"id":3}]})");
     EXPECT_TRUE(events().empty());
-    offer(m_handler, 103, R"({"responseCode":0,"responseMsg":"no profile","userDate":{}})");
+    offer(m_handler, Cmd::kMyProfile,
+          R"({"responseCode":0,"responseMsg":"no profile","userDate":{}})");
     EXPECT_EQ(shownMessage(), "no profile");
     EXPECT_TRUE(events().empty());
 }
@@ -148,17 +153,20 @@ TEST_F(MyZVHandlerTest, AProfileSaveIsConfirmedOnceBothHalvesSucceeded) {
         const char* body;
         std::string message;
     } steps[] = {
-        {"profile half", 125, R"({"responseCode":1})", ""},
-        {"public half", 1250, R"({"result":1})", MyZVHandler::kSavedText},
-        {"public half first", 1250, R"({"result":7})", ""},
-        {"then the profile", 125, R"({"responseCode":1})", MyZVHandler::kSavedText},
-        {"profile again", 125, R"({"responseCode":1})", ""},
-        {"public fails", 1250, R"({"result":0,"message":"nick name taken"})", "nick name taken"},
-        {"public after the failure", 1250, R"({"result":1})", ""},
-        {"profile fails", 125, R"({"responseCode":0,"responseMsg":"bad age"})", "bad age"},
-        {"profile twice", 125, R"({"responseCode":1})", ""},
-        {"still one half", 125, R"({"responseCode":1})", ""},
-        {"both", 1250, R"({"result":1,"message":"ignored"})", MyZVHandler::kSavedText},
+        {"profile half", Cmd::kSaveProfile, R"({"responseCode":1})", ""},
+        {"public half", Cmd::kSavePublicProfile, R"({"result":1})", MyZVHandler::kSavedText},
+        {"public half first", Cmd::kSavePublicProfile, R"({"result":7})", ""},
+        {"then the profile", Cmd::kSaveProfile, R"({"responseCode":1})", MyZVHandler::kSavedText},
+        {"profile again", Cmd::kSaveProfile, R"({"responseCode":1})", ""},
+        {"public fails", Cmd::kSavePublicProfile, R"({"result":0,"message":"nick name taken"})",
+         "nick name taken"},
+        {"public after the failure", Cmd::kSavePublicProfile, R"({"result":1})", ""},
+        {"profile fails", Cmd::kSaveProfile, R"({"responseCode":0,"responseMsg":"bad age"})",
+         "bad age"},
+        {"profile twice", Cmd::kSaveProfile, R"({"responseCode":1})", ""},
+        {"still one half", Cmd::kSaveProfile, R"({"responseCode":1})", ""},
+        {"both", Cmd::kSavePublicProfile, R"({"result":1,"message":"ignored"})",
+         MyZVHandler::kSavedText},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.label);
@@ -186,9 +194,9 @@ TEST_F(MyZVHandlerTest, TheBalanceIsStoredAndTheAccountPageFollows) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.body);
-        offer(m_handler, 1249, row.body);
+        offer(m_handler, Cmd::kPublicProfile, row.body);
         EXPECT_EQ(user().m_customerMoney, row.money);
-        ASSERT_EQ(sentCommands(), (std::vector<int>{319}));
+        ASSERT_EQ(sentCommands(), (std::vector<int>{Cmd::kAccount}));
         const std::string body = sent().body(0);
         EXPECT_TRUE(sameJson(body.substr(3),
                              R"({"userId":57,"sortStyle":2,"startNum":5,"num":10,"userMoney":")" +
@@ -197,27 +205,29 @@ TEST_F(MyZVHandlerTest, TheBalanceIsStoredAndTheAccountPageFollows) {
     }
     EXPECT_EQ(LogCapture::instance().count("cmd_main_my_zv:1249"), 0) << "the balance logs as 102";
 
-    offer(m_handler, 1249, R"({"result":0,"message":"frozen","data":{"customerMoney":1}})");
+    offer(m_handler, Cmd::kPublicProfile,
+          R"({"result":0,"message":"frozen","data":{"customerMoney":1}})");
     EXPECT_EQ(shownMessage(), "frozen");
     EXPECT_TRUE(sentCommands().empty());
     EXPECT_EQ(user().m_customerMoney, "0.000000");
 }
 
 TEST_F(MyZVHandlerTest, TheHeadPictureOfTheDetailAnswer) {
-    offer(m_handler, 2341, R"({"responseCode":1,"userInfoMap":{"photo":"d.png"}})");
-    offer(m_handler, 2341, R"({"responseCode":1})");
+    offer(m_handler, Cmd::kHeadPicture, R"({"responseCode":1,"userInfoMap":{"photo":"d.png"}})");
+    offer(m_handler, Cmd::kHeadPicture, R"({"responseCode":1})");
     EXPECT_EQ(m_headIcons, (Texts{"d.png", ""}));
     EXPECT_EQ(logLineStartingWith("cmd_main_daren_info:"),
               R"(cmd_main_daren_info:234->{"responseCode":1,"userInfoMap":{"photo":"d.png"}})");
 
-    offer(m_handler, 2341,
+    offer(m_handler, Cmd::kHeadPicture,
           R"({"responseCode":0,"responseMsg":"gone","userInfoMap":{"photo":"x"}})");
     EXPECT_EQ(shownMessage(), "gone");
     EXPECT_EQ(m_headIcons.size(), 2u);
 }
 
 TEST_F(MyZVHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
-    for (const int mainCMD : {0, 101, 104, 234, 1021, 1251})
+    for (const int mainCMD :
+         {0, Cmd::kLogin, Cmd::kMessageCounts, Cmd::kProfileDetail, 1021, Cmd::kSaveLoginProfile})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"result":1})"), 0) << mainCMD;
 }
 
@@ -228,17 +238,19 @@ TEST_F(MyZVHandlerTest, BadBodiesAreClaimedQuietly) {
 }
 
 TEST_F(MyZVHandlerTest, TheDemoServersMyPageIsComplete) {
-    offer(m_handler, 1020, demoAnswer("1020-my-page-state"));
+    offer(m_handler, Cmd::kMyPageState, demoAnswer("1020-my-page-state"));
     EXPECT_EQ(m_headIcons, Texts{"http://demo.test/images/avatar-1.png"});
-    EXPECT_EQ(sentCommands(), (std::vector<int>{102}));
-    offer(m_handler, 102, demoAnswer("102-my-page"), with<MyPageInfo>([](const MyPageInfo& page) {
+    EXPECT_EQ(sentCommands(), (std::vector<int>{Cmd::kPlatformProfile}));
+    offer(m_handler, Cmd::kPlatformProfile, demoAnswer("102-my-page"),
+          with<MyPageInfo>([](const MyPageInfo& page) {
               for (const std::string& text : {page.photo, page.nickName, page.sex, page.lever})
                   EXPECT_FALSE(text.empty());
               for (const int number : {page.fansNum, page.orderNum, page.role, page.msgNum})
                   EXPECT_NE(number, 0);
           }));
     EXPECT_EQ(user().m_userMobile, "13800000057");
-    offer(m_handler, 103, demoAnswer("103-my-profile"), with<MyInfoRes>([](const MyInfoRes& info) {
+    offer(m_handler, Cmd::kMyProfile, demoAnswer("103-my-profile"),
+          with<MyInfoRes>([](const MyInfoRes& info) {
               for (const std::string& text :
                    {info.sex, info.photo, info.lever, info.maxim, info.constellation, info.marry,
                     info.likeStyle, info.consumptionType, info.niceIndex, info.qq, info.mobile,
@@ -252,12 +264,12 @@ TEST_F(MyZVHandlerTest, TheDemoServersMyPageIsComplete) {
               }
           }));
     EXPECT_EQ(events(), Texts{MyZVHandler::kMyInfoSuccess});
-    offer(m_handler, 125, demoAnswer("125-save-profile"));
-    offer(m_handler, 1250, demoAnswer("1250-save-public-profile"));
+    offer(m_handler, Cmd::kSaveProfile, demoAnswer("125-save-profile"));
+    offer(m_handler, Cmd::kSavePublicProfile, demoAnswer("1250-save-public-profile"));
     EXPECT_EQ(shownMessage(), MyZVHandler::kSavedText);
-    offer(m_handler, 1249, demoAnswer("1249-balance"));
+    offer(m_handler, Cmd::kPublicProfile, demoAnswer("1249-balance"));
     EXPECT_EQ(user().m_customerMoney, "268.500000");
-    offer(m_handler, 2341, demoAnswer("2341-head-picture"));
+    offer(m_handler, Cmd::kHeadPicture, demoAnswer("2341-head-picture"));
     EXPECT_EQ(m_headIcons.back(), "http://demo.test/images/avatar-1.png");
 }
 

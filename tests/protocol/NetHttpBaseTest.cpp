@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "ProtocolTestFixture.h"
 #include "app/AppConfig.h"
+#include "protocol/Cmd.h"
 #include "protocol/DataHandler.h"
 #include "protocol/NetHttp.h"
+#include "protocol/NetRoutes.h"
 #include "protocol/ProtocolConfig.h"
 #include "support/LogCapture.h"
 
@@ -37,32 +40,32 @@ struct RouteRow {
 TEST_F(NetHttpBaseTest, AddressByCommandAndEdition) {
     const std::string platform = kPlatform;
     const std::vector<RouteRow> rows = {
-        {kUserAppDef, 101, platform + "api/customer/login"},
-        {kUserAppDef, 102, platform + "api/customer/query"},
-        {kUserAppDef, 1249, platform + "api/customer/query"},
-        {kUserAppDef, 2340, platform + "api/customer/query"},
-        {kUserAppDef, 105, platform + "api/mobileMessage/send"},
-        {kUserAppDef, 107, platform + "api/mobileMessage/send"},
-        {kUserAppDef, 108, platform + "api/mobileMessage/send"},
-        {kUserAppDef, 106, platform + "api/customer/register"},
-        {kUserAppDef, 1061, platform + "api/mobileMessage/check"},
-        {kUserAppDef, 1250, platform + "api/customer/save"},
-        {kUserAppDef, 1611, platform + "api/transaction/saveBaofuOrder"},
-        {kUserAppDef, 4021, platform + "api/transaction/saveBaofuOrder"},
-        {kUserAppDef, 6061, platform + "api/transaction/saveBaofuOrder"},
-        {kUserAppDef, 6060, platform + "api/transaction/recharge"},
-        {kUserAppDef, 3090, platform + "api/transaction/zv/pay"},
-        {kUserAppDef, 109, kApp},
-        {kUserAppDef, 113, kApp},
-        {kUserAppDef, 1610, kApp},
-        {kUserAppDef, 4020, kApp},
-        {kUserAppDef, 6062, kApp},
-        {kUserAppDef, 139, kApp},
-        {kMingrenAppDef, 1249, platform + "api/customer/query"},
-        {kMingrenAppDef, 101, kApp},
-        {kMingrenAppDef, 2340, kApp},
-        {kMingrenAppDef, 3090, kApp},
-        {kMingrenAppDef, 4020, kApp},
+        {kUserAppDef, Cmd::kLogin, platform + "api/customer/login"},
+        {kUserAppDef, Cmd::kPlatformProfile, platform + "api/customer/query"},
+        {kUserAppDef, Cmd::kPublicProfile, platform + "api/customer/query"},
+        {kUserAppDef, Cmd::kCustomerRecord, platform + "api/customer/query"},
+        {kUserAppDef, Cmd::kRegisterCode, platform + "api/mobileMessage/send"},
+        {kUserAppDef, Cmd::kRegisterCodeAgain, platform + "api/mobileMessage/send"},
+        {kUserAppDef, Cmd::kResetCode, platform + "api/mobileMessage/send"},
+        {kUserAppDef, Cmd::kRegister, platform + "api/customer/register"},
+        {kUserAppDef, Cmd::kCheckCode, platform + "api/mobileMessage/check"},
+        {kUserAppDef, Cmd::kSavePublicProfile, platform + "api/customer/save"},
+        {kUserAppDef, Cmd::kSaveWardrobeOrder, platform + "api/transaction/saveBaofuOrder"},
+        {kUserAppDef, Cmd::kSaveStylingOrder, platform + "api/transaction/saveBaofuOrder"},
+        {kUserAppDef, Cmd::kSavePayOrder, platform + "api/transaction/saveBaofuOrder"},
+        {kUserAppDef, Cmd::kRechargeOrder, platform + "api/transaction/recharge"},
+        {kUserAppDef, Cmd::kAccountPayment, platform + "api/transaction/zv/pay"},
+        {kUserAppDef, Cmd::kResetPassword, kApp},
+        {kUserAppDef, Cmd::kChangePassword, kApp},
+        {kUserAppDef, Cmd::kWardrobeOrder, kApp},
+        {kUserAppDef, Cmd::kStylingOrder, kApp},
+        {kUserAppDef, Cmd::kPayOrder, kApp},
+        {kUserAppDef, Cmd::kWardrobe, kApp},
+        {kMingrenAppDef, Cmd::kPublicProfile, platform + "api/customer/query"},
+        {kMingrenAppDef, Cmd::kLogin, kApp},
+        {kMingrenAppDef, Cmd::kCustomerRecord, kApp},
+        {kMingrenAppDef, Cmd::kAccountPayment, kApp},
+        {kMingrenAppDef, Cmd::kStylingOrder, kApp},
     };
     for (const RouteRow& row : rows) {
         SCOPED_TRACE(std::string(row.edition) + " " + std::to_string(row.mainCMD));
@@ -76,12 +79,14 @@ TEST_F(NetHttpBaseTest, AddressByCommandAndEdition) {
 }
 
 TEST_F(NetHttpBaseTest, SettingsChangedAtRunTimeApplyToTheNextRequest) {
-    net().send("x", 139, "");
+    net().send("x", Cmd::kWardrobe, "");
     SERVER_FACE = "https://other.test/r/";
-    net().send("x", 139, "");
+    net().send("x", Cmd::kWardrobe, "");
     EXPECT_EQ(sent().request(0).url(), kApp);
     EXPECT_EQ(sent().request(1).url(), "https://other.test/r/");
 }
+
+constexpr const char* kFormType = "Content-Type: application/x-www-form-urlencoded";
 
 struct BodyRow {
     const char* edition;
@@ -93,22 +98,22 @@ struct BodyRow {
 TEST_F(NetHttpBaseTest, BodyFormsByCommandAndEdition) {
     const std::string json = R"({"userId":5})";
     const std::vector<BodyRow> rows = {
-        {kUserAppDef, 139, json.c_str(), "BF=" + json},
-        {kMingrenAppDef, 139, json.c_str(), "BF=" + json},
-        {kUserAppDef, 113, json.c_str(), json},
-        {kMingrenAppDef, 113, json.c_str(), "BF=" + json},
-        {kUserAppDef, 101, "mobile=1&password=2", "mobile=1&password=2"},
-        {kMingrenAppDef, 101, "mobile=1&password=2", "BF=mobile=1&password=2"},
-        {kUserAppDef, 109, "mobile=1", "mobile=1"},
-        {kUserAppDef, 1249, "id=5", "id=5"},
-        {kMingrenAppDef, 1249, "id=5", "BF=id=5"},
-        {kUserAppDef, 1061, "mobile=1", "BF=mobile=1"},
-        {kUserAppDef, 4020, nullptr, "BF={}"},
-        {kUserAppDef, 1610, json.c_str(), "BF={}"},
-        {kMingrenAppDef, 6062, nullptr, "BF={}"},
-        {kMingrenAppDef, 4020, json.c_str(), "BF={}"},
-        {kUserAppDef, 139, nullptr, std::nullopt},
-        {kUserAppDef, 139, "", "BF="},
+        {kUserAppDef, Cmd::kWardrobe, json.c_str(), "BF=" + json},
+        {kMingrenAppDef, Cmd::kWardrobe, json.c_str(), "BF=" + json},
+        {kUserAppDef, Cmd::kChangePassword, json.c_str(), json},
+        {kMingrenAppDef, Cmd::kChangePassword, json.c_str(), "BF=" + json},
+        {kUserAppDef, Cmd::kLogin, "mobile=1&password=2", "mobile=1&password=2"},
+        {kMingrenAppDef, Cmd::kLogin, "mobile=1&password=2", "BF=mobile=1&password=2"},
+        {kUserAppDef, Cmd::kResetPassword, "mobile=1", "mobile=1"},
+        {kUserAppDef, Cmd::kPublicProfile, "id=5", "id=5"},
+        {kMingrenAppDef, Cmd::kPublicProfile, "id=5", "BF=id=5"},
+        {kUserAppDef, Cmd::kCheckCode, "mobile=1", "BF=mobile=1"},
+        {kUserAppDef, Cmd::kStylingOrder, nullptr, "BF={}"},
+        {kUserAppDef, Cmd::kWardrobeOrder, json.c_str(), "BF={}"},
+        {kMingrenAppDef, Cmd::kPayOrder, nullptr, "BF={}"},
+        {kMingrenAppDef, Cmd::kStylingOrder, json.c_str(), "BF={}"},
+        {kUserAppDef, Cmd::kWardrobe, nullptr, std::nullopt},
+        {kUserAppDef, Cmd::kWardrobe, "", "BF="},
     };
     for (const BodyRow& row : rows) {
         SCOPED_TRACE(std::string(row.edition) + " " + std::to_string(row.mainCMD));
@@ -116,6 +121,9 @@ TEST_F(NetHttpBaseTest, BodyFormsByCommandAndEdition) {
         sent().clear();
         net().send(row.data, row.mainCMD, "");
         ASSERT_EQ(sent().count(), 1u);
+        // Every body form is form fields to a server, an absent body included.
+        EXPECT_EQ(sent().last().headers(),
+                  (std::vector<std::string>{"CMD:" + std::to_string(row.mainCMD), kFormType}));
         EXPECT_EQ(sent().last().hasBody(), row.body.has_value());
         if (row.body) {
             EXPECT_EQ(sent().body(0), *row.body);
@@ -124,35 +132,35 @@ TEST_F(NetHttpBaseTest, BodyFormsByCommandAndEdition) {
 }
 
 TEST_F(NetHttpBaseTest, OneCommandHeaderAndTheTripleTravelWithTheRequest) {
-    net().send("{}", 139, 7, "page2");
+    net().send("{}", Cmd::kWardrobe, 7, "page2");
     const NetHttpRequest& request = sent().last();
-    EXPECT_EQ(request.headers(), std::vector<std::string>{"CMD:139"});
+    EXPECT_EQ(request.headers(), (std::vector<std::string>{"CMD:139", kFormType}));
     EXPECT_EQ(request.url(), kApp);
-    EXPECT_EQ(request.mainCMD(), 139);
+    EXPECT_EQ(request.mainCMD(), Cmd::kWardrobe);
     EXPECT_EQ(request.subCMD(), 7);
     EXPECT_EQ(request.tag(), "page2");
 
     // With a sub-command the address is the app server's whatever the command.
-    net().send("id=1", 1249, 2, "");
+    net().send("id=1", Cmd::kPublicProfile, 2, "");
     EXPECT_EQ(sent().last().url(), kApp);
     EXPECT_EQ(sent().last().subCMD(), 2);
 
     net().send(std::string("http://elsewhere.test/x"), "{}", -1, "");
-    EXPECT_TRUE(sent().last().headers().empty());
+    EXPECT_EQ(sent().last().headers(), std::vector<std::string>{kFormType}) << "no command";
     EXPECT_EQ(sent().last().url(), "http://elsewhere.test/x");
 }
 
 TEST_F(NetHttpBaseTest, DataRequestsStartAtOnceAndTheFirstAnswerHidesTheWaitingIndicator) {
     EXPECT_FALSE(waitingShown());
-    net().send("{}", 139, "");
-    net().send("{}", 140, "");
+    net().send("{}", Cmd::kWardrobe, "");
+    net().send("{}", Cmd::kPayPasswordCode, "");
     EXPECT_FALSE(sent().at(0).queued);
     EXPECT_FALSE(sent().at(1).queued);
     EXPECT_TRUE(waitingShown());
 
     sent().answer(1, "{}");
     EXPECT_FALSE(waitingShown()) << "hidden by the first answer while the other still runs";
-    net().send("{}", 141, "");
+    net().send("{}", Cmd::kCheckPayPasswordCode, "");
     EXPECT_TRUE(waitingShown());
     sent().fail(2);
     EXPECT_FALSE(waitingShown()) << "a failed request hides it too";
@@ -171,7 +179,7 @@ TEST_F(NetHttpBaseTest, ImageDownloadsAreQueuedWithoutTheWaitingIndicator) {
     EXPECT_EQ(request.subCMD(), -1);
     EXPECT_FALSE(waitingShown());
 
-    net().send("{}", 139, "");
+    net().send("{}", Cmd::kWardrobe, "");
     EXPECT_TRUE(waitingShown());
     sent().fail(0);
     EXPECT_TRUE(waitingShown()) << "a download's answer leaves the indicator alone";
@@ -180,11 +188,11 @@ TEST_F(NetHttpBaseTest, ImageDownloadsAreQueuedWithoutTheWaitingIndicator) {
 TEST_F(NetHttpBaseTest, AnAnswerReachesTheParsersWithItsTriple) {
     std::vector<RecordingHandler::Offer> offers;
     DataHandler::getInstance()->registerHandler(
-        1, std::make_unique<RecordingHandler>(139, 1, &offers));
-    net().send(std::string(kApp), "{}", 139, 3, "t-9");
+        1, std::make_unique<RecordingHandler>(Cmd::kWardrobe, 1, &offers));
+    net().send(std::string(kApp), "{}", Cmd::kWardrobe, 3, "t-9");
     sent().answer(0, std::string("{\"responseCode\":1}\0tail", 24));
     ASSERT_EQ(offers.size(), 1u);
-    EXPECT_EQ(offers[0].mainCMD, 139);
+    EXPECT_EQ(offers[0].mainCMD, Cmd::kWardrobe);
     EXPECT_EQ(offers[0].subCMD, 3);
     EXPECT_EQ(offers[0].tag, "t-9");
     EXPECT_EQ(offers[0].body, std::string("{\"responseCode\":1}\0tail", 24))
@@ -194,11 +202,11 @@ TEST_F(NetHttpBaseTest, AnAnswerReachesTheParsersWithItsTriple) {
 TEST_F(NetHttpBaseTest, AFailedRequestShowsTheNetworkTextAndReachesNoParser) {
     std::vector<RecordingHandler::Offer> offers;
     DataHandler::getInstance()->registerHandler(
-        1, std::make_unique<RecordingHandler>(139, 1, &offers));
+        1, std::make_unique<RecordingHandler>(Cmd::kWardrobe, 1, &offers));
     for (const tv::HttpError error :
          {tv::HttpError::ConnectFailed, tv::HttpError::HttpStatus, tv::HttpError::Timeout}) {
         sent().clear();
-        net().send("{}", 139, "");
+        net().send("{}", Cmd::kWardrobe, "");
         sent().fail(0, error);
         EXPECT_TRUE(offers.empty());
         EXPECT_EQ(messageText(), "网络延时，请检查网络环境");
@@ -207,7 +215,7 @@ TEST_F(NetHttpBaseTest, AFailedRequestShowsTheNetworkTextAndReachesNoParser) {
 }
 
 TEST_F(NetHttpBaseTest, RequestLogLines) {
-    net().send(R"({"userId":5})", 139, "");
+    net().send(R"({"userId":5})", Cmd::kWardrobe, "");
     const std::string app = kApp;
     EXPECT_EQ(logLineStartingWith("in---"), "in-------------------mainCMD:139,subCMD:-1,send_url:" +
                                                 app + R"(,data:{"userId":5})");
@@ -216,21 +224,21 @@ TEST_F(NetHttpBaseTest, RequestLogLines) {
         "-------------------mainCMD:139,subCMD:-1,send_url:" + app + R"(,data:BF={"userId":5})");
 
     LogCapture::instance().clear();
-    net().send(nullptr, 4020, "");
+    net().send(nullptr, Cmd::kStylingOrder, "");
     EXPECT_EQ(logLineStartingWith("in---"),
               "in-------------------mainCMD:4020,subCMD:-1,send_url:" + app + ",data:");
     EXPECT_EQ(logLineStartingWith("-------------------"),
               "-------------------mainCMD:4020,subCMD:-1,send_url:" + app + ",data:BF={}");
 
     LogCapture::instance().clear();
-    net().send(nullptr, 139, "");
+    net().send(nullptr, Cmd::kWardrobe, "");
     EXPECT_EQ(logLineStartingWith("-------------------"), "") << "no body, no second line";
 }
 
 TEST_F(NetHttpBaseTest, SecretBodiesStayOutOfTheLog) {
-    // Passwords and pay passwords, SMS codes, resident ID numbers.
-    const int secretCommands[] = {101, 106, 109,  113, 123,  142, 307,
-                                  309, 323, 3090, 141, 1061, 160, 300};
+    // Which commands are secret is held to their bodies by the request table test.
+    const std::span<const int> secretCommands = NetRoutes::secretCommands();
+    ASSERT_FALSE(secretCommands.empty());
     for (const char* edition : {kUserAppDef, kMingrenAppDef}) {
         APP_DEFINE = edition;
         for (const int mainCMD : secretCommands) {

@@ -8,6 +8,7 @@
 #include "app/AppConfig.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/network/HttpClient.h"
+#include "protocol/Cmd.h"
 #include "protocol/NetHttp.h"
 #include "protocol/NetHttpBase.h"
 #include "protocol/ProtocolConfig.h"
@@ -21,8 +22,6 @@ using tv::demo::ReceivedRequest;
 
 constexpr const char* kResultPath = "/app/reqApp/result/";
 constexpr auto kAnswerWait = std::chrono::seconds(10);
-// An identity photo of an unknown type goes out as command 0, which nobody answers.
-constexpr int kUnansweredCMD = 0;
 
 BodyForm formOf(Wire wire) {
     switch (wire) {
@@ -80,9 +79,11 @@ protected:
             EXPECT_EQ(file->bytes, row.file);
         }
         EXPECT_EQ(entry.status, 200);
-        const bool answered = row.mainCMD != kUnansweredCMD;
+        const bool answered = row.mainCMD != Cmd::kUnknownCardUpload;
         // These three answers report success with code 0.
-        const bool zeroIsSuccess = row.mainCMD == 406 || row.mainCMD == 407 || row.mainCMD == 601;
+        const bool zeroIsSuccess = row.mainCMD == Cmd::kOpenedWardrobe ||
+                                   row.mainCMD == Cmd::kShopPreview ||
+                                   row.mainCMD == Cmd::kHideGarment;
         EXPECT_EQ(responseCodeOf(entry.answer), answered && !zeroIsSuccess ? 1 : 0) << entry.answer;
     }
 

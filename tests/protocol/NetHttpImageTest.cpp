@@ -12,6 +12,7 @@
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Layer.h"
 #include "platform/ui/ImageView.h"
+#include "protocol/Cmd.h"
 #include "protocol/DataHandler.h"
 #include "protocol/LoadImageHandler.h"
 #include "protocol/NetHttp.h"
@@ -186,15 +187,18 @@ TEST_F(NetHttpImageTest, MultipartUploadByteForByte) {
         SCOPED_TRACE(row.fileName);
         sent().clear();
         LogCapture::instance().clear();
-        srand48(20240501);
-        const std::string boundary = std::to_string(lrand48() % 100000);
-        srand48(20240501);
         NetHttp::getInstance()->queryHaveImage(
             url.c_str(), "json", json, 1601,
             reinterpret_cast<const unsigned char*>(row.file.data()),
             static_cast<long>(row.file.size()), row.type);
         ASSERT_EQ(sent().count(), 1u);
         const NetHttpRequest& request = sent().last();
+        const std::string typeLine = "Content-Type: multipart/form-data; boundary=";
+        ASSERT_EQ(request.headers().size(), 2u);
+        ASSERT_TRUE(request.headers()[1].starts_with(typeLine));
+        const std::string boundary = request.headers()[1].substr(typeLine.size());
+        ASSERT_FALSE(boundary.empty());
+        EXPECT_EQ(std::to_string(std::stoul(boundary) % 100000), boundary) << "0 to 99999";
         const std::string expected = expectedMultipart(boundary, json, row.file, row.fileName);
         EXPECT_EQ(sent().body(0), expected);
         EXPECT_EQ(request.headers(),
@@ -215,7 +219,7 @@ TEST_F(NetHttpImageTest, AnUploadAnswerGoesToTheParsersAndHidesTheWaitingIndicat
     std::vector<RecordingHandler::Offer> offers;
     DataHandler::getInstance()->registerHandler(
         1, std::make_unique<RecordingHandler>(1601, 1, &offers));
-    NetHttp::getInstance()->send("{}", 139, "");
+    NetHttp::getInstance()->send("{}", Cmd::kWardrobe, "");
     ASSERT_TRUE(waitingShown());
     const unsigned char byte = 7;
     NetHttp::getInstance()->queryHaveImage("http://app.test/up", "json", "{}", 1601, &byte, 1,

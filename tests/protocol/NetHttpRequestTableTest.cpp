@@ -9,6 +9,7 @@
 #include "app/AppConfig.h"
 #include "app/TipsManager.h"
 #include "platform/engine/FileUtils.h"
+#include "protocol/Cmd.h"
 #include "protocol/CommitCloth.h"
 #include "protocol/NetHttp.h"
 #include "protocol/NetRoutes.h"
@@ -20,9 +21,10 @@ namespace {
 
 constexpr const char* kApp = "http://app.test/app/reqApp/result/";
 constexpr const char* kMultipartType = "Content-Type: multipart/form-data; boundary=";
+constexpr const char* kFormType = "Content-Type: application/x-www-form-urlencoded";
 // Keys whose values never reach the log.
-constexpr const char* kSecretKeys[] = {"password",    "oldpassword", "newpassword",
-                                       "paypassword", "identity",    "code"};
+constexpr const char* kSecretKeys[] = {"password", "oldpassword", "newpassword", "paypassword",
+                                       "identity", "code",        "bankCard"};
 
 // The parts of an upload body as the transport lays it out.
 struct Upload {
@@ -84,7 +86,7 @@ protected:
         const std::string command = "CMD:" + std::to_string(row.mainCMD);
         std::string body = sent().body(0);
         if (upload) {
-            ASSERT_EQ(request.headers().size(), 2u);
+            ASSERT_EQ(request.headers().size(), 2u) << "its own type, not the form type";
             EXPECT_EQ(request.headers()[0], command);
             ASSERT_TRUE(request.headers()[1].starts_with(kMultipartType));
             const Upload parts =
@@ -94,14 +96,15 @@ protected:
             EXPECT_EQ(parts.file, row.file);
             return;
         }
-        EXPECT_EQ(request.headers(), std::vector<std::string>{command});
+        EXPECT_EQ(request.headers(), (std::vector<std::string>{command, kFormType}));
         EXPECT_EQ(body.starts_with("BF="), row.wire == Wire::Bf) << body;
         if (row.wire == Wire::Bf) body = body.substr(3);
         EXPECT_TRUE(sameJson(body, row.members)) << body;
         expectSecretsUnlogged(row, body);
     }
 
-    // A body carrying a password, code or ID number is a secret command and stays out of the log.
+    // A body carrying a password, code, ID number or card number is a secret command and stays
+    // out of the log.
     void expectSecretsUnlogged(const RequestRow& row, const std::string& body) const {
         rapidjson::Document members;
         members.Parse(row.members.c_str());
@@ -202,7 +205,8 @@ TEST_F(NetHttpRequestTableTest, AHeadPictureIsHandedToTheHostAtOnce) {
 }
 
 TEST_F(NetHttpRequestTableTest, UploadCommandByIdentityPhotoType) {
-    const std::pair<int, int> rows[] = {{1, 1605}, {3, 1606}, {0, 0}, {2, 0}, {-1, 0}};
+    const std::pair<int, int> rows[] = {
+        {1, Cmd::kUploadCardFront}, {3, Cmd::kUploadCardBack}, {0, 0}, {2, 0}, {-1, 0}};
     for (const auto& [typeId, command] : rows) {
         SCOPED_TRACE(typeId);
         EXPECT_EQ(NetHttp::shopCardCommand(typeId), command);

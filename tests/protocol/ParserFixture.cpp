@@ -88,8 +88,6 @@ const std::vector<std::string>& ParserFixture::brokenJson() {
         "{\"responseCode\":1,\0\"a\":1}"s,
         "\0{\"responseCode\":1}"s,
         "{\"responseCode\":1,\"responseMsg\":\"a\0b\"}"s,
-        "{\"responseCode\":1,\"result\":1,\"responseMsg\":\"\xff\xfe\"}",
-        "{\"responseCode\":1,\"name\":\"\xc3\"}",
         "{\"responseCode\":1e999}",
         "{\"responseCode\":1,\"price\":1e999}",
         std::string(200000, '['),

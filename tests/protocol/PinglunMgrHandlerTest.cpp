@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/PinglunMgrHandler.h"
 #include "protocol/PinglunMgrInfo.h"
 
@@ -21,7 +22,8 @@ protected:
 
     CommentList comments(const std::string& body) {
         CommentList copy;
-        offer(m_handler, 112, body, with<CommentList>([&copy](const CommentList& c) { copy = c; }));
+        offer(m_handler, Cmd::kShopComments, body,
+              with<CommentList>([&copy](const CommentList& c) { copy = c; }));
         return copy;
     }
 
@@ -49,14 +51,16 @@ TEST_F(PinglunMgrHandlerTest, ReadsEveryComment) {
 }
 
 TEST_F(PinglunMgrHandlerTest, ARefusalShowsTheServerText) {
-    EXPECT_EQ(offer(m_handler, 112, R"({"responseCode":0,"responseMsg":"暂无评论"})"), 1);
+    EXPECT_EQ(
+        offer(m_handler, Cmd::kShopComments, R"({"responseCode":0,"responseMsg":"暂无评论"})"), 1);
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "暂无评论");
 }
 
 TEST_F(PinglunMgrHandlerTest, ClaimsOnlyItsCommand) {
-    for (const int mainCMD : {111, 113, 408}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {112});
+    for (const int mainCMD : {Cmd::kFeedback, Cmd::kChangePassword, Cmd::kFlowerGivers})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kShopComments});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "protocol/BindShadowRes.h"
 #include "protocol/ChuandarijiInfo.h"
 #include "protocol/CityInfo.h"
+#include "protocol/Cmd.h"
 #include "protocol/DarenFilter.h"
 #include "protocol/DarenInfo.h"
 #include "protocol/DarenInfoDetailHandler.h"
@@ -134,7 +135,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
     const std::vector<Road> roads = {
         {"celebrities",
          [](NetHttp& net) { net.queryStarList("", 3, "", ""); },
-         {228},
+         {Cmd::kCelebrities},
          StarListHandler::kStarListSuccess,
          with<StarListHandler::StarList>([](const StarListHandler::StarList& list) {
              ASSERT_EQ(list.size(), 3u);
@@ -154,7 +155,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
          })},
         {"fan shows",
          [](NetHttp& net) { net.queryFansList(0, 3, "dateDes", 1, 10); },
-         {229},
+         {Cmd::kFanShowList},
          FansListHandler::kFensListSuccess,
          with<FensListRes>([](const FensListRes& p) {
              EXPECT_EQ(p.sex, 2);
@@ -174,7 +175,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
          })},
         {"stylists",
          [](NetHttp& net) { net.queryDarenList(0, &filter, 0, 10); },
-         {301},
+         {Cmd::kStylists},
          DarenListHandler::kDarenListSuccess,
          with<DarenListRes>([](const DarenListRes& p) {
              EXPECT_EQ(p.sex, 3);
@@ -192,7 +193,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
          })},
         {"shop page",
          [](NetHttp& net) { net.queryMingXingShopInfo(1001, 0); },
-         {230},
+         {Cmd::kShopPage},
          StarShopHandler::kDarenInfoBack,
          with<MingxingShopInfo>([](const MingxingShopInfo& s) {
              ASSERT_EQ(s.shopShows.size(), 3u);
@@ -214,7 +215,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
          })},
         {"shop fan shows",
          [](NetHttp& net) { net.queryMingXingFansList(1001, 0, 10, -1); },
-         {231},
+         {Cmd::kShopFanShows},
          StarShopHandler::kDarenFansList,
          with<StarShopHandler::FansList>([](const StarShopHandler::FansList& list) {
              ASSERT_EQ(list.size(), 2u);
@@ -229,7 +230,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
          })},
         {"profile",
          [](NetHttp& net) { net.queryDarenInfoDetail(57); },
-         {2340, 234},
+         {Cmd::kCustomerRecord, Cmd::kProfileDetail},
          DarenInfoDetailHandler::kDarenInfoDetailBack,
          with<DarenInfo>([](const DarenInfo& d) {
              FILLED(d, photo);
@@ -254,7 +255,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
     const std::vector<Road> roads = {
         {"diaries",
          [](NetHttp& net) { net.querychuandarijilist(57, 57, 0, 10); },
-         {110},
+         {Cmd::kDiaries},
          chuandarijiHandler::kChuandarijiInfoList,
          with<chuandarijiHandler::DiaryPage>([](const chuandarijiHandler::DiaryPage& page) {
              ASSERT_EQ(page.first->size(), 1u);
@@ -288,7 +289,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          })},
         {"diary",
          [](NetHttp& net) { net.querydiarydetailinfo("FS201506001", 57); },
-         {115},
+         {Cmd::kDiaryDetail},
          chuandarijiHandler::kDiaryDetailInfo,
          with<weardiarydetaildata>([](const weardiarydetaildata& d) {
              FILLED(d, message);
@@ -308,7 +309,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          })},
         {"stylist's diary",
          [](NetHttp& net) { net.queryDarenchuandaxiangqing("FS201506001", 57); },
-         {116},
+         {Cmd::kStylistDiary},
          chuandarijidarendetailHandler::kDarenDiaryDetail,
          with<DarenWearDetail>([](const DarenWearDetail& d) {
              FILLED(d, message);
@@ -330,12 +331,12 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          })},
         {"delete diary",
          [](NetHttp& net) { net.delChuandariji("FS201506001"); },
-         {117},
+         {Cmd::kDeleteDiary},
          chuandarijidarendetailHandler::kDiaryDelete,
          [](void* data) { EXPECT_EQ(chuandarijidarendetailHandler::deletedOf(data), 1); }},
         {"follows",
          [](NetHttp& net) { net.queryMyGuanzhuList(57, 0, 0, 10); },
-         {126},
+         {Cmd::kFollows},
          MyGuanzhuListHandler::kMyGuanzhuListSuccess,
          with<MyGuanzhuListRes>([](const MyGuanzhuListRes& p) {
              ASSERT_EQ(p.count, 2);
@@ -353,7 +354,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          })},
         {"fans management",
          [](NetHttp& net) { net.queryFansManager(0, 1, 10); },
-         {236},
+         {Cmd::kFansManagement},
          FansManagerHandler::kFansManagerBack,
          with<FansManager>([](const FansManager& p) {
              FILLED(p, sort);
@@ -374,7 +375,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          })},
         {"flower givers",
          [](NetHttp& net) { net.querySonghuaList("FS201506001", 1, 12); },
-         {408},
+         {Cmd::kFlowerGivers},
          SonghuaListHandler::kSonghuaListSuccess,
          with<SonghuaListRes>([](const SonghuaListRes& p) {
              ASSERT_EQ(p.count, 2);
@@ -389,7 +390,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          })},
         {"comments",
          [](NetHttp& net) { net.queryPinglunMgrList(1001, 0, 10, "0"); },
-         {112},
+         {Cmd::kShopComments},
          PinglunMgrHandler::kPingLunMgrList,
          with<PinglunMgrHandler::CommentList>([](const PinglunMgrHandler::CommentList& list) {
              ASSERT_EQ(list.size(), 2u);
@@ -412,7 +413,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
     std::vector<Road> roads = {
         {"message counts",
          [](NetHttp& net) { net.queryMyMsgAll("57"); },
-         {104},
+         {Cmd::kMessageCounts},
          MyMsgHandler::kMyAllMsg,
          with<MsgCountInfo>([](const MsgCountInfo& c) {
              FILLED(c, myColMsgCount);
@@ -425,7 +426,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
     roads = {
         {"messages",
          [](NetHttp& net) { net.queryMessage(57, 1, 10); },
-         {152},
+         {Cmd::kMessages},
          MyMsgHandler::kMyAllMsg,
          with<MyMsgHandler::MessageList>([](const MyMsgHandler::MessageList& list) {
              ASSERT_EQ(list.size(), 2u);
@@ -438,12 +439,12 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
          })},
         {"delete messages",
          [](NetHttp& net) { net.delMessage(57, "501"); },
-         {153},
+         {Cmd::kDeleteMessages},
          MyMsgHandler::kDelMyMessageSuccess,
          {}},
         {"message",
          [](NetHttp& net) { net.queryMessageInfo(501); },
-         {1053},
+         {Cmd::kMessageDetail},
          MyMsgHandler::kQueryMessageInfoSuccess,
          with<MessageVo>([](const MessageVo& m) {
              FILLED(m, id);
@@ -452,7 +453,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
          })},
         {"hot searches",
          [](NetHttp& net) { net.gethotsearch(10); },
-         {604},
+         {Cmd::kHotSearches},
          SearchInfoHandler::kSearchHotPerson,
          with<SearchInfoHandler::HotList>([](const SearchInfoHandler::HotList& list) {
              ASSERT_EQ(list.size(), 3u);
@@ -466,7 +467,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
          })},
         {"search",
          [](NetHttp& net) { net.searchRequest(1, 1, 10, "林"); },
-         {603},
+         {Cmd::kSearch},
          SearchInfoHandler::kSearchPageRequest,
          with<SearchInfoHandler::HitList>([](const SearchInfoHandler::HitList& hits) {
              ASSERT_EQ(hits.size(), 3u);
@@ -498,7 +499,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
          })},
         {"search recorded",
          [](NetHttp& net) { net.saveSearchHotInfo(57, "林", 1); },
-         {605},
+         {Cmd::kRecordSearch},
          "",
          {}},
     };
@@ -509,7 +510,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
     const std::vector<Road> roads = {
         {"my shadow",
          [](NetHttp& net) { net.queryMyShadow(); },
-         {901},
+         {Cmd::kMyShadow},
          MyShadowHelperHandler::kMyShadowHelperSuccess,
          with<MyShadowHelperInfo>([](const MyShadowHelperInfo& s) {
              EXPECT_TRUE(s.bound);
@@ -522,12 +523,12 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
          })},
         {"review",
          [](NetHttp& net) { net.queryShadowComment(3001, "很好"); },
-         {902},
+         {Cmd::kReviewShadow},
          ShadowCommentHandler::kShadowCommentSuccess,
          [](void* data) { EXPECT_EQ(ShadowCommentHandler::savedOf(data), 1); }},
         {"city shadows",
          [](NetHttp& net) { net.queryYingziList(1, 0, 10); },
-         {903},
+         {Cmd::kCityShadows},
          YingziListHandler::kYingziListSuccess,
          with<YingziListRes>([](const YingziListRes& p) {
              ASSERT_EQ(p.count, 2);
@@ -543,7 +544,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
          })},
         {"profile",
          [](NetHttp& net) { net.queryShadowInfo(3001, 0, 5); },
-         {904},
+         {Cmd::kShadowProfile},
          ShadowInfoHandler::kShadowInfoSuccess,
          with<ShadowInfo>([](const ShadowInfo& s) {
              EXPECT_EQ(s.id, 3001);
@@ -559,7 +560,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
          })},
         {"bind",
          [](NetHttp& net) { net.queryMakeFriendList(3001, 16); },
-         {905},
+         {Cmd::kBindShadow},
          YingziListHandler::kBindYingziSuccess,
          with<BindShadowRes>([](const BindShadowRes& b) {
              EXPECT_EQ(b.kind, 16);
@@ -568,7 +569,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
          })},
         {"order",
          [](NetHttp& net) { net.queryShadowPay(3001, 2, "wx"); },
-         {906},
+         {Cmd::kShadowOrder},
          ShadowPayHandler::kShadowPriceBack,
          with<ShadowPriceRes>([](const ShadowPriceRes& o) {
              FILLED(o, price);
@@ -577,7 +578,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
          })},
         {"cities",
          [](NetHttp& net) { net.queryCityList(116.4f, 39.9f); },
-         {907},
+         {Cmd::kCities},
          SelectCityHandler::kCityListBack,
          with<CityInfo>([](const CityInfo& c) {
              EXPECT_EQ(c.sections.size(), 28u);
@@ -597,12 +598,12 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
     const std::vector<Road> roads = {
         {"pay password code",
          [](NetHttp& net) { net.sendZhifuYanzhen(57, "13800000057", "1234"); },
-         {141},
+         {Cmd::kCheckPayPasswordCode},
          ShopHandler::kZhifuYanzhenRes,
          resultIsSuccess()},
         {"pay password",
          [](NetHttp& net) { net.sendZhifuPass(57, "123456"); },
-         {142},
+         {Cmd::kSetPayPassword},
          ShopHandler::kShopSheziPassRes,
          resultIsSuccess()},
         {"celebrity application",
@@ -610,17 +611,17 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
              net.submitMingRenshenqing(57, "王小雅", "小雅", "110101199203080021", "1",
                                        "13800000057", "xiaoya", "[]");
          },
-         {160},
+         {Cmd::kCelebrityApplication},
          ShopHandler::kMingRenShenqingRes,
          resultIsSuccess()},
         {"certification",
          [](NetHttp& net) { net.submitShopRenZhen(57, "王小雅", "110101"); },
-         {300},
+         {Cmd::kCertification},
          ShopHandler::kSubmitRenzhenResult,
          resultIsSuccess()},
         {"shop profile",
          [](NetHttp& net) { net.queryDianpuInfo(1001); },
-         {302},
+         {Cmd::kShopProfile},
          ShopHandler::kShopInfoResult,
          with<ShopInfoRes>([](const ShopInfoRes& s) {
              EXPECT_EQ(s.code, 1);
@@ -644,48 +645,48 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
          })},
         {"shop save",
          [](NetHttp& net) { net.saveDianpuInfo(1001, 24, 2, "穿出自己的样子", 30, "3,5", "编辑"); },
-         {303},
+         {Cmd::kSaveShopProfile},
          ShopHandler::kDarenShopSetSuccess,
          {}},
         {"bank card",
          [](NetHttp& net) { net.setBankCard("王小雅", 57, "6222000000000000"); },
-         {315},
+         {Cmd::kBankCard},
          ShopHandler::kShopSumitBankRes,
          resultIsSuccess()},
         {"banks",
          [](NetHttp& net) { net.queryBankList(); },
-         {316},
+         {Cmd::kBanks},
          ShopHandler::kShopBankListSuccess,
          with<ShopHandler::BankList>(
              [](const ShopHandler::BankList& banks) { EXPECT_EQ(banks.size(), 4u); })},
         {"bank saved",
          [](NetHttp& net) { net.saveBankInfo("王小雅", 57, "6222000000000000", "招商银行"); },
-         {317},
+         {Cmd::kSaveBank},
          ShopHandler::kShopSaveBankInfoRes,
          resultIsSuccess()},
         {"shop opened",
          [](NetHttp& net) { net.submitShopLastInfo(57); },
-         {318},
+         {Cmd::kOpenShop},
          ShopHandler::kShopLastSumitRes,
          resultIsSuccess()},
         {"stylist application",
          [](NetHttp& net) { net.shenQingDaren(ShenQingDarenVo()); },
-         {323},
+         {Cmd::kStylistApplication},
          ShopHandler::kShenqingDarenSuccess,
          {}},
         {"card front",
          [card](NetHttp& net) { net.uploadShopCard(57, 1, card); },
-         {1605},
+         {Cmd::kUploadCardFront},
          ShopHandler::kUploadShopCard1Res,
          resultIsSuccess()},
         {"card back",
          [card](NetHttp& net) { net.uploadShopCard(57, 3, card); },
-         {1606},
+         {Cmd::kUploadCardBack},
          ShopHandler::kUploadShopCard2Res,
          resultIsSuccess()},
         {"celebrity profile",
          [](NetHttp& net) { net.queryMingrenManagerInfo(); },
-         {206},
+         {Cmd::kCelebrityProfile},
          MingrenInfoManagerHandler::kInfoMingrenBack,
          with<MingrenInfoRes>([](const MingrenInfoRes& m) {
              FILLED(m, name);
@@ -702,7 +703,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
          })},
         {"celebrity profile saved",
          [](NetHttp& net) { net.queryMingrenManagerSaveInfo(4, 48, 199, "简单就是美"); },
-         {207},
+         {Cmd::kSaveCelebrityProfile},
          MingrenInfoManagerHandler::kMingrenSaveBack,
          resultIsSuccess()},
     };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/SearchInfoHandler.h"
 #include "protocol/darensearch.h"
 #include "protocol/hotperson.h"
@@ -28,7 +29,7 @@ protected:
 
 TEST_F(SearchInfoHandlerTest, HitsOfEachKindReadTheirOwnMembers) {
     std::vector<int> kinds;
-    offer(m_handler, 603, R"({"responseCode":1,"searchList":[
+    offer(m_handler, Cmd::kSearch, R"({"responseCode":1,"searchList":[
         {"userType":3,"photo":"u","id":1,"nick_name":"un","name":"uname","colCount":2,
          "guanzhuCount":3,"apparelCount":4,"price":9},
         {"userType":4,"id":99},
@@ -71,14 +72,14 @@ TEST_F(SearchInfoHandlerTest, HitsOfEachKindReadTheirOwnMembers) {
               EXPECT_EQ(mingren->slogan, "ms");
           }));
     EXPECT_EQ(kinds, (std::vector<int>{3, 1, 2})) << "answer order, other kinds skipped";
-    offer(m_handler, 603, R"({"responseCode":1,"searchList":{"userType":1}})",
+    offer(m_handler, Cmd::kSearch, R"({"responseCode":1,"searchList":{"userType":1}})",
           with<HitList>([](const HitList& hits) { EXPECT_TRUE(hits.empty()); }));
     EXPECT_EQ(events().size(), 1u);
 }
 
 TEST_F(SearchInfoHandlerTest, HotSearches) {
     HotList people;
-    offer(m_handler, 604, R"({"responseCode":1,"topPerson":[
+    offer(m_handler, Cmd::kHotSearches, R"({"responseCode":1,"topPerson":[
         {"userId":57,"name":"林","nick_name":"小林","searchCounts":12,"searchType":1},[]]})",
           with<HotList>([&people](const HotList& list) { people = list; }));
     ASSERT_EQ(people.size(), 2u);
@@ -88,16 +89,16 @@ TEST_F(SearchInfoHandlerTest, HotSearches) {
     EXPECT_EQ(people[0].searchCounts, 12);
     EXPECT_EQ(people[0].searchType, 1);
     EXPECT_EQ(people[1].userId, 0);
-    offer(m_handler, 604, R"({"responseCode":1})",
+    offer(m_handler, Cmd::kHotSearches, R"({"responseCode":1})",
           with<HotList>([](const HotList& list) { EXPECT_TRUE(list.empty()); }));
     EXPECT_EQ(events(), std::vector<std::string>{SearchInfoHandler::kSearchHotPerson});
 }
 
 TEST_F(SearchInfoHandlerTest, RecordingASearchOnlyReportsAFailure) {
-    EXPECT_EQ(offer(m_handler, 605, R"({"responseCode":1,"responseMsg":"ok"})"), 1);
+    EXPECT_EQ(offer(m_handler, Cmd::kRecordSearch, R"({"responseCode":1,"responseMsg":"ok"})"), 1);
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "");
-    for (const int mainCMD : {603, 604, 605}) {
+    for (const int mainCMD : {Cmd::kSearch, Cmd::kHotSearches, Cmd::kRecordSearch}) {
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":0,"responseMsg":"搜索失败"})"), 1);
         EXPECT_TRUE(events().empty());
         EXPECT_EQ(shownMessage(), "搜索失败");
@@ -105,8 +106,9 @@ TEST_F(SearchInfoHandlerTest, RecordingASearchOnlyReportsAFailure) {
 }
 
 TEST_F(SearchInfoHandlerTest, ClaimsOnlyItsCommands) {
-    for (const int mainCMD : {602, 606, 60}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {603, 604, 605});
+    for (const int mainCMD : {Cmd::kVersion, Cmd::kRecordRecharge, 60})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kSearch, Cmd::kHotSearches, Cmd::kRecordSearch});
 }
 
 }  // namespace

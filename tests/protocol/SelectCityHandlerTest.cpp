@@ -5,6 +5,7 @@
 
 #include "ParserFixture.h"
 #include "protocol/CityInfo.h"
+#include "protocol/Cmd.h"
 #include "protocol/SelectCityHandler.h"
 
 namespace tvtest {
@@ -19,7 +20,7 @@ protected:
 
     CityInfo cities(const std::string& body) {
         CityInfo copy;
-        offer(m_handler, 907, body, with<CityInfo>([&copy](const CityInfo& c) {
+        offer(m_handler, Cmd::kCities, body, with<CityInfo>([&copy](const CityInfo& c) {
                   copy.sections = c.sections;
                   copy.cities = c.cities;
               }));
@@ -72,14 +73,15 @@ TEST_F(SelectCityHandlerTest, TheCurrentCityIsAlwaysThere) {
 }
 
 TEST_F(SelectCityHandlerTest, ARefusalShowsTheServerText) {
-    EXPECT_EQ(offer(m_handler, 907, R"({"responseCode":0,"responseMsg":"定位失败"})"), 1);
+    EXPECT_EQ(offer(m_handler, Cmd::kCities, R"({"responseCode":0,"responseMsg":"定位失败"})"), 1);
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "定位失败");
 }
 
 TEST_F(SelectCityHandlerTest, ClaimsOnlyItsCommand) {
-    for (const int mainCMD : {906, 908}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {907});
+    for (const int mainCMD : {Cmd::kShadowOrder, 908})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kCities});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/ShadowCommentHandler.h"
 
 namespace tvtest {
@@ -30,7 +31,7 @@ TEST_F(ShadowCommentHandlerTest, TheSavedFlagIsTheDataWord) {
     for (const auto& [body, word] : rows) {
         SCOPED_TRACE(body);
         int seen = -100;
-        EXPECT_EQ(offer(m_handler, 902, body,
+        EXPECT_EQ(offer(m_handler, Cmd::kReviewShadow, body,
                         [&seen](void* data) { seen = ShadowCommentHandler::savedOf(data); }),
                   1);
         EXPECT_EQ(events().size(), 1u);
@@ -40,8 +41,9 @@ TEST_F(ShadowCommentHandlerTest, TheSavedFlagIsTheDataWord) {
 }
 
 TEST_F(ShadowCommentHandlerTest, ClaimsOnlyItsCommand) {
-    for (const int mainCMD : {901, 903}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {902});
+    for (const int mainCMD : {Cmd::kMyShadow, Cmd::kCityShadows})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kReviewShadow});
 }
 
 }  // namespace

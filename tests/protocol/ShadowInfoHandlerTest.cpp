@@ -5,6 +5,7 @@
 
 #include "ParserFixture.h"
 #include "protocol/BindShadowRes.h"
+#include "protocol/Cmd.h"
 #include "protocol/ShadowInfo.h"
 #include "protocol/ShadowInfoHandler.h"
 #include "protocol/YingziListHandler.h"
@@ -22,7 +23,8 @@ protected:
     ShadowInfo profile(const std::string& body) {
         ShadowInfo copy;
         copy.reviewCount = -1;
-        offer(m_handler, 904, body, with<ShadowInfo>([&copy](const ShadowInfo& s) { copy = s; }));
+        offer(m_handler, Cmd::kShadowProfile, body,
+              with<ShadowInfo>([&copy](const ShadowInfo& s) { copy = s; }));
         return copy;
     }
 
@@ -67,7 +69,9 @@ TEST_F(ShadowInfoHandlerTest, AProfileWithoutTheShadowIsEmpty) {
     EXPECT_EQ(defaults.name, "no name in server");
     EXPECT_EQ(defaults.concept_, "no concept in server");
     EXPECT_EQ(defaults.reviewCount, 0);
-    EXPECT_EQ(offer(m_handler, 904, R"({"responseCode":0,"responseMsg":"影子不存在"})"), 1);
+    EXPECT_EQ(
+        offer(m_handler, Cmd::kShadowProfile, R"({"responseCode":0,"responseMsg":"影子不存在"})"),
+        1);
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "影子不存在");
 }
@@ -75,7 +79,7 @@ TEST_F(ShadowInfoHandlerTest, AProfileWithoutTheShadowIsEmpty) {
 TEST_F(ShadowInfoHandlerTest, ABindingFromTheProfile) {
     BindShadowRes result;
     EXPECT_EQ(
-        offer(m_handler, 905, R"({"responseCode":1,"isFriend":1})",
+        offer(m_handler, Cmd::kBindShadow, R"({"responseCode":1,"isFriend":1})",
               with<BindShadowRes>([&result](const BindShadowRes& r) { result = r; }), 17, "17"),
         1);
     EXPECT_EQ(result.kind, BindShadowRes::kFromProfile);
@@ -84,10 +88,12 @@ TEST_F(ShadowInfoHandlerTest, ABindingFromTheProfile) {
 }
 
 TEST_F(ShadowInfoHandlerTest, ClaimsOnlyItsCommands) {
-    for (const int subCMD : {16, 18, -1}) EXPECT_EQ(offer(m_handler, 905, "{}", {}, subCMD, ""), 0);
-    for (const int mainCMD : {903, 906, 907}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {904});
-    expectClaimedQuietly(m_handler, {905}, unreadableBodies(), "", 17);
+    for (const int subCMD : {16, 18, -1})
+        EXPECT_EQ(offer(m_handler, Cmd::kBindShadow, "{}", {}, subCMD, ""), 0);
+    for (const int mainCMD : {Cmd::kCityShadows, Cmd::kShadowOrder, Cmd::kCities})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kShadowProfile});
+    expectClaimedQuietly(m_handler, {Cmd::kBindShadow}, unreadableBodies(), "", 17);
 }
 
 }  // namespace

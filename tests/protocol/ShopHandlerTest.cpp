@@ -5,6 +5,7 @@
 
 #include "ParserFixture.h"
 #include "app/AppConfig.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/ShopHandler.h"
 #include "protocol/ShopInfoRes.h"
@@ -31,7 +32,8 @@ protected:
     ShopInfoRes shop(const std::string& body) {
         ShopInfoRes copy;
         copy.code = -99;
-        offer(m_handler, 302, body, with<ShopInfoRes>([&copy](const ShopInfoRes& s) { copy = s; }));
+        offer(m_handler, Cmd::kShopProfile, body,
+              with<ShopInfoRes>([&copy](const ShopInfoRes& s) { copy = s; }));
         return copy;
     }
 
@@ -46,11 +48,15 @@ struct ResultRow {
 };
 
 const ResultRow kResultRows[] = {
-    {141, ShopHandler::kZhifuYanzhenRes, true},     {142, ShopHandler::kShopSheziPassRes, false},
-    {160, ShopHandler::kMingRenShenqingRes, false}, {300, ShopHandler::kSubmitRenzhenResult, false},
-    {315, ShopHandler::kShopSumitBankRes, false},   {317, ShopHandler::kShopSaveBankInfoRes, false},
-    {318, ShopHandler::kShopLastSumitRes, false},   {1605, ShopHandler::kUploadShopCard1Res, true},
-    {1606, ShopHandler::kUploadShopCard2Res, true},
+    {Cmd::kCheckPayPasswordCode, ShopHandler::kZhifuYanzhenRes, true},
+    {Cmd::kSetPayPassword, ShopHandler::kShopSheziPassRes, false},
+    {Cmd::kCelebrityApplication, ShopHandler::kMingRenShenqingRes, false},
+    {Cmd::kCertification, ShopHandler::kSubmitRenzhenResult, false},
+    {Cmd::kBankCard, ShopHandler::kShopSumitBankRes, false},
+    {Cmd::kSaveBank, ShopHandler::kShopSaveBankInfoRes, false},
+    {Cmd::kOpenShop, ShopHandler::kShopLastSumitRes, false},
+    {Cmd::kUploadCardFront, ShopHandler::kUploadShopCard1Res, true},
+    {Cmd::kUploadCardBack, ShopHandler::kUploadShopCard2Res, true},
 };
 
 TEST_F(ShopHandlerTest, PlainResultsCarryTheCodeAndText) {
@@ -131,10 +137,10 @@ TEST_F(ShopHandlerTest, TheShopProfileIsAnnouncedWhateverTheCode) {
 }
 
 TEST_F(ShopHandlerTest, TheShopSaveAndTheStylistApplication) {
-    offer(m_handler, 303, R"({"responseCode":0,"responseMsg":"店铺未开"})");
+    offer(m_handler, Cmd::kSaveShopProfile, R"({"responseCode":0,"responseMsg":"店铺未开"})");
     EXPECT_EQ(logLineStartingWith("cmd_main_save_dianpu_info:"),
               "cmd_main_save_dianpu_info:店铺未开");
-    for (const int mainCMD : {303, 323}) {
+    for (const int mainCMD : {Cmd::kSaveShopProfile, Cmd::kStylistApplication}) {
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})",
                         [](void* data) { EXPECT_EQ(data, nullptr); }),
                   1);
@@ -148,7 +154,7 @@ TEST_F(ShopHandlerTest, TheShopSaveAndTheStylistApplication) {
 TEST_F(ShopHandlerTest, AnUnreadableApplicationAnswerIsReported) {
     expectLog("GetParseError");
     for (const std::string& body : unreadableBodies()) {
-        EXPECT_EQ(offer(m_handler, 323, body), 1);
+        EXPECT_EQ(offer(m_handler, Cmd::kStylistApplication, body), 1);
         EXPECT_TRUE(events().empty());
         EXPECT_EQ(shownMessage(), "提交申请失败");
     }
@@ -156,23 +162,30 @@ TEST_F(ShopHandlerTest, AnUnreadableApplicationAnswerIsReported) {
 
 TEST_F(ShopHandlerTest, TheBankListKeepsOnlyTexts) {
     BankList banks;
-    offer(m_handler, 316, R"({"responseCode":1,"bankList":["工商银行",3,"建设银行",null,""]})",
+    offer(m_handler, Cmd::kBanks,
+          R"({"responseCode":1,"bankList":["工商银行",3,"建设银行",null,""]})",
           with<BankList>([&banks](const BankList& b) { banks = b; }));
     EXPECT_EQ(banks, (BankList{"工商银行", "建设银行", ""}));
     for (const std::string& body : {std::string(R"({"responseCode":1})"),
                                     std::string(R"({"responseCode":1,"bankList":"工商银行"})")}) {
-        offer(m_handler, 316, body);
+        offer(m_handler, Cmd::kBanks, body);
         EXPECT_TRUE(events().empty()) << body;
     }
-    offer(m_handler, 316, R"({"responseCode":0,"responseMsg":"无银行"})");
+    offer(m_handler, Cmd::kBanks, R"({"responseCode":0,"responseMsg":"无银行"})");
     EXPECT_EQ(shownMessage(), "无银行");
 }
 
 TEST_F(ShopHandlerTest, ClaimsOnlyItsCommands) {
-    for (const int mainCMD : {140, 143, 161, 301, 304, 319, 322, 1604, 1607}) {
+    for (const int mainCMD :
+         {Cmd::kPayPasswordCode, Cmd::kDeleteGarment, Cmd::kWardrobePaid, Cmd::kStylists,
+          Cmd::kStyles, Cmd::kAccount, Cmd::kPaidSubAccount, Cmd::kUploadCutout, 1607}) {
         EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0) << mainCMD;
     }
-    expectClaimedQuietly(m_handler, {141, 142, 160, 300, 302, 303, 315, 316, 317, 318, 1605, 1606});
+    expectClaimedQuietly(
+        m_handler,
+        {Cmd::kCheckPayPasswordCode, Cmd::kSetPayPassword, Cmd::kCelebrityApplication,
+         Cmd::kCertification, Cmd::kShopProfile, Cmd::kSaveShopProfile, Cmd::kBankCard, Cmd::kBanks,
+         Cmd::kSaveBank, Cmd::kOpenShop, Cmd::kUploadCardFront, Cmd::kUploadCardBack});
 }
 
 }  // namespace

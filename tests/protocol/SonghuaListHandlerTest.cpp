@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/SonghuaListHandler.h"
 #include "protocol/SonghuaListRes.h"
 
@@ -20,7 +21,7 @@ protected:
     SonghuaListRes page(const std::string& body) {
         SonghuaListRes copy;
         copy.count = -1;
-        offer(m_handler, 408, body,
+        offer(m_handler, Cmd::kFlowerGivers, body,
               with<SonghuaListRes>([&copy](const SonghuaListRes& p) { copy = p; }));
         return copy;
     }
@@ -48,15 +49,16 @@ TEST_F(SonghuaListHandlerTest, ReadsEveryFlowerGiver) {
 TEST_F(SonghuaListHandlerTest, ARefusalShowsNothing) {
     for (const std::string& body : {std::string(R"({"responseCode":0,"responseMsg":"失败"})"),
                                     std::string(R"({"flowersList":[{"id":1}]})")}) {
-        EXPECT_EQ(offer(m_handler, 408, body), 1);
+        EXPECT_EQ(offer(m_handler, Cmd::kFlowerGivers, body), 1);
         EXPECT_TRUE(events().empty());
         EXPECT_EQ(shownMessage(), "");
     }
 }
 
 TEST_F(SonghuaListHandlerTest, ClaimsOnlyItsCommand) {
-    for (const int mainCMD : {222, 407, 409}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {408});
+    for (const int mainCMD : {Cmd::kGiveFlower, Cmd::kShopPreview, Cmd::kMyOrders})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kFlowerGivers});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "ParserFixture.h"
 #include "app/EventCenter.h"
+#include "protocol/Cmd.h"
 #include "protocol/StarListHandler.h"
 #include "protocol/StarListVo.h"
 
@@ -25,7 +26,7 @@ protected:
     // listener owns the list, so it frees it.
     std::vector<StarListVo> stars(const std::string& body) {
         std::vector<StarListVo> copies;
-        offer(m_handler, 228, body,
+        offer(m_handler, Cmd::kCelebrities, body,
               with<StarList>(
                   [&copies](const StarList& list) {
                       for (const auto& star : list) copies.push_back(*star);
@@ -81,7 +82,7 @@ TEST_F(StarListHandlerTest, RefusalsAndAnswersWithoutAListAnnounceNothing) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.body);
-        EXPECT_EQ(offer(m_handler, 228, row.body), 1);
+        EXPECT_EQ(offer(m_handler, Cmd::kCelebrities, row.body), 1);
         EXPECT_TRUE(events().empty());
         EXPECT_EQ(shownMessage(), row.message);
     }
@@ -106,16 +107,18 @@ TEST_F(StarListHandlerTest, MembersOfTheWrongKindOrSizeReadAsDefaults) {
 
 TEST_F(StarListHandlerTest, AListNobodyTakesIsFreedBySender) {
     EventCenter::getInstance()->removeListener(StarListHandler::kStarListSuccess);
-    EXPECT_EQ(offer(m_handler, 228, R"({"responseCode":1,"starList":[{"id":1},{"id":2}]})"), 1);
+    EXPECT_EQ(
+        offer(m_handler, Cmd::kCelebrities, R"({"responseCode":1,"starList":[{"id":1},{"id":2}]})"),
+        1);
     // LeakSanitizer reports the list at exit if it was dropped.
 }
 
 TEST_F(StarListHandlerTest, ClaimsOnlyItsCommand) {
-    for (const int mainCMD : {0, 227, 229, 230, 301}) {
+    for (const int mainCMD : {0, 227, Cmd::kFanShowList, Cmd::kShopPage, Cmd::kStylists}) {
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1,"starList":[]})"), 0) << mainCMD;
     }
     EXPECT_TRUE(events().empty());
-    expectClaimedQuietly(m_handler, {228});
+    expectClaimedQuietly(m_handler, {Cmd::kCelebrities});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ParserFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/MingxingShopInfo.h"
 #include "protocol/StarShopHandler.h"
 
@@ -23,7 +24,7 @@ protected:
     // The shop as each of the two listeners saw it.
     std::vector<MingxingShopInfo> shops(const std::string& body) {
         std::vector<MingxingShopInfo> seen;
-        offer(m_handler, 230, body,
+        offer(m_handler, Cmd::kShopPage, body,
               with<MingxingShopInfo>([&seen](const MingxingShopInfo& s) { seen.push_back(s); }));
         return seen;
     }
@@ -33,7 +34,8 @@ protected:
 
 TEST_F(StarShopHandlerTest, AShopPageGoesToBothPagesWithTheSameRecord) {
     std::vector<const void*> records;
-    offer(m_handler, 230, R"({"responseCode":1,"isFans":1,"systemTime":"2015-06-01 10:00",
+    offer(m_handler, Cmd::kShopPage,
+          R"({"responseCode":1,"isFans":1,"systemTime":"2015-06-01 10:00",
         "shopShows":[{"id":3,"imageUrl":"u3"},"x",{"id":70000,"imageUrl":"u4"}],
         "shopinfo":{"reply_longer":2,"operation_longer":8,"fansCount":50,"orderCount":7,
           "price":88.5,"name":"林青","photo":"p","scorce":4.5,"majorStyle":"3,5",
@@ -89,7 +91,7 @@ TEST_F(StarShopHandlerTest, AShopWithoutItsInfoKeepsTheDefaults) {
 
 TEST_F(StarShopHandlerTest, ShopFanShowsGoToBothPages) {
     std::vector<FansList> seen;
-    offer(m_handler, 231, R"({"responseCode":1,"fansShowList":[
+    offer(m_handler, Cmd::kShopFanShows, R"({"responseCode":1,"fansShowList":[
         {"nick_name":"苏","photo":"p","collocationImageUrl":"c","flowersCount":4,"orderId":"O1",
          "applyer":57,"isflowers":1},
         [1],
@@ -112,19 +114,20 @@ TEST_F(StarShopHandlerTest, ShopFanShowsGoToBothPages) {
 }
 
 TEST_F(StarShopHandlerTest, RefusalsShowTheServerText) {
-    for (const int mainCMD : {230, 231}) {
+    for (const int mainCMD : {Cmd::kShopPage, Cmd::kShopFanShows}) {
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":0,"responseMsg":"店铺不存在"})"), 1);
         EXPECT_TRUE(events().empty());
         EXPECT_EQ(shownMessage(), "店铺不存在");
     }
-    offer(m_handler, 231, deepAnswer("fansShowList"),
+    offer(m_handler, Cmd::kShopFanShows, deepAnswer("fansShowList"),
           with<FansList>([](const FansList& list) { EXPECT_TRUE(list.empty()); }));
     EXPECT_EQ(events().size(), 2u);
 }
 
 TEST_F(StarShopHandlerTest, ClaimsOnlyItsCommands) {
-    for (const int mainCMD : {229, 232, 234}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {230, 231});
+    for (const int mainCMD : {Cmd::kFanShowList, Cmd::kOrderWardrobe, Cmd::kProfileDetail})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kShopPage, Cmd::kShopFanShows});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OrderDemoServerFixture.h"
+#include "protocol/Cmd.h"
 #include "protocol/NetHttp.h"
 
 namespace tvtest::orderparsers {
@@ -10,16 +11,20 @@ namespace {
 // parser send the follow-up request, which the server receives next.
 TEST_F(OrderDemoServerFixture, UserDataAnswersSendTheirFollowUpRequests) {
     const std::vector<Road> roads = {
-        {"my page state", [](NetHttp& net) { net.queryMyZvInfo(57); }, {1020, 102}, "", {}},
+        {"my page state",
+         [](NetHttp& net) { net.queryMyZvInfo(57); },
+         {Cmd::kMyPageState, Cmd::kPlatformProfile},
+         "",
+         {}},
         {"public user info",
          [](NetHttp& net) { net.queryPublicUserInfo(57); },
-         {1249, 319},
+         {Cmd::kPublicProfile, Cmd::kAccount},
          "",
          {}},
         // Nothing in the client sends 1061; the transport sends it as the host would.
         {"registration code check",
-         [](NetHttp& net) { net.send("mobile=13800000000&code=1234", 1061, ""); },
-         {1061, 106},
+         [](NetHttp& net) { net.send("mobile=13800000000&code=1234", Cmd::kCheckCode, ""); },
+         {Cmd::kCheckCode, Cmd::kRegister},
          "",
          {}},
     };

@@ -8,6 +8,7 @@
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
 #include "protocol/BiaoQianQueryRes.h"
+#include "protocol/Cmd.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/YiGuiRes.h"
 #include "protocol/YiGuiStyle.h"
@@ -19,7 +20,11 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-const int kCommands[] = {138, 139, 143, 144, 145, 146, 157, 158, 167, 224, 226, 1603, 1604};
+const int kCommands[] = {Cmd::kWardrobeTip,     Cmd::kWardrobe,          Cmd::kDeleteGarment,
+                         Cmd::kGarmentTags,     Cmd::kSaveTags,          Cmd::kDecorationPackages,
+                         Cmd::kBatchCutout,     Cmd::kCancelBatchCutout, Cmd::kApplyDecoration,
+                         Cmd::kGarmentPictures, Cmd::kExpandWardrobe,    Cmd::kUploadGarment,
+                         Cmd::kUploadCutout};
 
 struct Row {
     Row(const char* label, int mainCMD, std::string body, const char* event, DataCheck check,
@@ -97,16 +102,23 @@ protected:
 
 TEST_F(YiguiHandlerTest, AnswersToEventsAndMessages) {
     run({
-        {"tip", 138, R"({"responseCode":1,"pointOut1":"多了一件","pointOut2":"b"})",
+        {"tip", Cmd::kWardrobeTip, R"({"responseCode":1,"pointOut1":"多了一件","pointOut2":"b"})",
          YiguiHandler::kPkTip, textIs("多了一件"), ""},
-        {"tip falls back", 138, R"({"responseCode":1,"pointOut1":"","pointOut2":"b"})",
-         YiguiHandler::kPkTip, textIs("b"), ""},
-        {"tip empty", 138, R"({"responseCode":1})", YiguiHandler::kPkTip, textIs(""), ""},
-        {"tip refused", 138, R"({"responseCode":0,"responseMsg":"no tip"})", nullptr, {}, "no tip"},
-        {"deleted", 143, R"({"responseCode":0,"ordresStatus":1})", YiguiHandler::kDelYifuSuccess,
-         textIs("77"), "", -1, "77"},
+        {"tip falls back", Cmd::kWardrobeTip,
+         R"({"responseCode":1,"pointOut1":"","pointOut2":"b"})", YiguiHandler::kPkTip, textIs("b"),
+         ""},
+        {"tip empty", Cmd::kWardrobeTip, R"({"responseCode":1})", YiguiHandler::kPkTip, textIs(""),
+         ""},
+        {"tip refused",
+         Cmd::kWardrobeTip,
+         R"({"responseCode":0,"responseMsg":"no tip"})",
+         nullptr,
+         {},
+         "no tip"},
+        {"deleted", Cmd::kDeleteGarment, R"({"responseCode":0,"ordresStatus":1})",
+         YiguiHandler::kDelYifuSuccess, textIs("77"), "", -1, "77"},
         {"not deleted",
-         143,
+         Cmd::kDeleteGarment,
          R"({"responseCode":1,"responseMsg":"in use","ordresStatus":0})",
          nullptr,
          {},
@@ -114,86 +126,86 @@ TEST_F(YiguiHandlerTest, AnswersToEventsAndMessages) {
          -1,
          "77"},
         {"deletion without status",
-         143,
+         Cmd::kDeleteGarment,
          R"({"responseCode":1,"responseMsg":"?"})",
          nullptr,
          {},
          "?",
          -1,
          "77"},
-        {"tags saved", 145, R"({"responseCode":1})", YiguiHandler::kSaveBiaoQianSuccess, noData(),
-         ""},
+        {"tags saved", Cmd::kSaveTags, R"({"responseCode":1})", YiguiHandler::kSaveBiaoQianSuccess,
+         noData(), ""},
         {"tags not saved",
-         145,
+         Cmd::kSaveTags,
          R"({"responseCode":2,"responseMsg":"bad tag"})",
          nullptr,
          {},
          "bad tag"},
-        {"batch order", 157,
+        {"batch order", Cmd::kBatchCutout,
          R"({"responseCode":1,"orderInfo":{"id":"PL-1","createtime":"2015-06-01 10:30:00.000"}})",
          YiguiHandler::kPiliangKoutu, textsAre({"PL-1", "2015-06-01 10:30:00", "9"}), "", 9},
-        {"batch order short time", 157,
+        {"batch order short time", Cmd::kBatchCutout,
          R"({"responseCode":1,"orderInfo":{"id":"PL-2","createtime":"1030"}})",
          YiguiHandler::kPiliangKoutu, textsAre({"PL-2", "1030", "-1"}), ""},
-        {"batch order time in characters", 157,
+        {"batch order time in characters", Cmd::kBatchCutout,
          R"({"responseCode":1,"orderInfo":{"id":"PL-3","createtime":"六月一日十点"}})",
          YiguiHandler::kPiliangKoutu, textsAre({"PL-3", "六月", "2"}), "", 2},
-        {"batch order without order", 157, R"({"responseCode":1})", YiguiHandler::kPiliangKoutu,
-         textsAre({"", "", "3"}), "", 3},
+        {"batch order without order", Cmd::kBatchCutout, R"({"responseCode":1})",
+         YiguiHandler::kPiliangKoutu, textsAre({"", "", "3"}), "", 3},
         {"batch order refused",
-         157,
+         Cmd::kBatchCutout,
          R"({"responseCode":0,"responseMsg":"busy"})",
          nullptr,
          {},
          "busy"},
-        {"batch cancelled", 158, R"({"responseCode":1})", YiguiHandler::kPiliangKoutuCancel,
-         noData(), ""},
+        {"batch cancelled", Cmd::kCancelBatchCutout, R"({"responseCode":1})",
+         YiguiHandler::kPiliangKoutuCancel, noData(), ""},
         {"batch not cancelled",
-         158,
+         Cmd::kCancelBatchCutout,
          R"({"responseCode":0,"responseMsg":"late"})",
          nullptr,
          {},
          "late"},
-        {"style applied", 167, R"({"responseCode":1})", YiguiHandler::kYiguiApplySuccess, noData(),
-         ""},
+        {"style applied", Cmd::kApplyDecoration, R"({"responseCode":1})",
+         YiguiHandler::kYiguiApplySuccess, noData(), ""},
         {"style refused",
-         167,
+         Cmd::kApplyDecoration,
          R"({"responseCode":0,"responseMsg":"expired"})",
          nullptr,
          {},
          "expired"},
-        {"pictures", 224,
+        {"pictures", Cmd::kGarmentPictures,
          R"({"responseCode":1,"content":[{"imageUrl":"a"},{"imageUrl":""},"b",{},{"imageUrl":"c"}]})",
          YiguiHandler::kYiguiData, textsAre({"a", "c"}), ""},
         {"pictures without list",
-         224,
+         Cmd::kGarmentPictures,
          R"({"responseCode":1,"content":{"imageUrl":"a"}})",
          nullptr,
          {},
          ""},
         {"pictures refused",
-         224,
+         Cmd::kGarmentPictures,
          R"({"responseCode":0,"responseMsg":"none"})",
          nullptr,
          {},
          "none"},
-        {"expanded", 226, R"({"responseCode":1,"responseMsg":"+20"})",
+        {"expanded", Cmd::kExpandWardrobe, R"({"responseCode":1,"responseMsg":"+20"})",
          YiguiHandler::kExpandYiguiResult, resultIs(1, "+20"), ""},
-        {"not expanded", 226, R"({"responseCode":0,"responseMsg":"pay first"})",
+        {"not expanded", Cmd::kExpandWardrobe, R"({"responseCode":0,"responseMsg":"pay first"})",
          YiguiHandler::kExpandYiguiResult, resultIs(0, "pay first"), ""},
-        {"uploaded", 1603, R"({"responseCode":1})", YiguiHandler::kUploadYifuRes, resultIs(1, ""),
-         ""},
-        {"upload refused", 1603, R"({"responseCode":3,"responseMsg":"full"})",
+        {"uploaded", Cmd::kUploadGarment, R"({"responseCode":1})", YiguiHandler::kUploadYifuRes,
+         resultIs(1, ""), ""},
+        {"upload refused", Cmd::kUploadGarment, R"({"responseCode":3,"responseMsg":"full"})",
          YiguiHandler::kUploadYifuRes, resultIs(3, "full"), ""},
-        {"cut-out uploaded", 1604, R"({"responseCode":1,"responseMsg":"ok"})",
+        {"cut-out uploaded", Cmd::kUploadCutout, R"({"responseCode":1,"responseMsg":"ok"})",
          YiguiHandler::kUploadKoutuRes, resultIs(1, "ok"), ""},
-        {"cut-out refused", 1604, R"({"responseCode":0})", YiguiHandler::kUploadKoutuRes,
-         resultIs(0, ""), ""},
+        {"cut-out refused", Cmd::kUploadCutout, R"({"responseCode":0})",
+         YiguiHandler::kUploadKoutuRes, resultIs(0, ""), ""},
     });
 }
 
 TEST_F(YiguiHandlerTest, TheWardrobePagePassesToItsListener) {
-    offer(m_handler, 139, kFullPage, take<YiGuiRes>([](std::unique_ptr<YiGuiRes> page) {
+    offer(m_handler, Cmd::kWardrobe, kFullPage, take<YiGuiRes>([](std::unique_ptr<YiGuiRes> page) {
               EXPECT_EQ(page->code, 1);
               EXPECT_EQ(page->message, "ok");
               EXPECT_EQ(page->nickName, "小雅");
@@ -221,8 +233,27 @@ TEST_F(YiguiHandlerTest, TheWardrobePagePassesToItsListener) {
     EXPECT_EQ(logLineStartingWith("cmd_main_look_yigui:"), "cmd_main_look_yigui:139----->ok");
 }
 
+// A nickname saved in Latin-1 costs one character, not the page.
+TEST_F(YiguiHandlerTest, APageWithOneBadByteArrivesWhole) {
+    std::string page = kFullPage;
+    const size_t nick = page.find("小雅");
+    ASSERT_NE(nick, std::string::npos);
+    page.replace(nick, std::string("小雅").size(),
+                 "Ren\xe9"
+                 "e");
+    offer(m_handler, Cmd::kWardrobe, page, take<YiGuiRes>([](std::unique_ptr<YiGuiRes> got) {
+              EXPECT_EQ(got->nickName,
+                        "Ren\xEF\xBF\xBD"
+                        "e");
+              EXPECT_EQ(got->items.size(), 2u);
+              EXPECT_EQ(got->decorationUrls[0], "body");
+          }));
+    EXPECT_EQ(events(), Texts{YiguiHandler::kLookMyYiguiResult});
+    EXPECT_EQ(shownMessage(), "");
+}
+
 TEST_F(YiguiHandlerTest, AFailedWardrobeAnswerStillBringsAnEmptyPage) {
-    offer(m_handler, 139, R"({"responseCode":0,"responseMsg":"no wardrobe"})",
+    offer(m_handler, Cmd::kWardrobe, R"({"responseCode":0,"responseMsg":"no wardrobe"})",
           take<YiGuiRes>([](std::unique_ptr<YiGuiRes> page) {
               EXPECT_EQ(page->code, 0);
               EXPECT_EQ(page->message, "no wardrobe");
@@ -235,12 +266,12 @@ TEST_F(YiguiHandlerTest, AFailedWardrobeAnswerStillBringsAnEmptyPage) {
 // Nobody takes the page: the parser frees it (the leak checker would report it otherwise).
 TEST_F(YiguiHandlerTest, APageNobodyListensForIsFreed) {
     EventCenter::getInstance()->removeListener(YiguiHandler::kLookMyYiguiResult);
-    EXPECT_EQ(offer(m_handler, 139, kFullPage), 1);
+    EXPECT_EQ(offer(m_handler, Cmd::kWardrobe, kFullPage), 1);
     EXPECT_TRUE(events().empty());
 }
 
 TEST_F(YiguiHandlerTest, GarmentTagsAndTheirOptions) {
-    offer(m_handler, 144, R"({"responseCode":1,
+    offer(m_handler, Cmd::kGarmentTags, R"({"responseCode":1,
         "trappInfo":{"type":800023,"style":4,"pattern":2,"season":"1,3","loveDegree":5,
                      "priceInterval":"100-300"},
         "trappTypeList":[{"id":800020,"attribute":"上衣","type":"t"},{"id":800023,"attribute":"裤子"}],
@@ -275,26 +306,35 @@ TEST_F(YiguiHandlerTest, PriceRangesReadTheWholeNumbersOfTheirPieces) {
     const char* const event = YiguiHandler::kBiaoQianQuerySuccess;
     const std::string head = R"({"responseCode":1,"trappInfo":{"priceInterval":")";
     run({
-        {"both", 144, head + R"(100-300"}})", event, tagsAre(100, 300), ""},
-        {"low only", 144, head + R"(100"}})", event, tagsAre(100, 0), ""},
-        {"empty", 144, head + R"("}})", event, tagsAre(0, 0), ""},
-        {"words", 144, head + R"(cheap-20"}})", event, tagsAre(0, 20), ""},
-        {"decimals and units", 144, head + R"(99.9-120元"}})", event, tagsAre(99, 120), ""},
-        {"too big", 144, head + R"(99999999999-5"}})", event, tagsAre(0, 5), ""},
-        {"no info", 144, R"({"responseCode":1,"trappInfo":[1]})", event, tagsAre(0, 0), ""},
-        {"refused", 144, R"({"responseCode":0,"responseMsg":"gone"})", nullptr, {}, "gone"},
+        {"both", Cmd::kGarmentTags, head + R"(100-300"}})", event, tagsAre(100, 300), ""},
+        {"low only", Cmd::kGarmentTags, head + R"(100"}})", event, tagsAre(100, 0), ""},
+        {"empty", Cmd::kGarmentTags, head + R"("}})", event, tagsAre(0, 0), ""},
+        {"words", Cmd::kGarmentTags, head + R"(cheap-20"}})", event, tagsAre(0, 20), ""},
+        {"decimals and units", Cmd::kGarmentTags, head + R"(99.9-120元"}})", event,
+         tagsAre(99, 120), ""},
+        {"too big", Cmd::kGarmentTags, head + R"(99999999999-5"}})", event, tagsAre(0, 5), ""},
+        {"no info", Cmd::kGarmentTags, R"({"responseCode":1,"trappInfo":[1]})", event,
+         tagsAre(0, 0), ""},
+        {"refused",
+         Cmd::kGarmentTags,
+         R"({"responseCode":0,"responseMsg":"gone"})",
+         nullptr,
+         {},
+         "gone"},
     });
 }
 
 TEST_F(YiguiHandlerTest, LogLinesNameTheCommandAndTheServerText) {
-    offer(m_handler, 143, R"({"responseMsg":"done","ordresStatus":1})", {}, -1, "5");
+    offer(m_handler, Cmd::kDeleteGarment, R"({"responseMsg":"done","ordresStatus":1})", {}, -1,
+          "5");
     EXPECT_EQ(logLineStartingWith("cmd_main_delYifu:"), "cmd_main_delYifu:143----->done");
-    offer(m_handler, 224, R"({"responseCode":1,"responseMsg":"m","content":[]})");
+    offer(m_handler, Cmd::kGarmentPictures, R"({"responseCode":1,"responseMsg":"m","content":[]})");
     EXPECT_EQ(logLineStartingWith("cmd_main_yigui:"), "cmd_main_yigui:224-->m");
 }
 
 TEST_F(YiguiHandlerTest, OtherCommandsAreLeftToTheOtherParsers) {
-    for (const int mainCMD : {0, 1, 135, 140, 1602, 99995})
+    for (const int mainCMD :
+         {0, 1, Cmd::kModel, Cmd::kPayPasswordCode, Cmd::kCommitClip, Cmd::kUploadShare})
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":1})"), 0) << mainCMD;
     EXPECT_TRUE(events().empty());
 }
@@ -305,7 +345,8 @@ TEST_F(YiguiHandlerTest, BadBodiesAreClaimedQuietly) {
 }
 
 TEST_F(YiguiHandlerTest, MembersOfTheWrongKindGiveDefaults) {
-    offer(m_handler, 139, R"({"responseCode":"1","nick_name":5,"userWardrobeLlist":{"a":1},
+    offer(m_handler, Cmd::kWardrobe,
+          R"({"responseCode":"1","nick_name":5,"userWardrobeLlist":{"a":1},
         "WardrobeUserConfigList":[{"element":{"type":4},"wardrobeAttribute":[{"type":1}]}]})",
           take<YiGuiRes>([](std::unique_ptr<YiGuiRes> page) {
               EXPECT_EQ(page->code, 0);
@@ -313,7 +354,7 @@ TEST_F(YiguiHandlerTest, MembersOfTheWrongKindGiveDefaults) {
               EXPECT_TRUE(page->items.empty());
               for (const std::string& url : page->decorationUrls) EXPECT_EQ(url, "");
           }));
-    offer(m_handler, 139, R"({"userWardrobeLlist":[{"apparelId":1e20,"type":"800020",
+    offer(m_handler, Cmd::kWardrobe, R"({"userWardrobeLlist":[{"apparelId":1e20,"type":"800020",
         "imageUrl":["x"],"prior":true,"dispose":-2147483649}]})",
           take<YiGuiRes>([](std::unique_ptr<YiGuiRes> page) {
               ASSERT_EQ(page->items.size(), 1u);
@@ -323,7 +364,8 @@ TEST_F(YiguiHandlerTest, MembersOfTheWrongKindGiveDefaults) {
               EXPECT_EQ(page->items[0]->prior, 1);
               EXPECT_EQ(page->items[0]->dispose, 0);
           }));
-    offer(m_handler, 157, R"({"responseCode":1,"orderInfo":{"id":12,"createtime":null}})",
+    offer(m_handler, Cmd::kBatchCutout,
+          R"({"responseCode":1,"orderInfo":{"id":12,"createtime":null}})",
           textsAre({"", "", "-1"}));
     EXPECT_EQ(events(), Texts{YiguiHandler::kPiliangKoutu});
 }
@@ -358,7 +400,7 @@ const char* const kPackages = R"({"responseCode":1,
                        "wStatus":2}]})";
 
 TEST_F(YiguiPackagesTest, PackagesConfigurationsAndPatternsAreFiledInTheUserState) {
-    offer(m_handler, 146, kPackages, noData());
+    offer(m_handler, Cmd::kDecorationPackages, kPackages, noData());
     EXPECT_EQ(events(), Texts{YiguiHandler::kYifuStyleRes});
     ASSERT_EQ(packages().size(), 3u);
 
@@ -402,10 +444,10 @@ TEST_F(YiguiPackagesTest, PackagesConfigurationsAndPatternsAreFiledInTheUserStat
 }
 
 TEST_F(YiguiPackagesTest, ARepeatedAnswerUpdatesTheSameRecords) {
-    offer(m_handler, 146, kPackages);
+    offer(m_handler, Cmd::kDecorationPackages, kPackages);
     YiGuiStyle* wood = package(3);
     const YiGuiPatternCell* main = wood->patterns()[0].get();
-    offer(m_handler, 146, R"({"responseCode":1,
+    offer(m_handler, Cmd::kDecorationPackages, R"({"responseCode":1,
         "packageList":[{"wardrobePackageId":3,"price":-4,"description":"新",
                         "element":[[{"id":30,"url":"wood-2","type":0}]]}],
         "wardrobeConfigList":[{"wId":7,"wPackageId":3,"url":"classic-2"}],
@@ -426,18 +468,20 @@ TEST_F(YiguiPackagesTest, ARepeatedAnswerUpdatesTheSameRecords) {
 }
 
 TEST_F(YiguiPackagesTest, RefusedOrOddPackageAnswers) {
-    offer(m_handler, 146,
+    offer(m_handler, Cmd::kDecorationPackages,
           R"({"responseCode":0,"responseMsg":"closed","packageList":[{"wardrobePackageId":1}]})");
     EXPECT_EQ(shownMessage(), "closed");
     EXPECT_TRUE(events().empty());
     EXPECT_TRUE(packages().empty());
 
-    offer(m_handler, 146, R"({"responseCode":1,"packageList":{"wardrobePackageId":1},
+    offer(m_handler, Cmd::kDecorationPackages,
+          R"({"responseCode":1,"packageList":{"wardrobePackageId":1},
         "userWardrobeInfo":[],"wardrobeConfigList":[{"wPackageId":0}]})");
     EXPECT_EQ(events(), Texts{YiguiHandler::kYifuStyleRes});
     EXPECT_TRUE(packages().empty());
 
-    offer(m_handler, 146, R"({"responseCode":1,"packageList":[{"price":1e30,"count":"9"}],
+    offer(m_handler, Cmd::kDecorationPackages,
+          R"({"responseCode":1,"packageList":[{"price":1e30,"count":"9"}],
         "userWardrobeInfo":["x"]})");
     ASSERT_EQ(packages().size(), 1u);
     EXPECT_EQ(packages()[0]->wardrobePackageId, 0);
@@ -449,7 +493,7 @@ TEST_F(YiguiPackagesTest, RefusedOrOddPackageAnswers) {
 // --- the demo server's answers fill every member the parser reads
 
 TEST_F(YiguiHandlerTest, TheDemoServersWardrobeIsComplete) {
-    offer(m_handler, 139, demoAnswer("139-wardrobe"),
+    offer(m_handler, Cmd::kWardrobe, demoAnswer("139-wardrobe"),
           take<YiGuiRes>([](std::unique_ptr<YiGuiRes> page) {
               EXPECT_EQ(page->code, 1);
               EXPECT_FALSE(page->message.empty());
@@ -480,7 +524,7 @@ TEST_F(YiguiHandlerTest, TheDemoServersWardrobeIsComplete) {
 }
 
 TEST_F(YiguiHandlerTest, TheDemoServersTagsTipAndOrdersAreComplete) {
-    offer(m_handler, 144, demoAnswer("144-garment-tags"),
+    offer(m_handler, Cmd::kGarmentTags, demoAnswer("144-garment-tags"),
           with<BiaoQianQueryRes>([](const BiaoQianQueryRes& tags) {
               EXPECT_NE(tags.type, 0);
               EXPECT_NE(tags.style, 0);
@@ -499,31 +543,33 @@ TEST_F(YiguiHandlerTest, TheDemoServersTagsTipAndOrdersAreComplete) {
               }
           }));
     EXPECT_EQ(events(), Texts{YiguiHandler::kBiaoQianQuerySuccess});
-    offer(m_handler, 138, demoAnswer("138-wardrobe-tip"),
+    offer(m_handler, Cmd::kWardrobeTip, demoAnswer("138-wardrobe-tip"),
           with<std::string>([](const std::string& tip) { EXPECT_FALSE(tip.empty()); }));
     EXPECT_EQ(events(), Texts{YiguiHandler::kPkTip});
-    offer(m_handler, 157, demoAnswer("157-batch-cutout"), with<Texts>([](const Texts& order) {
+    offer(m_handler, Cmd::kBatchCutout, demoAnswer("157-batch-cutout"),
+          with<Texts>([](const Texts& order) {
               EXPECT_EQ(order.at(0), "PL201506001");
               EXPECT_EQ(order.at(1), "2015-06-01 10:30:00");
           }),
           4);
     EXPECT_EQ(events(), Texts{YiguiHandler::kPiliangKoutu});
-    offer(m_handler, 224, demoAnswer("224-garment-pictures"),
+    offer(m_handler, Cmd::kGarmentPictures, demoAnswer("224-garment-pictures"),
           with<Texts>([](const Texts& urls) { EXPECT_GE(urls.size(), 5u); }));
     EXPECT_EQ(events(), Texts{YiguiHandler::kYiguiData});
-    offer(m_handler, 143, demoAnswer("143-delete-garment"), textIs("2001"), -1, "2001");
+    offer(m_handler, Cmd::kDeleteGarment, demoAnswer("143-delete-garment"), textIs("2001"), -1,
+          "2001");
     EXPECT_EQ(events(), Texts{YiguiHandler::kDelYifuSuccess});
     const struct {
         int mainCMD;
         const char* fixture;
         const char* event;
     } plain[] = {
-        {145, "145-save-tags", YiguiHandler::kSaveBiaoQianSuccess},
-        {158, "158-cancel-batch-cutout", YiguiHandler::kPiliangKoutuCancel},
-        {167, "167-apply-decoration", YiguiHandler::kYiguiApplySuccess},
-        {226, "226-expand-wardrobe", YiguiHandler::kExpandYiguiResult},
-        {1603, "1603-upload-garment", YiguiHandler::kUploadYifuRes},
-        {1604, "1604-upload-cutout", YiguiHandler::kUploadKoutuRes},
+        {Cmd::kSaveTags, "145-save-tags", YiguiHandler::kSaveBiaoQianSuccess},
+        {Cmd::kCancelBatchCutout, "158-cancel-batch-cutout", YiguiHandler::kPiliangKoutuCancel},
+        {Cmd::kApplyDecoration, "167-apply-decoration", YiguiHandler::kYiguiApplySuccess},
+        {Cmd::kExpandWardrobe, "226-expand-wardrobe", YiguiHandler::kExpandYiguiResult},
+        {Cmd::kUploadGarment, "1603-upload-garment", YiguiHandler::kUploadYifuRes},
+        {Cmd::kUploadCutout, "1604-upload-cutout", YiguiHandler::kUploadKoutuRes},
     };
     for (const auto& row : plain) {
         SCOPED_TRACE(row.fixture);
@@ -534,7 +580,7 @@ TEST_F(YiguiHandlerTest, TheDemoServersTagsTipAndOrdersAreComplete) {
 }
 
 TEST_F(YiguiPackagesTest, TheDemoServersPackagesAreComplete) {
-    offer(m_handler, 146, demoAnswer("146-decoration-packages"));
+    offer(m_handler, Cmd::kDecorationPackages, demoAnswer("146-decoration-packages"));
     EXPECT_EQ(events(), Texts{YiguiHandler::kYifuStyleRes});
     ASSERT_EQ(packages().size(), 2u);
     for (const auto& style : packages()) {

@@ -5,6 +5,7 @@
 
 #include "ParserFixture.h"
 #include "protocol/BindShadowRes.h"
+#include "protocol/Cmd.h"
 #include "protocol/YingziListHandler.h"
 #include "protocol/YingziListRes.h"
 
@@ -21,7 +22,7 @@ protected:
     YingziListRes page(const std::string& body) {
         YingziListRes copy;
         copy.count = -1;
-        offer(m_handler, 903, body,
+        offer(m_handler, Cmd::kCityShadows, body,
               with<YingziListRes>([&copy](const YingziListRes& p) { copy = p; }));
         return copy;
     }
@@ -50,7 +51,9 @@ TEST_F(YingziListHandlerTest, ReadsEveryShadowOfTheCity) {
 }
 
 TEST_F(YingziListHandlerTest, ARefusalShowsTheServerText) {
-    EXPECT_EQ(offer(m_handler, 903, R"({"responseCode":0,"responseMsg":"该城市暂无影子"})"), 1);
+    EXPECT_EQ(
+        offer(m_handler, Cmd::kCityShadows, R"({"responseCode":0,"responseMsg":"该城市暂无影子"})"),
+        1);
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "该城市暂无影子");
 }
@@ -72,7 +75,7 @@ TEST_F(YingziListHandlerTest, ABindingFromTheListIsAnnouncedWhateverItsCode) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.body);
         BindShadowRes result;
-        EXPECT_EQ(offer(m_handler, 905, row.body,
+        EXPECT_EQ(offer(m_handler, Cmd::kBindShadow, row.body,
                         with<BindShadowRes>([&result](const BindShadowRes& r) { result = r; }), 16,
                         row.tag),
                   1);
@@ -86,11 +89,13 @@ TEST_F(YingziListHandlerTest, ABindingFromTheListIsAnnouncedWhateverItsCode) {
 
 TEST_F(YingziListHandlerTest, ClaimsOnlyItsCommands) {
     for (const int subCMD : {17, 18, -1, 0}) {
-        EXPECT_EQ(offer(m_handler, 905, R"({"responseCode":1})", {}, subCMD, ""), 0) << subCMD;
+        EXPECT_EQ(offer(m_handler, Cmd::kBindShadow, R"({"responseCode":1})", {}, subCMD, ""), 0)
+            << subCMD;
     }
-    for (const int mainCMD : {902, 904, 906}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {903});
-    expectClaimedQuietly(m_handler, {905}, unreadableBodies(), "", 16);
+    for (const int mainCMD : {Cmd::kReviewShadow, Cmd::kShadowProfile, Cmd::kShadowOrder})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kCityShadows});
+    expectClaimedQuietly(m_handler, {Cmd::kBindShadow}, unreadableBodies(), "", 16);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ParserFixture.h"
 #include "protocol/ChuandarijiInfo.h"
+#include "protocol/Cmd.h"
 #include "protocol/RijiUserInfo.h"
 #include "protocol/chuandarijiHandler.h"
 #include "protocol/weardiarydetaildata.h"
@@ -29,7 +30,7 @@ protected:
 
     PageCopy page(const std::string& body) {
         PageCopy copy;
-        offer(m_handler, 110, body, with<DiaryPage>([&copy](const DiaryPage& p) {
+        offer(m_handler, Cmd::kDiaries, body, with<DiaryPage>([&copy](const DiaryPage& p) {
                   ASSERT_NE(p.first, nullptr);
                   ASSERT_NE(p.second, nullptr);
                   copy.owners = *p.first;
@@ -42,7 +43,7 @@ protected:
     weardiarydetaildata detail(const std::string& body) {
         weardiarydetaildata copy;
         copy.followers = -1;
-        offer(m_handler, 115, body,
+        offer(m_handler, Cmd::kDiaryDetail, body,
               with<weardiarydetaildata>([&copy](const weardiarydetaildata& d) { copy = d; }));
         return copy;
     }
@@ -138,7 +139,7 @@ TEST_F(chuandarijiHandlerTest, ADiaryInDetail) {
 }
 
 TEST_F(chuandarijiHandlerTest, RefusalsShowTheServerText) {
-    for (const int mainCMD : {110, 115}) {
+    for (const int mainCMD : {Cmd::kDiaries, Cmd::kDiaryDetail}) {
         EXPECT_EQ(offer(m_handler, mainCMD, R"({"responseCode":0,"responseMsg":"日记不存在"})"), 1);
         EXPECT_TRUE(events().empty());
         EXPECT_EQ(shownMessage(), "日记不存在");
@@ -146,8 +147,10 @@ TEST_F(chuandarijiHandlerTest, RefusalsShowTheServerText) {
 }
 
 TEST_F(chuandarijiHandlerTest, ClaimsOnlyItsCommands) {
-    for (const int mainCMD : {111, 116, 117, 136}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {110, 115});
+    for (const int mainCMD :
+         {Cmd::kFeedback, Cmd::kStylistDiary, Cmd::kDeleteDiary, Cmd::kSaveModel})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kDiaries, Cmd::kDiaryDetail});
 }
 
 }  // namespace

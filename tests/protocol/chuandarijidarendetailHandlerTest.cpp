@@ -5,6 +5,7 @@
 
 #include "ParserFixture.h"
 #include "app/AppConfig.h"
+#include "protocol/Cmd.h"
 #include "protocol/DarenWearDetail.h"
 #include "protocol/chuandarijidarendetailHandler.h"
 
@@ -24,7 +25,8 @@ protected:
 
 TEST_F(chuandarijidarendetailHandlerTest, AStylistsDiary) {
     DarenWearDetail d;
-    offer(m_handler, 116, R"({"responseCode":1,"wearDetail":{"message":"m","nick_name":"nn",
+    offer(m_handler, Cmd::kStylistDiary,
+          R"({"responseCode":1,"wearDetail":{"message":"m","nick_name":"nn",
         "collocationImageUrl":"c","name":"n","date":"昨天","orderId":"O3","demand":"d",
         "approverPhoto":"ap","photo":"p","userType":1,"isSend":1,"fansCount":5,"buyCount":6,
         "isFans":1,"approver":8,"followers":9}})",
@@ -47,7 +49,7 @@ TEST_F(chuandarijidarendetailHandlerTest, AStylistsDiary) {
     EXPECT_EQ(d.approver, 8);
     EXPECT_EQ(d.followers, 9);
 
-    offer(m_handler, 116, R"({"responseCode":1,"wearDetail":"x"})",
+    offer(m_handler, Cmd::kStylistDiary, R"({"responseCode":1,"wearDetail":"x"})",
           with<DarenWearDetail>([](const DarenWearDetail& detail) {
               EXPECT_EQ(detail.orderId, "");
               EXPECT_EQ(detail.followers, 0);
@@ -57,7 +59,8 @@ TEST_F(chuandarijidarendetailHandlerTest, AStylistsDiary) {
 
 TEST_F(chuandarijidarendetailHandlerTest, AStylistsDiaryRefusalIsAMessageBox) {
     APP_DEBUG = 0;
-    EXPECT_EQ(offer(m_handler, 116, R"({"responseCode":0,"responseMsg":"已删除"})"), 1);
+    EXPECT_EQ(offer(m_handler, Cmd::kStylistDiary, R"({"responseCode":0,"responseMsg":"已删除"})"),
+              1);
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(shownMessage(), "已删除") << "shown as sent, not as the network text";
 }
@@ -81,7 +84,7 @@ TEST_F(chuandarijidarendetailHandlerTest, ADeletionCarriesItsFlagInTheDataWord) 
         SCOPED_TRACE(row.body);
         int word = -100;
         EXPECT_EQ(
-            offer(m_handler, 117, row.body,
+            offer(m_handler, Cmd::kDeleteDiary, row.body,
                   [&word](void* data) { word = chuandarijidarendetailHandler::deletedOf(data); }),
             1);
         EXPECT_EQ(events().size(), row.announced ? 1u : 0u);
@@ -93,8 +96,9 @@ TEST_F(chuandarijidarendetailHandlerTest, ADeletionCarriesItsFlagInTheDataWord) 
 }
 
 TEST_F(chuandarijidarendetailHandlerTest, ClaimsOnlyItsCommands) {
-    for (const int mainCMD : {110, 115, 118}) EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
-    expectClaimedQuietly(m_handler, {116, 117});
+    for (const int mainCMD : {Cmd::kDiaries, Cmd::kDiaryDetail, Cmd::kOwnerPrivacy})
+        EXPECT_EQ(offer(m_handler, mainCMD, "{}"), 0);
+    expectClaimedQuietly(m_handler, {Cmd::kStylistDiary, Cmd::kDeleteDiary});
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RelativeLayoutParameter.h"
 #include "platform/ui/Text.h"
+#include "protocol/Cmd.h"
 #include "protocol/CommonHandler.h"
 #include "protocol/FirstPageHandler.h"
 #include "protocol/NetHttpRequest.h"
@@ -31,9 +32,6 @@
 namespace {
 namespace {
 
-constexpr int kBanner = 219;
-constexpr int kFanShows = 220;
-constexpr int kFlower = 222;
 constexpr int kUser = 57;
 
 struct Show {
@@ -104,7 +102,7 @@ protected:
     FirstPageView* openWith(const std::vector<Show>& shows) {
         FirstPageView* home = open();
         if (home) {
-            EXPECT_TRUE(answer(kFanShows, fanShows(shows)));
+            EXPECT_TRUE(answer(Cmd::kFanShows, fanShows(shows)));
         }
         return home;
     }
@@ -141,7 +139,7 @@ protected:
     }
     using ScreenFixture::lastRequest;
     std::string lastFanShowRequest() {
-        return lastRequest(kFanShows, {"userId", "pageNo", "pageSize"});
+        return lastRequest(Cmd::kFanShows, {"userId", "pageNo", "pageSize"});
     }
     // Pushes the content against its bottom edge, as a finger dragging the page up does.
     void scrollToBottom(FirstPageView* home) {
@@ -204,7 +202,7 @@ TEST_F(FirstPageViewTest, OpensWithEveryBoundWidgetInItsLayout) {
 TEST_F(FirstPageViewTest, EnteringAsksForTheBannerAndTheFirstPageOfFanShows) {
     logIn(kUser);
     ASSERT_NE(open(), nullptr);
-    ASSERT_EQ(commands(), (std::vector<int>{kBanner, kFanShows}));
+    ASSERT_EQ(commands(), (std::vector<int>{Cmd::kBanners, Cmd::kFanShows}));
     EXPECT_EQ(sent().body(0), R"(BF={"adid":1})");
     EXPECT_EQ(lastFanShowRequest(), "sub 0 userId=57 pageNo=0 pageSize=4 (3 members)");
 }
@@ -241,7 +239,7 @@ TEST_F(FirstPageViewTest, OverLoopbackTheDemoServerFillsBannerAndGrid) {
 TEST_F(FirstPageViewTest, BannerAnswerMakesOnePagePerPictureWithItsDot) {
     FirstPageView* home = open();
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(answer(kBanner, banners(3)));
+    ASSERT_TRUE(answer(Cmd::kBanners, banners(3)));
     PageViewEx* banner = home->bannerView();
     ASSERT_EQ(banner->pageCount(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -282,7 +280,7 @@ TEST_F(FirstPageViewTest, BannerBouncesBetweenItsEndsEveryTenSeconds) {
         ViewManger::getInstance()->showView(ViewId::StarListView);
         FirstPageView* home = open();
         ASSERT_NE(home, nullptr);
-        ASSERT_TRUE(answer(kBanner, banners(row.pages)));
+        ASSERT_TRUE(answer(Cmd::kBanners, banners(row.pages)));
         // Read half-way between ticks, which come at 10 s, 20 s, ...
         stepFor(5);
         EXPECT_EQ(home->bannerView()->getCurrentPageIndex(), row.pages > 0 ? 0 : -1);
@@ -299,9 +297,9 @@ TEST_F(FirstPageViewTest, BannerBouncesBetweenItsEndsEveryTenSeconds) {
 TEST_F(FirstPageViewTest, FailedBannerAnswersLeaveTheBannerAlone) {
     FirstPageView* home = open();
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(answer(kBanner, banners(2)));
+    ASSERT_TRUE(answer(Cmd::kBanners, banners(2)));
     for (const char* body : {R"({"responseCode":0,"responseMsg":"no"})", R"({"responseCode":1})"}) {
-        ASSERT_TRUE(answer(kBanner, body));
+        ASSERT_TRUE(answer(Cmd::kBanners, body));
         EXPECT_EQ(home->bannerView()->pageCount(), 2u) << body;
         EXPECT_EQ(messageText(), "") << body;
     }
@@ -317,7 +315,7 @@ TEST_F(FirstPageViewTest, FanShowsFillTheGridInTwoColumns) {
     FirstPageView* home = open();
     ASSERT_NE(home, nullptr);
     const tv::Size innerBefore = home->scrollView()->getInnerContainerSize();
-    ASSERT_TRUE(answer(kFanShows, fanShows(shows)));
+    ASSERT_TRUE(answer(Cmd::kFanShows, fanShows(shows)));
 
     EXPECT_EQ(home->shownOrderIds(), (std::vector<std::string>{"FS1", "FS2", "FS3", "FS4"}));
     EXPECT_EQ(home->tileCount(), 4);
@@ -384,12 +382,12 @@ TEST_F(FirstPageViewTest, RepeatedFanShowsAreSkipped) {
     FirstPageView* home = openWith(numbered(1, 4));
     ASSERT_NE(home, nullptr);
     std::vector<Show> again = numbered(3, 3);  // FS3 and FS4 are shown already
-    ASSERT_TRUE(answer(kFanShows, fanShows(again, "2015-06-02 09:00")));
+    ASSERT_TRUE(answer(Cmd::kFanShows, fanShows(again, "2015-06-02 09:00")));
     EXPECT_EQ(home->shownOrderIds(), (std::vector<std::string>{"FS1", "FS2", "FS3", "FS4", "FS5"}));
     EXPECT_EQ(home->grid()->childrenCount(), 6u);
     EXPECT_EQ(textAt(findWidget(home->grid(), "Image_time"), "Label_4"), "2015-06-02 09:00");
 
-    ASSERT_TRUE(answer(kFanShows, fanShows({}, "2015-06-03 08:00")));
+    ASSERT_TRUE(answer(Cmd::kFanShows, fanShows({}, "2015-06-03 08:00")));
     EXPECT_EQ(home->tileCount(), 5);
     EXPECT_EQ(textAt(findWidget(home->grid(), "Image_time"), "Label_4"), "2015-06-03 08:00");
 }
@@ -402,7 +400,7 @@ TEST_F(FirstPageViewTest, ScrollingToTheBottomAsksForTheNextPageOnce) {
     EXPECT_EQ(lastFanShowRequest(), "sub 1 userId=0 pageNo=1 pageSize=4 (3 members)");
     EXPECT_EQ(home->requestMark(), 4);
 
-    ASSERT_TRUE(answer(kFanShows, fanShows(numbered(1, 4))));
+    ASSERT_TRUE(answer(Cmd::kFanShows, fanShows(numbered(1, 4))));
     const size_t before = sent().count();
     scrollToBottom(home);
     EXPECT_EQ(lastFanShowRequest(), "sub 2 userId=0 pageNo=2 pageSize=4 (3 members)");
@@ -411,13 +409,13 @@ TEST_F(FirstPageViewTest, ScrollingToTheBottomAsksForTheNextPageOnce) {
     EXPECT_EQ(sent().count(), before + 1) << "the mark holds while the page is on its way";
 
     // A short page: 7 shown, mark 8, so the same page is asked for again.
-    ASSERT_TRUE(answer(kFanShows, fanShows(numbered(5, 3))));
+    ASSERT_TRUE(answer(Cmd::kFanShows, fanShows(numbered(5, 3))));
     scrollToBottom(home);
     EXPECT_EQ(lastFanShowRequest(), "sub 2 userId=0 pageNo=2 pageSize=4 (3 members)");
     EXPECT_EQ(home->requestMark(), 11);
 
     // A page of repeats adds nothing, so paging stops.
-    ASSERT_TRUE(answer(kFanShows, fanShows(numbered(1, 4))));
+    ASSERT_TRUE(answer(Cmd::kFanShows, fanShows(numbered(1, 4))));
     const size_t stopped = sent().count();
     scrollToBottom(home);
     EXPECT_EQ(sent().count(), stopped);
@@ -487,7 +485,7 @@ TEST_F(FirstPageViewTest, AFlowerWhileLoggedOutAsksForTheLogin) {
     home->scrollView()->jumpToBottom();
     ASSERT_TRUE(tap(part(home->tileOf("FS1"), "Panel_77/Image_80")));
     EXPECT_EQ(loginRequests(), 1);
-    EXPECT_EQ(lastRequest(kFlower), nullptr);
+    EXPECT_EQ(lastRequest(Cmd::kGiveFlower), nullptr);
 }
 
 TEST_F(FirstPageViewTest, AGivenFlowerChangesItsTileOnce) {
@@ -501,16 +499,18 @@ TEST_F(FirstPageViewTest, AGivenFlowerChangesItsTileOnce) {
 
     // Refused: nothing changes.
     ASSERT_TRUE(tap(flower));
-    ASSERT_NE(lastRequest(kFlower), nullptr);
-    EXPECT_EQ(lastRequest(kFlower)->tag(), "FS1");
-    EXPECT_EQ(lastRequest(kFlower, {"orderId", "userId"}),
+    ASSERT_NE(lastRequest(Cmd::kGiveFlower), nullptr);
+    EXPECT_EQ(lastRequest(Cmd::kGiveFlower)->tag(), "FS1");
+    EXPECT_EQ(lastRequest(Cmd::kGiveFlower, {"orderId", "userId"}),
               "sub -1 orderId=FS1 userId=57 (2 members)");
-    ASSERT_TRUE(answer(kFlower, R"({"responseCode":0,"responseMsg":"no","flowersCount":9})"));
+    ASSERT_TRUE(
+        answer(Cmd::kGiveFlower, R"({"responseCode":0,"responseMsg":"no","flowersCount":9})"));
     EXPECT_EQ(pictureAt(home->tileOf("FS1"), "Panel_77/Image_80"), FirstPageView::kFlowerOpen);
     EXPECT_EQ(textAt(home->tileOf("FS1"), "Panel_77/Label_num"), "0");
 
     ASSERT_TRUE(tap(flower));
-    ASSERT_TRUE(answer(kFlower, R"({"responseCode":1,"responseMsg":"ok","flowersCount":9})"));
+    ASSERT_TRUE(
+        answer(Cmd::kGiveFlower, R"({"responseCode":1,"responseMsg":"ok","flowersCount":9})"));
     EXPECT_EQ(messageText(), "送花成功");
     EXPECT_EQ(pictureAt(home->tileOf("FS1"), "Panel_77/Image_80"), FirstPageView::kFlowerGiven);
     EXPECT_EQ(textAt(home->tileOf("FS1"), "Panel_77/Label_num"), "9");

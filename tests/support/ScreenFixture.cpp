@@ -16,6 +16,7 @@
 #include "platform/network/HttpClient.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
+#include "protocol/Cmd.h"
 #include "protocol/DataHandler.h"
 #include "protocol/NetHttpBase.h"
 #include "protocol/NetHttpRequest.h"
@@ -213,7 +214,7 @@ bool ScreenFixture::answerAllFromDemo() {
     for (size_t i = 0; i < sent().count(); ++i) {
         if (sent().isCompleted(i)) continue;
         const int mainCMD = sent().request(i).mainCMD();
-        if (mainCMD == NetHttpRequest::kImageCMD) continue;
+        if (mainCMD == Cmd::kImage) continue;
         const std::string body = demoAnswer(mainCMD);
         if (body.empty()) {
             ADD_FAILURE() << "the demo server has no answer file for command " << mainCMD;

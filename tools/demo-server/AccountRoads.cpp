@@ -1,13 +1,56 @@
 #include "tools/demo-server/AccountRoads.h"
 
+#include <rapidjson/document.h>
+
 #include <limits>
+
+#include "tools/demo-server/JsonText.h"
 
 namespace tv::demo {
 namespace {
 
 constexpr long long kMaxId = std::numeric_limits<int>::max();
+// Every right a main account holds.
+constexpr int kMainAccountRights[] = {1, 2, 7, 8, 9, 99, 100};
+
+std::string either(const ReceivedRequest& request, const char* first, const char* second) {
+    const std::string value = request.member(first);
+    return value.empty() ? request.member(second) : value;
+}
+
+void setInt(rapidjson::Document& answer, const char* name, int value) {
+    answer.RemoveMember(name);
+    answer.AddMember(rapidjson::StringRef(name), value, answer.GetAllocator());
+}
 
 }  // namespace
+
+Answer AccountRoads::login(const RoadCall& call) {
+    const DemoAccount* account = call.fixtures.accountWithLogin(
+        either(call.request, "account", "mobile"), either(call.request, "pwd", "password"));
+    if (!account) return call.refuse("账号或密码错误");
+    rapidjson::Document answer;
+    if (!JsonText::parseObject(call.fixture, answer))
+        return call.refuse("the login fixture is not an object");
+    const int userId = account->isSubAccount() ? account->mainAccount : account->userId;
+    setInt(answer, "userId", userId);
+    setInt(answer, "isSelf", account->isSubAccount() ? 0 : 1);
+    setInt(answer, "subId", account->isSubAccount() ? account->userId : 0);
+    rapidjson::Value rights(rapidjson::kArrayType);
+    if (account->isSubAccount()) {
+        for (const int right : account->authority) rights.PushBack(right, answer.GetAllocator());
+    } else {
+        for (const int right : kMainAccountRights) rights.PushBack(right, answer.GetAllocator());
+    }
+    answer.RemoveMember("authority");
+    answer.AddMember("authority", rights, answer.GetAllocator());
+    rapidjson::Value data(rapidjson::kObjectType);
+    data.AddMember("uId", userId, answer.GetAllocator());
+    answer.RemoveMember("data");
+    answer.AddMember("data", data, answer.GetAllocator());
+    call.state.addAccounts({userId});
+    return Answer::json(JsonText::write(answer));
+}
 
 Answer AccountRoads::checkAccount(const RoadCall& call) {
     const auto userId = call.request.integerMember("userId");

@@ -1,3 +1,4 @@
+#include "protocol/Cmd.h"
 #include "tools/demo-server/AccountRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
@@ -7,9 +8,9 @@ namespace tv::demo {
 std::span<const CommandRoute> appShellRoutes() {
     static const CommandRoute kRoutes[] = {
         // start-up
-        {164, "164-account", &AccountRoads::checkAccount},
-        {602, "602-version"},
-        {1251, "1251-login-profile", &AccountRoads::saveLoginProfile},
+        {Cmd::kAccountCheck, "164-account", &AccountRoads::checkAccount},
+        {Cmd::kVersion, "602-version"},
+        {Cmd::kSaveLoginProfile, "1251-login-profile", &AccountRoads::saveLoginProfile},
     };
     return kRoutes;
 }

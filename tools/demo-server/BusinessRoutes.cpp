@@ -1,3 +1,4 @@
+#include "protocol/Cmd.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -6,34 +7,34 @@ namespace tv::demo {
 std::span<const CommandRoute> businessRoutes() {
     static const CommandRoute kRoutes[] = {
         // shop, applications, certification and celebrity profile
-        {141, "141-pay-password-code-checked"},
-        {142, "142-pay-password-set"},
-        {323, "323-stylist-application"},
-        {160, "160-celebrity-application"},
-        {300, "300-certification"},
-        {315, "315-bank-card"},
-        {316, "316-banks"},
-        {317, "317-bank-saved"},
-        {318, "318-shop-opened"},
-        {302, "302-shop-profile"},
-        {303, "303-shop-saved"},
-        {321, kMinimalSuccess},
-        {112, "112-shop-comments"},
-        {206, "206-celebrity-profile"},
-        {207, "207-celebrity-profile-saved"},
+        {Cmd::kCheckPayPasswordCode, "141-pay-password-code-checked"},
+        {Cmd::kSetPayPassword, "142-pay-password-set"},
+        {Cmd::kStylistApplication, "323-stylist-application"},
+        {Cmd::kCelebrityApplication, "160-celebrity-application"},
+        {Cmd::kCertification, "300-certification"},
+        {Cmd::kBankCard, "315-bank-card"},
+        {Cmd::kBanks, "316-banks"},
+        {Cmd::kSaveBank, "317-bank-saved"},
+        {Cmd::kOpenShop, "318-shop-opened"},
+        {Cmd::kShopProfile, "302-shop-profile"},
+        {Cmd::kSaveShopProfile, "303-shop-saved"},
+        {Cmd::kCloseShop, kMinimalSuccess},
+        {Cmd::kShopComments, "112-shop-comments"},
+        {Cmd::kCelebrityProfile, "206-celebrity-profile"},
+        {Cmd::kSaveCelebrityProfile, "207-celebrity-profile-saved"},
         // sub-accounts
-        {305, "305-sub-accounts"},
-        {306, "306-sub-account-code"},
-        {307, "307-sub-account-created"},
-        {123, "123-celebrity-sub-account"},
-        {312, "312-sub-account-rights"},
-        {313, "313-sub-account-deleted"},
-        {314, "314-sub-account-rights-saved"},
-        {99997, "99997-celebrity-show-upload"},
-        {99998, "99998-celebrity-head-upload"},
-        {99999, "99999-certification-upload"},
-        {1605, "1605-shop-card-front"},
-        {1606, "1606-shop-card-back"},
+        {Cmd::kSubAccounts, "305-sub-accounts"},
+        {Cmd::kSubAccountCode, "306-sub-account-code"},
+        {Cmd::kCreateSubAccount, "307-sub-account-created"},
+        {Cmd::kCelebritySubAccount, "123-celebrity-sub-account"},
+        {Cmd::kSubAccountRights, "312-sub-account-rights"},
+        {Cmd::kDeleteSubAccount, "313-sub-account-deleted"},
+        {Cmd::kSaveSubAccountRights, "314-sub-account-rights-saved"},
+        {Cmd::kUploadCelebrityShow, "99997-celebrity-show-upload"},
+        {Cmd::kUploadCelebrityHead, "99998-celebrity-head-upload"},
+        {Cmd::kUploadCertification, "99999-certification-upload"},
+        {Cmd::kUploadCardFront, "1605-shop-card-front"},
+        {Cmd::kUploadCardBack, "1606-shop-card-back"},
     };
     return kRoutes;
 }

@@ -46,6 +46,9 @@ public:
 
     Journal& journal() { return m_journal; }
     DemoState& state() { return m_state; }
+    // The fixtures' account that the desktop host's login hands over (null before start(), or
+    // when the fixtures name none).
+    const DemoAccount* hostLoginAccount() const { return m_fixtures.hostLoginAccount(); }
 
 private:
     bool fail(std::string error);

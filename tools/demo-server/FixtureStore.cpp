@@ -37,6 +37,7 @@ bool FixtureStore::load(const std::string& folder, std::string& error) {
     m_folder = folder;
     m_answers.clear();
     m_accountIds.clear();
+    m_accounts.clear();
     return loadAnswers(folder + "/answers", error) &&
            loadAccounts(folder + "/accounts.json", error);
 }
@@ -76,11 +77,31 @@ bool FixtureStore::loadAccounts(const std::string& path, std::string& error) {
         return false;
     }
     for (const rapidjson::Value& user : document["users"].GetArray()) {
-        if (user.IsObject() && user.HasMember("userId") && user["userId"].IsInt()) {
-            m_accountIds.push_back(user["userId"].GetInt());
+        DemoAccount account;
+        if (!DemoAccount::read(user, account)) {
+            error = "the accounts file " + path + " holds an entry without a \"userId\" above 0";
+            return false;
         }
+        m_accountIds.push_back(account.userId);
+        m_accounts.push_back(std::move(account));
     }
     return true;
+}
+
+const DemoAccount* FixtureStore::accountWithLogin(const std::string& mobile,
+                                                  const std::string& password) const {
+    if (mobile.empty() || password.empty()) return nullptr;
+    for (const DemoAccount& account : m_accounts) {
+        if (account.mobile == mobile && account.password == password) return &account;
+    }
+    return nullptr;
+}
+
+const DemoAccount* FixtureStore::hostLoginAccount() const {
+    for (const DemoAccount& account : m_accounts) {
+        if (account.hostLogin) return &account;
+    }
+    return nullptr;
 }
 
 bool FixtureStore::hasAnswer(const std::string& name) const { return m_answers.count(name) > 0; }

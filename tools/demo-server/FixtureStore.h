@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/demo-server/DemoAccount.h"
+
 namespace tv::demo {
 
 // The fixture folder: answer files (answers/<name>.json, each one JSON answer in which "{base}"
@@ -21,6 +23,12 @@ public:
     // The answer file `name` with every "{base}" replaced by `baseUrl`; "" when there is none.
     std::string answer(const std::string& name, const std::string& baseUrl) const;
     const std::vector<int>& accountIds() const { return m_accountIds; }
+    const std::vector<DemoAccount>& accounts() const { return m_accounts; }
+    // The account whose mobile number and password these are; null when none matches.
+    const DemoAccount* accountWithLogin(const std::string& mobile,
+                                        const std::string& password) const;
+    // The account the desktop host's login hands over; null when the fixtures name none.
+    const DemoAccount* hostLoginAccount() const;
 
     // Picture names are plain file names (letters, digits, "-", "_", "."), never a path.
     static bool isPictureName(const std::string& name);
@@ -33,6 +41,7 @@ private:
     std::string m_folder;
     std::map<std::string, std::string> m_answers;
     std::vector<int> m_accountIds;
+    std::vector<DemoAccount> m_accounts;
 };
 
 }  // namespace tv::demo

@@ -36,23 +36,31 @@ bool FormDecoder::decode(const std::string& text, std::string& out) {
 
 bool FormDecoder::read(const std::string& text, std::map<std::string, Member>& members,
                        std::string& error) {
+    // Refusals name the pair by its place and name, never by its value, which may be a password.
     std::map<std::string, Member> decoded;
     size_t start = 0;
+    int place = 0;
     while (start <= text.size()) {
         size_t end = text.find('&', start);
         if (end == std::string::npos) end = text.size();
         const std::string pair = text.substr(start, end - start);
         start = end + 1;
         if (pair.empty()) continue;
+        ++place;
         const size_t equals = pair.find('=');
         std::string name;
         std::string value;
         if (equals == std::string::npos || equals == 0) {
-            error = "form pair without a name and \"=\": " + pair.substr(0, 40);
+            error = "form pair " + std::to_string(place) + " without a name and \"=\"";
             return false;
         }
-        if (!decode(pair.substr(0, equals), name) || !decode(pair.substr(equals + 1), value)) {
-            error = "form pair with a broken %-escape: " + pair.substr(0, 40);
+        if (!decode(pair.substr(0, equals), name)) {
+            error = "form pair " + std::to_string(place) + " with a broken %-escape in its name";
+            return false;
+        }
+        if (!decode(pair.substr(equals + 1), value)) {
+            error = "form pair " + std::to_string(place) + " (\"" + name.substr(0, 40) +
+                    "\") with a broken %-escape in its value";
             return false;
         }
         decoded[name] = Member{std::move(value), MemberKind::Text};

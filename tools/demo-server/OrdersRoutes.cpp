@@ -1,3 +1,4 @@
+#include "protocol/Cmd.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -6,24 +7,24 @@ namespace tv::demo {
 std::span<const CommandRoute> ordersRoutes() {
     static const CommandRoute kRoutes[] = {
         // the user's styling orders
-        {151, "151-requirement-options"},
-        {407, "407-shop-preview"},
-        {4020, "4020-styling-order"},
-        {402, "402-requirement-submitted"},
-        {406, "406-opened-wardrobe"},
-        {601, "601-hide-garment"},
-        {409, "409-my-orders"},
-        {149, "149-order-detail"},
-        {148, "148-order-track"},
-        {147, "147-order-change"},
-        {150, kMinimalSuccess},
+        {Cmd::kRequirementOptions, "151-requirement-options"},
+        {Cmd::kShopPreview, "407-shop-preview"},
+        {Cmd::kStylingOrder, "4020-styling-order"},
+        {Cmd::kSubmitRequirement, "402-requirement-submitted"},
+        {Cmd::kOpenedWardrobe, "406-opened-wardrobe"},
+        {Cmd::kHideGarment, "601-hide-garment"},
+        {Cmd::kMyOrders, "409-my-orders"},
+        {Cmd::kMyOrderDetail, "149-order-detail"},
+        {Cmd::kOrderTrack, "148-order-track"},
+        {Cmd::kOrderChange, "147-order-change"},
+        {Cmd::kOrderPhotosBack, kMinimalSuccess},
         // the stylist's order management
-        {212, "212-order-tabs"},
-        {213, "213-order-detail"},
-        {215, "215-requirement-to-dress"},
-        {232, "232-order-wardrobe"},
-        {233, "233-outfit-submitted"},
-        {216, "216-order-action"},
+        {Cmd::kOrderTabs, "212-order-tabs"},
+        {Cmd::kOrderDetail, "213-order-detail"},
+        {Cmd::kRequirementToDress, "215-requirement-to-dress"},
+        {Cmd::kOrderWardrobe, "232-order-wardrobe"},
+        {Cmd::kSubmitOutfit, "233-outfit-submitted"},
+        {Cmd::kOrderAction, "216-order-action"},
     };
     return kRoutes;
 }

@@ -1,5 +1,6 @@
 #include "tools/demo-server/RequestParser.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "tools/demo-server/FormDecoder.h"
@@ -10,10 +11,20 @@ namespace tv::demo {
 namespace {
 
 constexpr const char* kBfPrefix = "BF=";
+constexpr const char* kFormType = "application/x-www-form-urlencoded";
 
 char firstVisible(const std::string& text, size_t from = 0) {
     const size_t at = text.find_first_not_of(" \t\r\n", from);
     return at == std::string::npos ? '\0' : text[at];
+}
+
+// The media type without its parameters, in lower case.
+std::string mediaTypeOf(const std::string& contentType) {
+    std::string type = contentType.substr(0, contentType.find(';'));
+    const size_t last = type.find_last_not_of(" \t");
+    type.erase(last == std::string::npos ? 0 : last + 1);
+    for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return type;
 }
 
 bool looksLikeJson(const std::string& text, size_t from = 0) {
@@ -64,6 +75,12 @@ void RequestParser::readBody(ReceivedRequest& request, const std::string& conten
     if (!MultipartReader::boundaryOf(contentType).empty() ||
         contentType.rfind("multipart/", 0) == 0) {
         readMultipart(request, contentType);
+        return;
+    }
+    // "BF=" and form bodies are form fields, and a server reads them only as such.
+    if (mediaTypeOf(contentType) != kFormType) {
+        request.error = std::string("a POST must be sent as ") + kFormType +
+                        " or multipart, not \"" + contentType.substr(0, 60) + "\"";
         return;
     }
     if (request.body.empty()) {

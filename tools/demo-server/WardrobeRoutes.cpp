@@ -1,3 +1,4 @@
+#include "protocol/Cmd.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -6,29 +7,29 @@ namespace tv::demo {
 std::span<const CommandRoute> wardrobeRoutes() {
     static const CommandRoute kRoutes[] = {
         // wardrobe decoration packages
-        {146, "146-decoration-packages"},
+        {Cmd::kDecorationPackages, "146-decoration-packages"},
         // wardrobe, clothes and virtual model
-        {138, "138-wardrobe-tip"},
-        {139, "139-wardrobe"},
-        {143, "143-delete-garment"},
-        {144, "144-garment-tags"},
-        {145, "145-save-tags"},
-        {157, "157-batch-cutout"},
-        {158, "158-cancel-batch-cutout"},
-        {165, "165-garment-info"},
-        {167, "167-apply-decoration"},
-        {224, "224-garment-pictures"},
-        {226, "226-expand-wardrobe"},
-        {135, "135-model"},
-        {136, "136-save-model"},
-        {166, "166-body-pictures"},
-        {137, kMinimalSuccess},
-        {154, "154-fitting-templates"},
-        {155, "155-body-show"},
-        {169, "169-head-show"},
-        {1603, "1603-upload-garment"},
-        {1604, "1604-upload-cutout"},
-        {1602, "1602-commit-clip"},
+        {Cmd::kWardrobeTip, "138-wardrobe-tip"},
+        {Cmd::kWardrobe, "139-wardrobe"},
+        {Cmd::kDeleteGarment, "143-delete-garment"},
+        {Cmd::kGarmentTags, "144-garment-tags"},
+        {Cmd::kSaveTags, "145-save-tags"},
+        {Cmd::kBatchCutout, "157-batch-cutout"},
+        {Cmd::kCancelBatchCutout, "158-cancel-batch-cutout"},
+        {Cmd::kGarmentInfo, "165-garment-info"},
+        {Cmd::kApplyDecoration, "167-apply-decoration"},
+        {Cmd::kGarmentPictures, "224-garment-pictures"},
+        {Cmd::kExpandWardrobe, "226-expand-wardrobe"},
+        {Cmd::kModel, "135-model"},
+        {Cmd::kSaveModel, "136-save-model"},
+        {Cmd::kSaveModelBody, "166-body-pictures"},
+        {Cmd::kRegisterModel, kMinimalSuccess},
+        {Cmd::kFittingTemplates, "154-fitting-templates"},
+        {Cmd::kBodyShow, "155-body-show"},
+        {Cmd::kHeadShow, "169-head-show"},
+        {Cmd::kUploadGarment, "1603-upload-garment"},
+        {Cmd::kUploadCutout, "1604-upload-cutout"},
+        {Cmd::kCommitClip, "1602-commit-clip"},
     };
     return kRoutes;
 }

@@ -6,6 +6,7 @@
 
 #include "tools/pictures/ContentGlyphs.h"
 #include "tools/pictures/HomeGlyphs.h"
+#include "tools/pictures/ModelPainter.h"
 #include "tools/pictures/TabGlyphs.h"
 
 namespace pictures {
@@ -59,6 +60,9 @@ void PictureDrawer::draw(const PictureRecipe& recipe) {
         case Shape::Glyph:
             drawGlyphBackdrop(recipe);
             drawGlyph(recipe);
+            break;
+        case Shape::ModelPiece:
+            ModelPainter::draw(cr(), recipe);
             break;
         case Shape::TabStrip:
             drawTabStrip(recipe);

@@ -31,6 +31,7 @@ enum class Shape {
     Arrow,         // chevron pointing `direction`, stroke `line` px
     SpinnerFrame,  // eight bars around the centre; `index` (0..7) is the brightest
     Glyph,         // a simple icon drawn in `ink`, on a disc or rounded box of `fill` if any
+    ModelPiece,    // a piece of the virtual model, drawn by ModelPainter (`model`)
     TabStrip,      // a strip of three tabs on `fill`, tab `index` (0..2) marked in `ink` below
 };
 
@@ -61,6 +62,13 @@ enum class Glyph {
     Chat,
 };
 
+// Which piece of the virtual model a Shape::ModelPiece recipe draws (kinds: ModelPainter.h).
+struct ModelPicture {
+    int kind = 0;
+    int number = 0;  // the picture's number among the pieces of its kind
+    bool thumbnail = false;
+};
+
 // One picture: its file name under resources/, its pixel size and how to draw it.
 struct PictureRecipe {
     const char* name;
@@ -74,6 +82,7 @@ struct PictureRecipe {
     Direction direction = Direction::Left;
     Glyph glyph = Glyph::None;
     int index = 0;
+    ModelPicture model = {};
 };
 
 }  // namespace pictures

@@ -10,8 +10,8 @@ std::span<const PictureRecipe> pictureTable() {
     static const std::vector<PictureRecipe> table = [] {
         std::vector<PictureRecipe> recipes;
         for (std::span<const PictureRecipe> list :
-             {appShellPictures(), wardrobePictures(), accountPictures(), ordersPictures(),
-              socialPictures(), businessPictures()})
+             {appShellPictures(), wardrobePictures(), modelPictures(), accountPictures(),
+              ordersPictures(), socialPictures(), businessPictures()})
             recipes.insert(recipes.end(), list.begin(), list.end());
         return recipes;
     }();

@@ -11,6 +11,8 @@ namespace pictures {
 // name belongs to one list only.
 std::span<const PictureRecipe> appShellPictures();
 std::span<const PictureRecipe> wardrobePictures();
+// The virtual model of the wardrobe subsystem, in a list of its own (ModelPictures.cpp).
+std::span<const PictureRecipe> modelPictures();
 std::span<const PictureRecipe> accountPictures();
 std::span<const PictureRecipe> ordersPictures();
 std::span<const PictureRecipe> socialPictures();

@@ -18,7 +18,10 @@ bool makePicture(const pictures::PictureRecipe& recipe, const std::filesystem::p
         return false;
     }
     pictures::PictureDrawer(picture).draw(recipe);
-    const std::string path = (folder / recipe.name).string();
+    const std::filesystem::path file = folder / recipe.name;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::string path = file.string();
     if (!picture.writePng(path)) {
         std::fprintf(stderr, "make_pictures: cannot write %s\n", path.c_str());
         return false;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "protocol/Cmd.h"
 #include "tools/demo-server/CommandTable.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
@@ -16,7 +17,7 @@ TEST(CommandTableTest, EachCommandHasOneRowAcrossTheSubsystemLists) {
         ++rows[route.command];
     }
     for (const auto& [command, count] : rows) EXPECT_EQ(count, 1) << "command " << command;
-    EXPECT_EQ(tv::demo::CommandTable::find(220)->fixture, std::string("220-fan-shows"));
+    EXPECT_EQ(tv::demo::CommandTable::find(Cmd::kFanShows)->fixture, std::string("220-fan-shows"));
     EXPECT_EQ(tv::demo::CommandTable::find(-5), nullptr);
 }
 

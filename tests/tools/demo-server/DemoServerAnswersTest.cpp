@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "DemoServerHarness.h"
+#include "protocol/Cmd.h"
 #include "tools/demo-server/CommandTable.h"
 
 namespace demotest {
@@ -28,26 +29,30 @@ struct CommandCase {
 
 const std::vector<CommandCase>& commandCases() {
     static const std::vector<CommandCase> cases = {
-        {602,
+        {Cmd::kVersion,
          R"({"Msg":"welcome to download new version","type":1})",
          {{"/versionMsg/0/updateUrl", Kind::Text},
           {"/versionMsg/0/version", Kind::Text},
           {"/versionMsg/0/isForcedUpdates", Kind::Text}}},
-        {164, R"({"userId":57,"port":1})", {}},
-        {1251,
+        {Cmd::kAccountCheck, R"({"userId":57,"port":1})", {}},
+        {Cmd::kSaveLoginProfile,
          R"({"uId":57,"nickName":"小雅","sex":"0","Birthday":"0","qq":"","mobile":"13800000057","weixin":"",)"
          R"("sinaWeibo":"","userMoney":"0","photo":"","previewPhoto":"","name":""})",
          {}},
-        {219,
+        {Cmd::kBanners,
          R"({"adid":1})",
          {{"/ads", Kind::Array}, {"/ads/0/0", Kind::Text}, {"/ads/0/1", Kind::Text}}},
-        {220,
+        {Cmd::kFanShows,
          R"({"userId":0,"pageNo":0,"pageSize":4})",
          {{"/systemTime", Kind::Text}, {"/orderData", Kind::Array}}},
-        {222, R"({"orderId":"FS201506002","userId":57})", {{"/flowersCount", Kind::Int}}},
+        {Cmd::kGiveFlower,
+         R"({"orderId":"FS201506002","userId":57})",
+         {{"/flowersCount", Kind::Int}}},
         // wardrobe and virtual model
-        {138, R"({"userId":57})", {{"/pointOut1", Kind::Text}, {"/pointOut2", Kind::Text}}},
-        {139,
+        {Cmd::kWardrobeTip,
+         R"({"userId":57})",
+         {{"/pointOut1", Kind::Text}, {"/pointOut2", Kind::Text}}},
+        {Cmd::kWardrobe,
          R"({"userId":57,"type":6})",
          {{"/nick_name", Kind::Text},
           {"/photo", Kind::Text},
@@ -59,8 +64,8 @@ const std::vector<CommandCase>& commandCases() {
           {"/userWardrobeLlist/0/dispose", Kind::Int},
           {"/WardrobeUserConfigList/0/element/1/url", Kind::Text},
           {"/WardrobeUserConfigList/0/wardrobeAttribute/0/2/url", Kind::Text}}},
-        {143, R"({"apparelId":"2001"})", {{"/ordresStatus", Kind::Int}}},
-        {144,
+        {Cmd::kDeleteGarment, R"({"apparelId":"2001"})", {{"/ordresStatus", Kind::Int}}},
+        {Cmd::kGarmentTags,
          R"({"apparelId":2001})",
          {{"/trappInfo/priceInterval", Kind::Text},
           {"/trappInfo/season", Kind::Text},
@@ -69,79 +74,81 @@ const std::vector<CommandCase>& commandCases() {
           {"/styleList/0/id", Kind::Int},
           {"/patternList/0/type", Kind::Text},
           {"/seasonList/3/attribute", Kind::Text}}},
-        {145, R"({"apparelId":2001,"type":800020})", {}},
-        {146,
+        {Cmd::kSaveTags, R"({"apparelId":2001,"type":800020})", {}},
+        {Cmd::kDecorationPackages,
          R"({"userId":57})",
          {{"/packageList/1/element/0/2/url", Kind::Text},
           {"/packageList/0/count", Kind::Int},
           {"/wardrobeConfigList/1/wElement/2/0/url", Kind::Text},
           {"/userWardrobeInfo/0/ultimateDate", Kind::Text},
           {"/userWardrobeInfo/0/wStatus", Kind::Int}}},
-        {157,
+        {Cmd::kBatchCutout,
          R"({"userId":57})",
          {{"/orderInfo/id", Kind::Text}, {"/orderInfo/createtime", Kind::Text}}},
-        {158, R"({"orderId":"PL201506001"})", {}},
-        {167, R"({"userId":57,"wId":11})", {}},
-        {224, R"({"userId":57})", {{"/content/0/imageUrl", Kind::Text}}},
-        {226, R"({"userId":57})", {}},
-        {1603, R"({"userId":57})", {}},
-        {1604, R"({"userId":57})", {}},
-        {1602, R"({"userId":57})", {{"/upLoadMsg", Kind::Int}}},
-        {135,
+        {Cmd::kCancelBatchCutout, R"({"orderId":"PL201506001"})", {}},
+        {Cmd::kApplyDecoration, R"({"userId":57,"wId":11})", {}},
+        {Cmd::kGarmentPictures, R"({"userId":57})", {{"/content/0/imageUrl", Kind::Text}}},
+        {Cmd::kExpandWardrobe, R"({"userId":57})", {}},
+        {Cmd::kUploadGarment, R"({"userId":57})", {}},
+        {Cmd::kUploadCutout, R"({"userId":57})", {}},
+        {Cmd::kCommitClip, R"({"userId":57})", {{"/upLoadMsg", Kind::Int}}},
+        {Cmd::kModel,
          R"({"userId":57})",
          {{"/modelAttibutes/0/imageUrl", Kind::Text},
           {"/modelAttibutes/13/point", Kind::Int},
           {"/modelAttibutes/0/zoom", Kind::Int},
           {"/modelAttibutes/0/rotationAngle", Kind::Int},
           {"/modelAttibutes/0/modelSex", Kind::Int}}},
-        {136, R"({"userId":57})", {}},
-        {154,
+        {Cmd::kSaveModel, R"({"userId":57})", {}},
+        {Cmd::kFittingTemplates,
          R"({"userId":57})",
          {{"/weatherList/0/imageUrl", Kind::Text}, {"/weatherList/0/syId", Kind::Int}}},
-        {166,
+        {Cmd::kSaveModelBody,
          R"({"userId":57})",
          {{"/result/bodyUrl", Kind::Text}, {"/result/rightLegUrl", Kind::Text}}},
-        {165,
+        {Cmd::kGarmentInfo,
          R"({"apparelId":2001})",
          {{"/apparelInfo/priceInterval", Kind::Text}, {"/apparelInfo/loveDegree", Kind::Int}}},
-        {155,
+        {Cmd::kBodyShow,
          R"({"orderId":"O1"})",
          {{"/orderMap/date", Kind::Text}, {"/orderMap/imageUrl", Kind::Text}}},
-        {169, R"({"userId":57})", {{"/photo", Kind::Text}, {"/preview", Kind::Text}}},
+        {Cmd::kHeadShow, R"({"userId":57})", {{"/photo", Kind::Text}, {"/preview", Kind::Text}}},
         // login, my page and settings (the platform's answers carry "result" and "message")
-        {101,
-         R"({"mobile":"13800000057"})",
+        {Cmd::kLogin,
+         R"({"account":"13800000001","pwd":"demo123"})",
          {{"/data/uId", Kind::Int}, {"/userId", Kind::Int}, {"/authority", Kind::Array}}},
-        {105, R"({"mobile":"13800000057"})", {}},
-        {107, R"({"mobile":"13800000057"})", {}},
-        {106, R"({"mobile":"13800000057"})", {}},
-        {1061, R"({"mobile":"13800000057"})", {}},
-        {108, R"({"mobile":"13800000057"})", {}},
-        {109, R"({"mobile":"13800000057"})", {}},
-        {1020,
+        {Cmd::kRegisterCode, R"({"mobile":"13800000057"})", {}},
+        {Cmd::kRegisterCodeAgain, R"({"mobile":"13800000057"})", {}},
+        {Cmd::kRegister, R"({"mobile":"13800000057"})", {}},
+        {Cmd::kCheckCode, R"({"mobile":"13800000057"})", {}},
+        {Cmd::kResetCode, R"({"mobile":"13800000057"})", {}},
+        {Cmd::kResetPassword, R"({"mobile":"13800000057"})", {}},
+        {Cmd::kMyPageState,
          R"({"userId":57})",
          {{"/userBaseInfo/state", Kind::Int}, {"/userBaseInfo/photo", Kind::Text}}},
-        {102,
+        {Cmd::kPlatformProfile,
          R"({"id":57})",
          {{"/data/photo", Kind::Text}, {"/data/msgNum", Kind::Int}, {"/data/mobile", Kind::Text}}},
-        {103,
+        {Cmd::kMyProfile,
          R"({"userId":57})",
          {{"/userDate/nick_name", Kind::Text},
           {"/userDate/age", Kind::Int},
           {"/likeStylelist", Kind::Array},
           {"/niceIndexlist/0/attribute", Kind::Text},
           {"/consumptionTypelist/0/id", Kind::Int}}},
-        {125, R"({"userId":57})", {}},
-        {1250, R"({"id":57})", {}},
-        {1249, R"({"id":57})", {{"/data/customerMoney", Kind::Number}}},
-        {2341, R"({"shopUserId":57})", {{"/userInfoMap/photo", Kind::Text}}},
-        {113, R"({"userId":57})", {}},
-        {114, R"({"userId":57,"type":1})", {{"/type", Kind::Int}, {"/status", Kind::Text}}},
-        {140, R"({"userId":57,"mobile":"13800000057"})", {}},
-        {156, R"({"userId":57})", {{"/mobile", Kind::Text}}},
-        {111, R"({"userId":57,"advice":"很好用","type":1,"target":""})", {}},
+        {Cmd::kSaveProfile, R"({"userId":57})", {}},
+        {Cmd::kSavePublicProfile, R"({"id":57})", {}},
+        {Cmd::kPublicProfile, R"({"id":57})", {{"/data/customerMoney", Kind::Number}}},
+        {Cmd::kHeadPicture, R"({"shopUserId":57})", {{"/userInfoMap/photo", Kind::Text}}},
+        {Cmd::kChangePassword, R"({"userId":57})", {}},
+        {Cmd::kSettings,
+         R"({"userId":57,"type":1})",
+         {{"/type", Kind::Int}, {"/status", Kind::Text}}},
+        {Cmd::kPayPasswordCode, R"({"userId":57,"mobile":"13800000057"})", {}},
+        {Cmd::kMobile, R"({"userId":57})", {{"/mobile", Kind::Text}}},
+        {Cmd::kFeedback, R"({"userId":57,"advice":"很好用","type":1,"target":""})", {}},
         // styling orders, order management and payments
-        {151,
+        {Cmd::kRequirementOptions,
          R"({"userId":57,"approver":1001})",
          {{"/userInfo/0/name", Kind::Text},
           {"/userInfo/0/nickName", Kind::Text},
@@ -152,13 +159,13 @@ const std::vector<CommandCase>& commandCases() {
           {"/attrubuteList/0/type", Kind::Text},
           {"/attrubuteList/0/id", Kind::Int},
           {"/attrubuteList/0/attribute", Kind::Text}}},
-        {407,
+        {Cmd::kShopPreview,
          R"({"userId":57,"starId":"1001"})",
          {{"/starBaseInfoAndShopConfigList/0/name", Kind::Text},
           {"/starBaseInfoAndShopConfigList/0/price", Kind::Int},
           {"/starBaseInfoAndShopConfigList/0/photo", Kind::Text}},
          0},
-        {221,
+        {Cmd::kFanShowPage,
          R"({"orderId":"FS201506001","userId":"57"})",
          {{"/orderFlowers/0/id", Kind::Int},
           {"/orderFlowers/0/bStarIcon", Kind::Int},
@@ -180,20 +187,20 @@ const std::vector<CommandCase>& commandCases() {
           {"/orderDetail/bStarIcon", Kind::Int},
           {"/orderDetail/orderId", Kind::Text},
           {"/orderDetail/isGuanZhu", Kind::Int}}},
-        {601, R"({"userId":57,"type":1,"data":"3101"})", {}, 0},
-        {4020, "{}", {{"/orderId", Kind::Text}}},
-        {402,
+        {Cmd::kHideGarment, R"({"userId":57,"type":1,"data":"3101"})", {}, 0},
+        {Cmd::kStylingOrder, "{}", {{"/orderId", Kind::Text}}},
+        {Cmd::kSubmitRequirement,
          R"({"userId":57,"orderId":"DP201506010001"})",
          {{"/orderInfo/transactionAmount", Kind::Number}, {"/orderInfo/orderId", Kind::Text}}},
-        {4021, R"({"orderId":"DP201506010001"})", {}},
-        {6062, "{}", {{"/orderId", Kind::Text}}},
-        {6061, R"({"orderId":"PO201506010001"})", {}},
-        {6060, R"({"uId":57})", {{"/data/orderId", Kind::Text}}},
-        {606, R"({"userId":57,"money":100,"orderId":"CZ201506010001"})", {}},
-        {1610, "{}", {}, 1, true},
-        {1611, R"({"orderId":"YG201506010001"})", {}},
-        {161, R"({"userId":57,"type":2,"orderId":"YG201506010001"})", {}},
-        {212,
+        {Cmd::kSaveStylingOrder, R"({"orderId":"DP201506010001"})", {}},
+        {Cmd::kPayOrder, "{}", {{"/orderId", Kind::Text}}},
+        {Cmd::kSavePayOrder, R"({"orderId":"PO201506010001"})", {}},
+        {Cmd::kRechargeOrder, R"({"uId":57})", {{"/data/orderId", Kind::Text}}},
+        {Cmd::kRecordRecharge, R"({"userId":57,"money":100,"orderId":"CZ201506010001"})", {}},
+        {Cmd::kWardrobeOrder, "{}", {}, 1, true},
+        {Cmd::kSaveWardrobeOrder, R"({"orderId":"YG201506010001"})", {}},
+        {Cmd::kWardrobePaid, R"({"userId":57,"type":2,"orderId":"YG201506010001"})", {}},
+        {Cmd::kOrderTabs,
          R"({"approver":1001,"status":3,"pageNo":1,"pageSize":10})",
          {{"/count", Kind::Int},
           {"/orders/0/photo", Kind::Text},
@@ -212,8 +219,10 @@ const std::vector<CommandCase>& commandCases() {
           {"/orders/0/commentStatus", Kind::Int},
           {"/gonggeList/0/orderId", Kind::Text},
           {"/gonggeList/0/imageUrl", Kind::Text}}},
-        {216, R"({"orderId":"DP201506010001","approver":1001,"action":"doAcceptOrder"})", {}},
-        {215,
+        {Cmd::kOrderAction,
+         R"({"orderId":"DP201506010001","approver":1001,"action":"doAcceptOrder"})",
+         {}},
+        {Cmd::kRequirementToDress,
          R"({"orderId":"DP201506010001","userId":1001})",
          {{"/tColCollOrderMap/0/photo", Kind::Text},
           {"/tColCollOrderMap/0/nick_name", Kind::Text},
@@ -225,7 +234,7 @@ const std::vector<CommandCase>& commandCases() {
           {"/tColCollOrderMap/0/weaher", Kind::Text},
           {"/tColCollOrderMap/0/temperature", Kind::Text},
           {"/tColCollOrderMap/0/demand", Kind::Text}}},
-        {213,
+        {Cmd::kOrderDetail,
          R"({"userId":1001,"orderId":"DP201506010001"})",
          {{"/applyerUserId", Kind::Int},
           {"/toBeAcceptedOrderDetails/message", Kind::Text},
@@ -237,22 +246,22 @@ const std::vector<CommandCase>& commandCases() {
           {"/orderDynamiCrecordList/0/arisesDate", Kind::Text},
           {"/apparelList/0/imageUrl", Kind::Text},
           {"/tColCollocationGongGeList/0/imageUrl", Kind::Text}}},
-        {232,
+        {Cmd::kOrderWardrobe,
          R"({"orderId":"DP201506010001","type":6})",
          {{"/apparellist/0/imageUrl", Kind::Text},
           {"/apparellist/0/apparelId", Kind::Int},
           {"/apparellist/0/dispose", Kind::Int},
           {"/apparellist/0/type", Kind::Int}}},
-        {406,
+        {Cmd::kOpenedWardrobe,
          R"({"userId":57,"type":800023})",
          {{"/apparellist/0/imageUrl", Kind::Text},
           {"/apparellist/0/prior", Kind::Int},
           {"/apparellist/0/isShow", Kind::Int},
           {"/apparellist/0/apparelId", Kind::Int}},
          0},
-        {233, R"({"orderId":"DP201506010001","userId":1001,"message":"m"})", {}},
+        {Cmd::kSubmitOutfit, R"({"orderId":"DP201506010001","userId":1001,"message":"m"})", {}},
         // my orders
-        {409,
+        {Cmd::kMyOrders,
          R"({"userId":57,"status":0,"pageNo":1,"pageSize":10})",
          {{"/status", Kind::Int},
           {"/OrdersList/0/orderId", Kind::Text},
@@ -265,10 +274,10 @@ const std::vector<CommandCase>& commandCases() {
           {"/OrdersList/0/commentStatus", Kind::Int},
           {"/OrdersList/0/identification", Kind::Int},
           {"/OrdersList/0/orderType", Kind::Int}}},
-        {147,
+        {Cmd::kOrderChange,
          R"({"orderId":"DP201506010001","type":1,"reason":"late"})",
          {{"/orderMsg", Kind::Int}}},
-        {148,
+        {Cmd::kOrderTrack,
          R"({"orderId":"DP201506010001"})",
          {{"/ordermsg/userType", Kind::Int},
           {"/ordermsg/id", Kind::Int},
@@ -284,7 +293,7 @@ const std::vector<CommandCase>& commandCases() {
           {"/logList/0/photo", Kind::Text},
           {"/logList/0/dynamic", Kind::Int},
           {"/logList/0/identity", Kind::Int}}},
-        {149,
+        {Cmd::kMyOrderDetail,
          R"({"userId":57,"orderId":"DP201506010001"})",
          {{"/orderType", Kind::Int},
           {"/ordresInfo/status", Kind::Int},
@@ -298,37 +307,43 @@ const std::vector<CommandCase>& commandCases() {
           {"/ordresInfo/price", Kind::Number},
           {"/ordresInfo/packageType", Kind::Text},
           {"/apparelImageUrlList/0/imageUrl", Kind::Text}}},
-        {99996, R"({"userId":57,"appId":"3101","commentContent":"c"})", {}},
-        {99997, R"({"userId":57,"place":1})", {}},
-        {99998, R"({"userId":57,"type":"head"})", {}},
-        {99999,
+        {Cmd::kUploadDiary, R"({"userId":57,"appId":"3101","commentContent":"c"})", {}},
+        {Cmd::kUploadCelebrityShow, R"({"userId":57,"place":1})", {}},
+        {Cmd::kUploadCelebrityHead, R"({"userId":57,"type":"head"})", {}},
+        {Cmd::kUploadCertification,
          R"({"orderId":"DP201506010001","score":4.5,"commentContent":"c"})",
          {{"/orderMsg", Kind::Int}}},
         // sub-accounts, pay information, account payment and the account page
-        {305,
+        {Cmd::kSubAccounts,
          R"({"userId":57})",
          {{"/sublist/0/id", Kind::Int},
           {"/sublist/0/regDatetime", Kind::Text},
           {"/sublist/0/mobile", Kind::Text}}},
-        {306, R"({"userId":57,"mobile":"13900000303"})", {}},
-        {307,
+        {Cmd::kSubAccountCode, R"({"userId":57,"mobile":"13900000303"})", {}},
+        {Cmd::kCreateSubAccount,
          R"({"userId":57,"mobile":"13900000303","code":"123456"})",
          {{"/orderId", Kind::Text}}},
-        {308,
+        {Cmd::kPayInfo,
          R"({"userId":57,"payType":4,"orderId":"ZH201506010001"})",
          {{"/payMoney", Kind::Number}, {"/userMoney", Kind::Number}, {"/orderTime", Kind::Text}}},
-        {314, R"({"userId":57,"subId":"301","authoritys":"1,2","projectId":1})", {}},
-        {313, R"({"userId":57,"subId":"302"})", {}},
-        {3090, R"({"uId":57,"orderId":"ZH201506010001"})", {{"/code", Kind::Int}}},
-        {309,
+        {Cmd::kSaveSubAccountRights,
+         R"({"userId":57,"subId":"301","authoritys":"1,2","projectId":1})",
+         {}},
+        {Cmd::kDeleteSubAccount, R"({"userId":57,"subId":"302"})", {}},
+        {Cmd::kAccountPayment, R"({"uId":57,"orderId":"ZH201506010001"})", {{"/code", Kind::Int}}},
+        {Cmd::kRecordAccountPayment,
          R"({"userId":57,"payType":1,"orderId":"ZH201506010001","action":1})",
          {{"/userMoney", Kind::Number}, {"/subId", Kind::Int}}},
-        {312,
+        {Cmd::kSubAccountRights,
          R"({"userId":57,"subId":"301","projectId":1})",
          {{"/authList/0/authorityId", Kind::Int}}},
-        {123, R"({"userId":57,"username":"u","code":"1"})", {{"/subId", Kind::Int}}},
-        {322, R"({"userId":57,"orderId":"ZH201506010001"})", {{"/subId", Kind::Int}}},
-        {319,
+        {Cmd::kCelebritySubAccount,
+         R"({"userId":57,"username":"u","code":"1"})",
+         {{"/subId", Kind::Int}}},
+        {Cmd::kPaidSubAccount,
+         R"({"userId":57,"orderId":"ZH201506010001"})",
+         {{"/subId", Kind::Int}}},
+        {Cmd::kAccount,
          R"({"userId":57,"sortStyle":1,"startNum":0,"num":10})",
          {{"/sortStyle", Kind::Int},
           {"/balance", Kind::Number},
@@ -339,95 +354,105 @@ const std::vector<CommandCase>& commandCases() {
           {"/sortlist/0/fee", Kind::Number},
           {"/sortlist/0/content", Kind::Text}}},
         // home lists, public pages, diaries, follows, fans, messages, search, shadows, shop
-        {228,
+        {Cmd::kCelebrities,
          R"({"condition":"","sex":3,"sortType":"","name":""})",
          {{"/starList/0/nick_name", Kind::Text},
           {"/starList/0/name_PY", Kind::Text},
           {"/starList/0/price", Kind::Number}}},
-        {229,
+        {Cmd::kFanShowList,
          R"({"userId":57,"sex":3,"style":-1,"sort":"dateDes","pageNo":1,"pageSize":10})",
          {{"/sort", Kind::Text}, {"/fansShowList/0/collocationImageUrl", Kind::Text}}},
-        {301,
+        {Cmd::kStylists,
          R"({"sortTypeId":0,"startNum":0,"num":10})",
          {{"/talentList/0/attribute", Kind::Text}, {"/talentList/0/avgScore", Kind::Number}}},
-        {230,
+        {Cmd::kShopPage,
          R"({"userId":57,"shopUserId":1001})",
          {{"/shopShows/0/imageUrl", Kind::Text},
           {"/shopinfo/scorce", Kind::Number},
           {"/isFans", Kind::Int},
           {"/systemTime", Kind::Text}}},
-        {231,
+        {Cmd::kShopFanShows,
          R"({"shopUserId":1001,"startNum":0,"num":10,"userId":57})",
          {{"/fansShowList/0/applyer", Kind::Int}}},
-        {234, R"({"shopUserId":57})", {{"/userInfoMap/like_brand", Kind::Text}}},
-        {2340, R"({"id":57})", {{"/data/birthday", Kind::Text}, {"/data/sex", Kind::Int}}},
-        {110,
+        {Cmd::kProfileDetail, R"({"shopUserId":57})", {{"/userInfoMap/like_brand", Kind::Text}}},
+        {Cmd::kCustomerRecord,
+         R"({"id":57})",
+         {{"/data/birthday", Kind::Text}, {"/data/sex", Kind::Int}}},
+        {Cmd::kDiaries,
          R"({"userId":57,"lookUser":57,"startNum":0,"num":10})",
          {{"/wearDiary/0/GoGe/0/imageUrl", Kind::Text}, {"/userInfo/0/userType", Kind::Int}}},
-        {115,
+        {Cmd::kDiaryDetail,
          R"({"orderId":"FS201506001","lookUser":57})",
          {{"/wearDiaryDetail/GoGe/0/imageUrl", Kind::Text}}},
-        {116,
+        {Cmd::kStylistDiary,
          R"({"orderId":"FS201506001","lookUser":57})",
          {{"/wearDetail/approverPhoto", Kind::Text}, {"/wearDetail/isFans", Kind::Int}}},
-        {117, R"({"orderId":"FS201506001"})", {{"/isDele", Kind::Int}}},
-        {126,
+        {Cmd::kDeleteDiary, R"({"orderId":"FS201506001"})", {{"/isDele", Kind::Int}}},
+        {Cmd::kFollows,
          R"({"userId":57,"type":0,"start":0,"Num":10})",
          {{"/type", Kind::Int}, {"/ordersIndexDataByDesc/0/NAME", Kind::Text}}},
-        {236,
+        {Cmd::kFansManagement,
          R"({"userId":57,"sort":0,"pageNo":1,"pageSize":10})",
          {{"/fansShowList/0/sortTime", Kind::Text}}},
-        {408,
+        {Cmd::kFlowerGivers,
          R"({"orderId":"FS201506001","pageNo":1,"pageSize":12})",
          {{"/flowersList/0/fensixiu", Kind::Int}}},
-        {112,
+        {Cmd::kShopComments,
          R"({"userId":1001,"startNum":0,"num":10,"type":"0"})",
          {{"/commentList/0/score", Kind::Number}}},
-        {104, R"({"userId":"57"})", {{"/mySystemMsgCount", Kind::Int}}},
-        {152, R"({"userId":57,"pageNo":1,"pageSize":10})", {{"/sysInfoList/list", Kind::Array}}},
-        {153, R"({"userId":57,"id":"501"})", {}},
-        {1053,
+        {Cmd::kMessageCounts, R"({"userId":"57"})", {{"/mySystemMsgCount", Kind::Int}}},
+        {Cmd::kMessages,
+         R"({"userId":57,"pageNo":1,"pageSize":10})",
+         {{"/sysInfoList/list", Kind::Array}}},
+        {Cmd::kDeleteMessages, R"({"userId":57,"id":"501"})", {}},
+        {Cmd::kMessageDetail,
          R"({"userId":57,"id":501})",
          {{"/sysInfoMsg", Kind::Text}, {"/datetime", Kind::Text}}},
-        {604, R"({"reqTop":10})", {{"/topPerson/0/searchCounts", Kind::Int}}},
-        {603,
+        {Cmd::kHotSearches, R"({"reqTop":10})", {{"/topPerson/0/searchCounts", Kind::Int}}},
+        {Cmd::kSearch,
          R"({"type":1,"pageNo":1,"pageSize":10,"value":"林"})",
          {{"/searchList/0/userType", Kind::Int}}},
-        {605, R"({"userId":57,"inputString":"林","searchType":1})", {}},
-        {901, R"({"userId":57})", {{"/noBinding", Kind::Int}, {"/cusInfo/concept", Kind::Text}}},
-        {902, R"({"id":3001,"review":"很好"})", {{"/isSave", Kind::Int}}},
-        {903,
+        {Cmd::kRecordSearch, R"({"userId":57,"inputString":"林","searchType":1})", {}},
+        {Cmd::kMyShadow,
+         R"({"userId":57})",
+         {{"/noBinding", Kind::Int}, {"/cusInfo/concept", Kind::Text}}},
+        {Cmd::kReviewShadow, R"({"id":3001,"review":"很好"})", {{"/isSave", Kind::Int}}},
+        {Cmd::kCityShadows,
          R"({"cityId":1,"startNum":0,"num":10})",
          {{"/shadowList/0/constellation", Kind::Text}}},
-        {904,
+        {Cmd::kShadowProfile,
          R"({"customId":3001,"startNum":0,"num":5})",
          {{"/shadow/concept", Kind::Text}, {"/reviews/0/joindate", Kind::Text}}},
-        {905, R"({"customId":3001,"userId":57})", {{"/isFriend", Kind::Int}}},
-        {906,
+        {Cmd::kBindShadow, R"({"customId":3001,"userId":57})", {{"/isFriend", Kind::Int}}},
+        {Cmd::kShadowOrder,
          R"({"userId":57,"shadowId":3001,"count":2,"weixin":"wx"})",
          {{"/price", Kind::Number}, {"/orderId", Kind::Text}, {"/createTime", Kind::Text}}},
-        {907,
+        {Cmd::kCities,
          R"({"x":116.4,"y":39.9})",
          {{"/city/c_name", Kind::Text},
           {"/hotCity", Kind::Array},
           {"/cityList/0/c_initial", Kind::Text}}},
-        {141, R"({"userId":57,"mobile":"13800000057","code":"1234"})", {}},
-        {142, R"({"userId":57,"password":"123456"})", {}},
-        {160, R"({"userId":57,"name":"王小雅"})", {}},
-        {300, R"({"userId":57})", {}},
-        {302,
+        {Cmd::kCheckPayPasswordCode, R"({"userId":57,"mobile":"13800000057","code":"1234"})", {}},
+        {Cmd::kSetPayPassword, R"({"userId":57,"password":"123456"})", {}},
+        {Cmd::kCelebrityApplication, R"({"userId":57,"name":"王小雅"})", {}},
+        {Cmd::kCertification, R"({"userId":57})", {}},
+        {Cmd::kShopProfile,
          R"({"userId":1001})",
          {{"/talentManage/0/majorStyle", Kind::Array}, {"/allmajorStyle/0/attribute", Kind::Text}}},
-        {303, R"({"userId":1001})", {}},
-        {315, R"({"userId":57})", {}},
-        {316, R"({"userId":12})", {{"/bankList/0", Kind::Text}}},
-        {317, R"({"userId":57})", {}},
-        {318, R"({"userId":57})", {}},
-        {323, R"({"userId":57,"name":"王小雅"})", {}},
-        {1605, R"({"userId":57,"typeId":1})", {}},
-        {1606, R"({"userId":57,"typeId":3})", {}},
-        {206, R"({"userId":2002})", {{"/shows/0/image_url", Kind::Text}, {"/price", Kind::Number}}},
-        {207, R"({"userId":2002,"ansTime":4,"doTime":48,"price":199,"slogan":"简单就是美"})", {}},
+        {Cmd::kSaveShopProfile, R"({"userId":1001})", {}},
+        {Cmd::kBankCard, R"({"userId":57})", {}},
+        {Cmd::kBanks, R"({"userId":12})", {{"/bankList/0", Kind::Text}}},
+        {Cmd::kSaveBank, R"({"userId":57})", {}},
+        {Cmd::kOpenShop, R"({"userId":57})", {}},
+        {Cmd::kStylistApplication, R"({"userId":57,"name":"王小雅"})", {}},
+        {Cmd::kUploadCardFront, R"({"userId":57,"typeId":1})", {}},
+        {Cmd::kUploadCardBack, R"({"userId":57,"typeId":3})", {}},
+        {Cmd::kCelebrityProfile,
+         R"({"userId":2002})",
+         {{"/shows/0/image_url", Kind::Text}, {"/price", Kind::Number}}},
+        {Cmd::kSaveCelebrityProfile,
+         R"({"userId":2002,"ansTime":4,"doTime":48,"price":199,"slogan":"简单就是美"})",
+         {}},
     };
     return cases;
 }
@@ -504,7 +529,7 @@ TEST_F(DemoServerAnswers, EveryCommandInTheTableIsCovered) {
 
 TEST_F(DemoServerAnswers, FanShowTilesCarryEveryMemberTheHomePageReads) {
     const rapidjson::Document answer =
-        answerOf(postBf(220, R"({"userId":0,"pageNo":0,"pageSize":4})"));
+        answerOf(postBf(Cmd::kFanShows, R"({"userId":0,"pageNo":0,"pageSize":4})"));
     ASSERT_TRUE(answer.HasMember("orderData") && answer["orderData"].IsArray());
     ASSERT_EQ(4u, answer["orderData"].Size());
     for (const auto& tile : answer["orderData"].GetArray()) {
@@ -527,7 +552,7 @@ TEST_F(DemoServerAnswers, UrlsPointBackAtTheServerAndPicturesAreServed) {
         collectUrls(answer, urls);
     }
     const rapidjson::Document allShows =
-        answerOf(postBf(220, R"({"userId":0,"pageNo":1,"pageSize":100})"));
+        answerOf(postBf(Cmd::kFanShows, R"({"userId":0,"pageNo":1,"pageSize":100})"));
     collectUrls(allShows, urls);
     ASSERT_FALSE(urls.empty());
     const std::string base = server().baseUrl() + "/";
@@ -543,17 +568,19 @@ TEST_F(DemoServerAnswers, UrlsPointBackAtTheServerAndPicturesAreServed) {
 }
 
 TEST_F(DemoServerAnswers, AccountCheckKnowsFixtureUsersAndEveryHostLogin) {
-    EXPECT_EQ(1, responseCode(answerOf(postBf(164, R"({"userId":1003,"port":1})"))));
-    const rapidjson::Document unknown = answerOf(postBf(164, R"({"userId":4242,"port":1})"));
+    EXPECT_EQ(1, responseCode(answerOf(postBf(Cmd::kAccountCheck, R"({"userId":1003,"port":1})"))));
+    const rapidjson::Document unknown =
+        answerOf(postBf(Cmd::kAccountCheck, R"({"userId":4242,"port":1})"));
     EXPECT_EQ(0, responseCode(unknown));
     EXPECT_NE(std::string::npos, std::string(unknown["responseMsg"].GetString()).find("4242"));
-    EXPECT_EQ(0, responseCode(answerOf(postBf(164, R"({"port":1})"))));
+    EXPECT_EQ(0, responseCode(answerOf(postBf(Cmd::kAccountCheck, R"({"port":1})"))));
 
-    EXPECT_EQ(1, responseCode(
-                     answerOf(postBf(1251, R"({"uId":4242,"nickName":"新用户","Birthday":"0"})"))));
-    EXPECT_EQ(1, responseCode(answerOf(postBf(164, R"({"userId":4242,"port":1})"))));
+    EXPECT_EQ(1,
+              responseCode(answerOf(postBf(Cmd::kSaveLoginProfile,
+                                           R"({"uId":4242,"nickName":"新用户","Birthday":"0"})"))));
+    EXPECT_EQ(1, responseCode(answerOf(postBf(Cmd::kAccountCheck, R"({"userId":4242,"port":1})"))));
     EXPECT_EQ("新用户", server().state().profile(4242)["nickName"]);
-    EXPECT_EQ(0, responseCode(answerOf(postBf(1251, R"({"uId":"abc"})"))));
+    EXPECT_EQ(0, responseCode(answerOf(postBf(Cmd::kSaveLoginProfile, R"({"uId":"abc"})"))));
 }
 
 std::vector<std::string> orderIds(const rapidjson::Document& answer) {
@@ -566,8 +593,8 @@ std::vector<std::string> orderIds(const rapidjson::Document& answer) {
 
 TEST_F(DemoServerAnswers, FanShowPagesFollowTheClientsNumbering) {
     const auto page = [&](const std::string& pageNo) {
-        return orderIds(
-            answerOf(postBf(220, R"({"userId":0,"pageNo":)" + pageNo + R"(,"pageSize":4})")));
+        return orderIds(answerOf(
+            postBf(Cmd::kFanShows, R"({"userId":0,"pageNo":)" + pageNo + R"(,"pageSize":4})")));
     };
     using Ids = std::vector<std::string>;
     const Ids first = {"FS201506001", "FS201506002", "FS201506003", "FS201506004"};
@@ -576,8 +603,10 @@ TEST_F(DemoServerAnswers, FanShowPagesFollowTheClientsNumbering) {
     EXPECT_EQ((Ids{"FS201506005", "FS201506006", "FS201506007", "FS201506008"}), page("2"));
     EXPECT_EQ((Ids{"FS201506009", "FS201506010"}), page("3"));
     EXPECT_EQ(Ids{}, page("4"));
-    EXPECT_EQ(0, responseCode(answerOf(postBf(220, R"({"userId":0,"pageNo":1,"pageSize":0})"))));
-    EXPECT_EQ(0, responseCode(answerOf(postBf(220, R"({"userId":0,"pageNo":-1,"pageSize":4})"))));
+    EXPECT_EQ(0, responseCode(
+                     answerOf(postBf(Cmd::kFanShows, R"({"userId":0,"pageNo":1,"pageSize":0})"))));
+    EXPECT_EQ(0, responseCode(
+                     answerOf(postBf(Cmd::kFanShows, R"({"userId":0,"pageNo":-1,"pageSize":4})"))));
 }
 
 int tileMember(const rapidjson::Document& answer, const std::string& orderId, const char* name) {
@@ -589,21 +618,22 @@ int tileMember(const rapidjson::Document& answer, const std::string& orderId, co
 
 TEST_F(DemoServerAnswers, AFlowerCountsOncePerUserAndShowsOnTheHomePage) {
     const rapidjson::Document given =
-        answerOf(postBf(222, R"({"orderId":"FS201506001","userId":57})"));
+        answerOf(postBf(Cmd::kGiveFlower, R"({"orderId":"FS201506001","userId":57})"));
     EXPECT_EQ(1, responseCode(given));
     EXPECT_EQ(13, given["flowersCount"].GetInt());  // 12 in the fixture, plus this one
-    EXPECT_EQ(0, responseCode(answerOf(postBf(222, R"({"orderId":"FS201506001","userId":57})"))));
-    EXPECT_EQ(14,
-              answerOf(postBf(222, R"({"orderId":"FS201506001","userId":1002})"))["flowersCount"]
-                  .GetInt());
+    EXPECT_EQ(0, responseCode(answerOf(
+                     postBf(Cmd::kGiveFlower, R"({"orderId":"FS201506001","userId":57})"))));
+    EXPECT_EQ(14, answerOf(postBf(Cmd::kGiveFlower,
+                                  R"({"orderId":"FS201506001","userId":1002})"))["flowersCount"]
+                      .GetInt());
 
     const rapidjson::Document mine =
-        answerOf(postBf(220, R"({"userId":57,"pageNo":0,"pageSize":4})"));
+        answerOf(postBf(Cmd::kFanShows, R"({"userId":57,"pageNo":0,"pageSize":4})"));
     EXPECT_EQ(14, tileMember(mine, "FS201506001", "followers"));
     EXPECT_EQ(1, tileMember(mine, "FS201506001", "sendFlowersCount"));
     EXPECT_EQ(0, tileMember(mine, "FS201506002", "sendFlowersCount"));
     const rapidjson::Document anyone =
-        answerOf(postBf(220, R"({"userId":0,"pageNo":0,"pageSize":4})"));
+        answerOf(postBf(Cmd::kFanShows, R"({"userId":0,"pageNo":0,"pageSize":4})"));
     EXPECT_EQ(0, tileMember(anyone, "FS201506001", "sendFlowersCount"));
 }
 
@@ -619,12 +649,65 @@ TEST_F(DemoServerAnswers, FlowersNeedAKnownUserAndAnExistingFanShow) {
         {R"({"userId":57})", "needed"},
     };
     for (const Row& row : rows) {
-        const rapidjson::Document answer = answerOf(postBf(222, row.json));
+        const rapidjson::Document answer = answerOf(postBf(Cmd::kGiveFlower, row.json));
         EXPECT_EQ(0, responseCode(answer)) << row.json;
         EXPECT_NE(std::string::npos,
                   std::string(answer["responseMsg"].GetString()).find(row.reason))
             << row.json;
     }
+}
+
+TEST_F(DemoServerAnswers, TheLoginKnowsTheFixtureAccountsByMobileAndPassword) {
+    struct Row {
+        const char* label;
+        std::string body;
+        int responseCode;
+        int userId;
+        int isSelf;
+        int subId;
+        std::vector<int> authority;
+    };
+    const std::vector<int> all = {1, 2, 7, 8, 9, 99, 100};
+    const std::vector<Row> rows = {
+        {"the celebrity", R"({"account":"13800000001","pwd":"demo123"})", 1, 59, 1, 0, all},
+        {"the stylist's sub-account",
+         R"({"account":"13800000060","pwd":"demo123"})",
+         1,
+         58,
+         0,
+         60,
+         {1, 2}},
+        {"a wrong password", R"({"account":"13800000001","pwd":"demo124"})", 0, 0, 0, 0, {}},
+        {"an account without a password", R"({"account":"13800000057","pwd":""})", 0, 0, 0, 0, {}},
+        {"nobody", R"({"account":"13900000000","pwd":"demo123"})", 0, 0, 0, 0, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const rapidjson::Document answer = answerOf(postBf(Cmd::kLogin, row.body));
+        EXPECT_EQ(row.responseCode, responseCode(answer));
+        if (row.responseCode != 1) {
+            EXPECT_EQ("账号或密码错误", std::string(answer["responseMsg"].GetString()));
+            EXPECT_FALSE(answer.HasMember("userId"));
+            continue;
+        }
+        EXPECT_EQ(row.userId, answer["userId"].GetInt());
+        EXPECT_EQ(row.userId, answer["data"]["uId"].GetInt());
+        EXPECT_EQ(row.isSelf, answer["isSelf"].GetInt());
+        EXPECT_EQ(row.subId, answer["subId"].GetInt());
+        std::vector<int> rights;
+        for (const auto& right : answer["authority"].GetArray()) rights.push_back(right.GetInt());
+        EXPECT_EQ(row.authority, rights);
+    }
+    EXPECT_EQ(1, responseCode(answerOf(postBf(Cmd::kAccountCheck, R"({"userId":59})"))))
+        << "a logged-in account is known";
+}
+
+TEST_F(DemoServerAnswers, TheFixturesNameTheDemoUserForTheHostsLogin) {
+    const tv::demo::DemoAccount* demo = server().hostLoginAccount();
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(57, demo->userId);
+    EXPECT_FALSE(demo->nickName.empty());
+    EXPECT_FALSE(demo->isSubAccount());
 }
 
 TEST_F(DemoServerAnswers, ConcurrentFlowersAreAllCounted) {
@@ -641,7 +724,7 @@ TEST_F(DemoServerAnswers, ConcurrentFlowersAreAllCounted) {
     }
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(6, server().state().flowersGiven("FS201506004"));
-    EXPECT_EQ(6u, server().journal().entriesFor(222).size());
+    EXPECT_EQ(6u, server().journal().entriesFor(Cmd::kGiveFlower).size());
 }
 
 TEST(DemoServerStart, RefusesAFixtureFolderWithoutAnswers) {

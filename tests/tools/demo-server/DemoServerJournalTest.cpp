@@ -1,4 +1,5 @@
 #include "DemoServerHarness.h"
+#include "protocol/Cmd.h"
 
 namespace demotest {
 namespace {
@@ -10,13 +11,13 @@ using tv::demo::ReceivedRequest;
 class DemoServerJournal : public DemoServerTest {};
 
 TEST_F(DemoServerJournal, RecordsPathCommandFormMembersAndAnswer) {
-    ASSERT_TRUE(postBf(164, R"({"userId":57,"port":1})"));
+    ASSERT_TRUE(postBf(Cmd::kAccountCheck, R"({"userId":57,"port":1})"));
     const ReceivedRequest entry = lastEntry(1);
     EXPECT_EQ("POST", entry.method);
     EXPECT_EQ(kResultPath, entry.path);
     EXPECT_TRUE(entry.hasCommand);
     EXPECT_EQ("164", entry.commandText);
-    EXPECT_EQ(164, entry.command);
+    EXPECT_EQ(Cmd::kAccountCheck, entry.command);
     EXPECT_EQ(BodyForm::BfJson, entry.form);
     EXPECT_EQ(R"(BF={"userId":57,"port":1})", entry.body);
     EXPECT_EQ(R"({"userId":57,"port":1})", entry.payload);
@@ -33,7 +34,7 @@ TEST_F(DemoServerJournal, KeepsOnlyTheLatestRequestsPastItsLimit) {
     options.journalLimit = 3;
     startWith(options);
     for (int userId = 1; userId <= 5; ++userId) {
-        ASSERT_TRUE(postBf(164, "{\"userId\":" + std::to_string(userId) + "}"));
+        ASSERT_TRUE(postBf(Cmd::kAccountCheck, "{\"userId\":" + std::to_string(userId) + "}"));
     }
     ASSERT_TRUE(server().journal().waitForSize(5, std::chrono::seconds(5)));
     const auto entries = server().journal().entries();
@@ -170,7 +171,7 @@ TEST_F(DemoServerMultipart, SplitsTheClientsUploadByteForByte) {
     EXPECT_EQ(BodyForm::Multipart, entry.form);
     EXPECT_TRUE(entry.error.empty()) << entry.error;
     EXPECT_EQ("/app/reqApp/result/userUploadTrappings", entry.path);
-    EXPECT_EQ(1603, entry.command);
+    EXPECT_EQ(Cmd::kUploadGarment, entry.command);
     EXPECT_EQ(R"({"userId":57,"typeId":1})", entry.payload);
     EXPECT_EQ("57", entry.member("userId"));
     EXPECT_EQ("1", entry.member("typeId"));

@@ -1,4 +1,5 @@
 #include "DemoServerHarness.h"
+#include "protocol/Cmd.h"
 
 namespace demotest {
 namespace {
@@ -43,8 +44,14 @@ TEST_F(DemoServerMalformed, MalformedRequestsAreRefusedWithTheirReason) {
         {std::string("113"), R"({"userId":)", kCurlDefaultType, "does not parse"},
         {std::string("101"), "mobile", kCurlDefaultType, "without a name"},
         {std::string("101"), "=1", kCurlDefaultType, "without a name"},
-        {std::string("101"), "mobile=%zz", kCurlDefaultType, "broken %-escape"},
-        {std::string("101"), "mobile=%4", kCurlDefaultType, "broken %-escape"},
+        {std::string("101"), "mobile=%zz", kCurlDefaultType,
+         "form pair 1 (\"mobile\") with a broken %-escape in its value"},
+        {std::string("101"), "mobile=1&password=se%4", kCurlDefaultType,
+         "form pair 2 (\"password\") with a broken %-escape in its value"},
+        {std::string("101"), "pass%word=1", kCurlDefaultType, "broken %-escape in its name"},
+        {std::string("164"), "BF={}", "", "must be sent as application/x-www-form-urlencoded"},
+        {std::string("164"), "BF={}", "text/plain", "not \"text/plain\""},
+        {std::string("113"), "{}", "application/json", "not \"application/json\""},
         {std::string("1603"), "--77\r\nContent-Disposition:form-data; name=\"json\"\r\n\r\n{}",
          multipart, "no closing boundary"},
         {std::string("1603"), "--77\r\nContent-Disposition:form-data\r\n\r\n{}\r\n--77--\r\n",
@@ -68,6 +75,7 @@ TEST_F(DemoServerMalformed, MalformedRequestsAreRefusedWithTheirReason) {
         const std::string message =
             answer.HasMember("responseMsg") ? answer["responseMsg"].GetString() : "";
         EXPECT_NE(std::string::npos, message.find(row.reason)) << message;
+        EXPECT_EQ(std::string::npos, message.find("se%4")) << "a value is never echoed";
         const ReceivedRequest entry = lastEntry(i + 1);
         EXPECT_EQ(message, entry.error);
         EXPECT_EQ(400, entry.status);
@@ -106,15 +114,16 @@ TEST_F(DemoServerMalformed, HugeBodiesAreRefusedBeforeTheyAreRead) {
     tv::demo::DemoServerOptions options;
     options.maxBodyBytes = 64 * 1024;
     startWith(options);
-    const auto result = postBf(164, R"({"userId":")" + std::string(1024 * 1024, 'x') + "\"}");
+    const auto result =
+        postBf(Cmd::kAccountCheck, R"({"userId":")" + std::string(1024 * 1024, 'x') + "\"}");
     ASSERT_TRUE(result);
     EXPECT_EQ(413, result->status);
     const rapidjson::Document answer = answerOf(result);
     EXPECT_EQ(0, responseCode(answer));
     const ReceivedRequest entry = lastEntry(1);
-    EXPECT_EQ(164, entry.command);
+    EXPECT_EQ(Cmd::kAccountCheck, entry.command);
     EXPECT_NE(std::string::npos, entry.error.find("larger than 65536 bytes"));
-    EXPECT_EQ(1, responseCode(answerOf(postBf(164, R"({"userId":57})"))));
+    EXPECT_EQ(1, responseCode(answerOf(postBf(Cmd::kAccountCheck, R"({"userId":57})"))));
 }
 
 TEST_F(DemoServerMalformed, BrokenHttpIsAnsweredAndTheServerKeepsServing) {
@@ -129,13 +138,14 @@ TEST_F(DemoServerMalformed, BrokenHttpIsAnsweredAndTheServerKeepsServing) {
     const std::string exact =
         rawExchange(server().port(),
                     "POST /app/reqApp/result/ HTTP/1.1\r\nHost: x\r\nCMD: 602\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\n"
                     "Content-Length: 5\r\n\r\nBF={}");
     EXPECT_EQ(0u, exact.rfind("HTTP/1.1 200", 0)) << exact;
 
-    EXPECT_EQ(1, responseCode(answerOf(postBf(602, "{}"))));
+    EXPECT_EQ(1, responseCode(answerOf(postBf(Cmd::kVersion, "{}"))));
     EXPECT_TRUE(server().isRunning());
     for (const ReceivedRequest& entry : server().journal().entries()) {
-        if (entry.command == 164) {
+        if (entry.command == Cmd::kAccountCheck) {
             EXPECT_FALSE(entry.error.empty());
         }
     }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "DemoServerHarness.h"
+#include "protocol/Cmd.h"
 
 namespace demotest {
 namespace {
@@ -9,7 +10,7 @@ class SettingsRoads : public DemoServerTest {
 protected:
     // The switch answer's type and status, "" for a refusal.
     std::string switches(const std::string& json) {
-        const rapidjson::Document answer = answerOf(postBf(114, json));
+        const rapidjson::Document answer = answerOf(postBf(Cmd::kSettings, json));
         if (responseCode(answer) != 1) return "";
         return std::to_string(answer["type"].GetInt()) + " " + answer["status"].GetString();
     }
