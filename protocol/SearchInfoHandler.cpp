@@ -18,7 +18,7 @@ int SearchInfoHandler::doRes(int mainCMD, int, std::vector<char>* body, const st
         {Cmd::kSearch, " cmd_main_search_info:%d-->%s", &onSearchPage},
         {Cmd::kRecordSearch, " cmd_main_save_hot:%d-->%s", &onSaveHot},
     };
-    currentTag() = mainCMD == kSearchPageCMD ? tag : std::string();
+    currentTag() = mainCMD == Cmd::kSearch ? tag : std::string();
     const int claimed = AnswerReader::dispatch(kRoutes, mainCMD, body);
     currentTag().clear();
     return claimed;
