@@ -13,6 +13,7 @@
 #include "protocol/YiguiHandler.h"
 #include "social/DiaryGrid.h"
 #include "social/imgTouchoprfunc.h"
+#include "wardrobe/MoXingView.h"
 
 namespace {
 
@@ -83,18 +84,32 @@ void ChuanDarijiCreateView::onEnter() {
 
 void ChuanDarijiCreateView::onExit() {
     unschedule(kNoticeTimer);
+    if (m_model) m_model->delEvt();
     mycallfun.m_createView = nullptr;
     mycallfun.m_writeView = nullptr;
     stopListening();
     ViewBase::onExit();
 }
 
-// The model handles its own touches, so the panels around it take none.
+// The user's model, dressed with the chosen garments it can wear; it handles its own touches
+// (moving, pinching and turning the garments), so the panels around it take none.
 void ChuanDarijiCreateView::initRemo() {
-    if (tv::Widget* photo = find("Panel_zhaopian")) photo->setTouchEnabled(false);
-    if (tv::Widget* container = find("Panel_zhaopian/Panel_renmo"))
-        container->setTouchEnabled(false);
+    tv::Widget* photo = find("Panel_zhaopian");
+    tv::Widget* container = find("Panel_zhaopian/Panel_renmo");
+    if (photo) photo->setTouchEnabled(false);
+    if (container) container->setTouchEnabled(false);
     rootWidget()->setTouchEnabled(false);
+    auto* model = new MoXingView(0);
+    model->autorelease();
+    m_model = model;
+    model->m_heightScale = kModelHeightScale;
+    model->queryInit(loggedInUser());
+    if (container) {
+        model->setScale(MoXingView::fitScale(container->contentSize(), model->contentSize()));
+        container->addChild(model);
+    }
+    model->setKeyboardEnable(false);
+    model->setEdit(true);
 }
 
 void ChuanDarijiCreateView::bindLists() {
@@ -207,7 +222,7 @@ void ChuanDarijiCreateView::onGarmentTap(tv::Widget* tile) {
             rebuildPreview();
         }
     }
-    if (garment && garment->dispose == kWearable) selectedTarget(id);
+    if (garment && garment->dispose == kWearable) wear(*garment);
 }
 
 void ChuanDarijiCreateView::onDeselect(tv::Widget* mask) {
@@ -221,7 +236,7 @@ void ChuanDarijiCreateView::onDeselect(tv::Widget* mask) {
     if (url != m_selectedUrls.end()) m_selectedUrls.erase(url);
     if (m_selectedIds.empty()) show(m_next, false);
     rebuildPreview();
-    if (hasSelected(id)) cancelSelect(id);
+    if (hasSelected(id)) takeOff(*garment);
 }
 
 void ChuanDarijiCreateView::rebuildPreview() {
@@ -248,6 +263,17 @@ void ChuanDarijiCreateView::selectedTarget(int apparelId) {
 void ChuanDarijiCreateView::cancelSelect(int apparelId) {
     const auto worn = std::find(m_wornIds.begin(), m_wornIds.end(), apparelId);
     if (worn != m_wornIds.end()) m_wornIds.erase(worn);
+}
+
+// One garment a category on the model: a later one of the same category replaces it there.
+void ChuanDarijiCreateView::wear(const YiGuiImg& garment) {
+    selectedTarget(garment.apparelId);
+    if (m_model) m_model->addClothes(garment.type, garment.imageUrl);
+}
+
+void ChuanDarijiCreateView::takeOff(const YiGuiImg& garment) {
+    cancelSelect(garment.apparelId);
+    if (m_model) m_model->removeClothes(garment.type);
 }
 
 // --- leaving

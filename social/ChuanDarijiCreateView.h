@@ -11,6 +11,7 @@
 #include "platform/ui/Widget.h"
 #include "protocol/YiGuiImg.h"
 
+class MoXingView;
 class Sudoku;
 class YiGuiRes;
 
@@ -30,6 +31,8 @@ public:
     static constexpr float kNoticeSeconds = 2.0f;
     static constexpr const char* kNoticeTimer = "updateOnce";
     static constexpr int kWearable = 1;
+    // The model is drawn at half its body height here.
+    static constexpr float kModelHeightScale = 0.5f;
 
     struct Category {
         const char* tab;
@@ -52,6 +55,7 @@ public:
     tv::ScrollView* listOf(int categoryCode) const;
     tv::Widget* tileOf(int apparelId) const;
     Sudoku* preview() const { return m_preview; }
+    MoXingView* model() const { return m_model.get(); }
 
 private:
     struct List {
@@ -76,8 +80,11 @@ private:
     bool hasSelected(int apparelId) const;
     void selectedTarget(int apparelId);
     void cancelSelect(int apparelId);
+    void wear(const YiGuiImg& garment);
+    void takeOff(const YiGuiImg& garment);
 
     std::array<List, kCategories> m_lists;
+    tv::RefPtr<MoXingView> m_model;
     tv::RefPtr<tv::Widget> m_tabLine;
     tv::Widget* m_tabMark = nullptr;
     std::vector<YiGuiImg> m_garments;
