@@ -176,7 +176,8 @@ void DemoServer::answerPicture(const httplib::Request& request, httplib::Respons
         RawRequest{request.method, request.path, commandHeader(request), {}, {}});
     const std::string name = request.matches.size() > 1 ? request.matches[1].str() : std::string();
     Answer answer;
-    if (!m_fixtures.readPicture(name, answer.body, answer.contentType)) {
+    if (!m_fixtures.readPicture(name, answer.body, answer.contentType) &&
+        !m_state.content().photos.read(name, answer.body, answer.contentType)) {
         answer = Answer::refusal(Envelope::App, "no picture " + name.substr(0, 80), 404);
     }
     send(answer, received, response);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/demo-server/ContentState.h"
+
 namespace tv::demo {
 
 // The little the server remembers between requests: who is known (the fixture accounts and
@@ -27,12 +29,16 @@ public:
     int flowersGiven(const std::string& orderId) const;
     bool hasGivenFlower(const std::string& orderId, int userId) const;
 
+    // The diaries, messages, shadows and uploaded photos (ContentRoads, ShadowRoads).
+    ContentState& content() { return m_content; }
+
 private:
     mutable std::mutex m_mutex;
     std::set<int> m_knownUsers;
     std::map<int, Profile> m_profiles;
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
+    ContentState m_content;
 };
 
 }  // namespace tv::demo

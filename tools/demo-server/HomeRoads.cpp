@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "tools/demo-server/ContentRoads.h"
 #include "tools/demo-server/JsonText.h"
 
 namespace tv::demo {
@@ -73,14 +75,17 @@ Answer HomeRoads::giveFlower(const RoadCall& call) {
     rapidjson::Document shows;
     JsonText::parseObject(call.answerFile(kFanShowFixture), shows);
     const rapidjson::Value* show = shows.IsObject() ? findShow(shows, orderId) : nullptr;
-    if (!show) return call.refuse("no fan show " + orderId);
+    // Outfit diaries take flowers too.
+    const std::optional<int> startCount = show ? JsonText::intMember(*show, "followers", 0)
+                                               : ContentRoads::diaryFollowers(call, orderId);
+    if (!startCount) return call.refuse("no fan show " + orderId);
     if (!call.state.giveFlower(orderId, static_cast<int>(*userId))) {
         return call.refuse("this user has already given this fan show a flower");
     }
     rapidjson::Document answer;
     if (!JsonText::parseObject(call.fixture, answer))
         return call.refuse("the flower fixture is not an object");
-    const int count = JsonText::intMember(*show, "followers", 0) + call.state.flowersGiven(orderId);
+    const int count = *startCount + call.state.flowersGiven(orderId);
     answer.RemoveMember("flowersCount");
     answer.AddMember("flowersCount", count, answer.GetAllocator());
     return Answer::json(JsonText::write(answer));

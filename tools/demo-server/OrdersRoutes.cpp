@@ -1,4 +1,5 @@
 #include "protocol/Cmd.h"
+#include "tools/demo-server/ShadowRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -14,9 +15,10 @@ std::span<const CommandRoute> ordersRoutes() {
         {Cmd::kOpenedWardrobe, "406-opened-wardrobe"},
         {Cmd::kHideGarment, "601-hide-garment"},
         {Cmd::kMyOrders, "409-my-orders"},
-        {Cmd::kMyOrderDetail, "149-order-detail"},
+        // a paid-photo order is the shadow service's (ShadowRoads), any other the file's
+        {Cmd::kMyOrderDetail, "149-order-detail", &ShadowRoads::orderDetail},
         {Cmd::kOrderTrack, "148-order-track"},
-        {Cmd::kOrderChange, "147-order-change"},
+        {Cmd::kOrderChange, "147-order-change", &ShadowRoads::changeOrder},
         {Cmd::kOrderPhotosBack, kMinimalSuccess},
         // the stylist's order management
         {Cmd::kOrderTabs, "212-order-tabs"},

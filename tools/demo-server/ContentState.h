@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tools/demo-server/DiaryBook.h"
+#include "tools/demo-server/MessageStore.h"
+#include "tools/demo-server/ShadowBook.h"
+#include "tools/demo-server/UploadedPhotos.h"
+
+namespace tv::demo {
+
+// What the diary, message and photo-service roads keep between requests; each part guards
+// itself.
+struct ContentState {
+    DiaryBook diaries;
+    MessageStore messages;
+    ShadowBook shadows;
+    UploadedPhotos photos;
+};
+
+}  // namespace tv::demo
