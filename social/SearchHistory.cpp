@@ -20,22 +20,23 @@ size_t sequenceLength(unsigned char lead) {
 
 }  // namespace
 
+// Whole characters only: the text ends before the first one that is broken (a lead byte without
+// its continuation bytes, or a stray continuation byte) or that would pass 39 bytes.
 std::string SearchHistory::fitName(const std::string& name) {
-    std::string text = name.substr(0, name.find('\0'));
-    if (text.size() > kMaxNameBytes) {
-        size_t cut = kMaxNameBytes;
-        while (cut > 0 && isContinuation(static_cast<unsigned char>(text[cut]))) --cut;
-        text.resize(cut);
+    const std::string text = name.substr(0, name.find('\0'));
+    size_t kept = 0;
+    while (kept < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[kept]);
+        const size_t length = sequenceLength(lead);
+        const bool stray = isContinuation(lead) || lead >= 0xF8;
+        if (stray || kept + length > text.size() || kept + length > kMaxNameBytes) break;
+        bool whole = true;
+        for (size_t i = 1; i < length; ++i)
+            whole = whole && isContinuation(static_cast<unsigned char>(text[kept + i]));
+        if (!whole) break;
+        kept += length;
     }
-    // A last character whose continuation bytes are missing goes.
-    size_t lead = text.size();
-    while (lead > 0 && isContinuation(static_cast<unsigned char>(text[lead - 1]))) --lead;
-    if (lead > 0) {
-        const size_t start = lead - 1;
-        if (start + sequenceLength(static_cast<unsigned char>(text[start])) > text.size())
-            text.resize(start);
-    }
-    return text;
+    return text.substr(0, kept);
 }
 
 std::optional<SearchHistory> SearchHistory::fromBytes(std::span<const unsigned char> bytes) {

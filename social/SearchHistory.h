@@ -47,8 +47,8 @@ public:
 
     const std::array<Entry, kEntries>& entries() const { return m_entries; }
 
-    // The text up to its first zero byte, cut to at most 39 bytes without splitting a character,
-    // and without a character whose bytes are incomplete at its end.
+    // The text up to its first zero byte, in whole characters, at most 39 bytes, ending before
+    // any broken character.
     static std::string fitName(const std::string& name);
 
 private:
