@@ -131,16 +131,12 @@ void ChuanDarijiExploreView::onSonghualists(const SonghuaListRes& givers) {
 
 void ChuanDarijiExploreView::onConfirmDelete() {
     show(find(kConfirm), false);
-    if (m_deleting || m_record.orderId.empty()) return;
-    m_deleting = true;
-    NetHttp::getInstance()->delChuandariji(m_record.orderId);
+    if (!m_record.orderId.empty()) NetHttp::getInstance()->delChuandariji(m_record.orderId);
 }
 
 // The list opens again only once the server has deleted the diary; a refusal (shown by the
-// parser) leaves the diary here to try again.
+// parser, with no event) leaves the diary here to be deleted again.
 void ChuanDarijiExploreView::onDelChuandariji(int deleted) {
-    if (!m_deleting) return;
-    m_deleting = false;
     if (deleted != 0) onBackKey();
 }
 

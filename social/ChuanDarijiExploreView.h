@@ -36,7 +36,6 @@ public:
 
     const DiaryRecord& record() const { return m_record; }
     int giverCount() const { return m_giverCount; }
-    bool isDeleting() const { return m_deleting; }
 
 private:
     void bindDelete();
@@ -49,5 +48,4 @@ private:
     tv::RefPtr<tv::Widget> m_headTemplate;
     tv::EventListenerCustom* m_deleteListener = nullptr;
     int m_giverCount = 0;
-    bool m_deleting = false;
 };

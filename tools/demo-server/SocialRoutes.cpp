@@ -25,7 +25,7 @@ std::span<const CommandRoute> socialRoutes() {
         {Cmd::kFanShowPage, "221-fan-show-page"},
         {Cmd::kFlowerGivers, "408-flower-givers"},
         {Cmd::kFollow, kMinimalSuccess},
-        {Cmd::kOwnerPrivacy, kMinimalSuccess},
+        {Cmd::kOwnerPrivacy, "118-owner-privacy"},
         {Cmd::kFollows, "126-follows"},
         {Cmd::kAddableFollows, kMinimalSuccess},
         {Cmd::kFansManagement, "236-fans-management"},

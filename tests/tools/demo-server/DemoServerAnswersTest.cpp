@@ -378,6 +378,7 @@ const std::vector<CommandCase>& commandCases() {
         {Cmd::kCustomerRecord,
          R"({"id":57})",
          {{"/data/birthday", Kind::Text}, {"/data/sex", Kind::Int}}},
+        {Cmd::kOwnerPrivacy, R"({"ownerId":1001,"type":2})", {{"/fit", Kind::Int}}},
         {Cmd::kDiaries,
          R"({"userId":57,"lookUser":57,"startNum":0,"num":10})",
          {{"/wearDiary/0/GoGe/0/imageUrl", Kind::Text}, {"/userInfo/0/userType", Kind::Int}}},
