@@ -10,6 +10,8 @@ struct LocalDemoServer::Server {
     static tv::demo::DemoServerOptions options() {
         tv::demo::DemoServerOptions options;
         options.journalLimit = kJournalLimit;
+        // Every SMS of the desktop's platform carries one code, so tours can type it.
+        options.smsCode = kSmsCode;
         return options;
     }
     tv::demo::DemoServer demo;

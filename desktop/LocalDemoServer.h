@@ -16,6 +16,8 @@ public:
     static constexpr int kDefaultPort = 28650;
     // The journal of a server inside a long-running program stays small.
     static constexpr size_t kJournalLimit = 200;
+    // The code every text message of the local platform carries (printed on its console too).
+    static constexpr const char* kSmsCode = "246810";
 
     LocalDemoServer();
     ~LocalDemoServer();

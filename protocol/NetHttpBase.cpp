@@ -100,7 +100,13 @@ std::string NetHttpBase::formBody(const char* data, int mainCMD) {
     return std::string(kBodyPrefix) + data;
 }
 
+int NetHttpBase::inFlight(int mainCMD) const {
+    const auto found = m_inFlight.find(mainCMD);
+    return found == m_inFlight.end() ? 0 : found->second;
+}
+
 void NetHttpBase::start(std::shared_ptr<NetHttpRequest> request, bool queued) {
+    ++m_inFlight[request->mainCMD()];
     std::shared_ptr<NetHttpBase*> self = m_self;
     httpSender()->send(std::move(request), queued, [self](const tv::HttpResponse& response) {
         if (NetHttpBase* transport = *self) transport->onComplete(response);
@@ -110,6 +116,8 @@ void NetHttpBase::start(std::shared_ptr<NetHttpRequest> request, bool queued) {
 void NetHttpBase::onComplete(const tv::HttpResponse& response) {
     const auto* request = dynamic_cast<const NetHttpRequest*>(response.request().get());
     if (!request) return;
+    const auto counted = m_inFlight.find(request->mainCMD());
+    if (counted != m_inFlight.end() && --counted->second <= 0) m_inFlight.erase(counted);
     if (request->mainCMD() == Cmd::kImage) {
         completeImage(*request, response);
         return;

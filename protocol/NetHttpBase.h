@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,10 @@ public:
     // The completion of every request.
     void onComplete(const tv::HttpResponse& response);
 
+    // Requests of the main command started and not yet completed, so a screen can refuse to
+    // send a payment or a form a second time while the first is on its way.
+    int inFlight(int mainCMD) const;
+
     // Replaces the HTTP client the transport sends through (not owned); null restores the
     // engine's client.
     static void setHttpSender(HttpSender* sender);
@@ -65,4 +70,5 @@ private:
 
     // Cleared when the transport goes, so late completions find nobody.
     std::shared_ptr<NetHttpBase*> m_self;
+    std::map<int, int> m_inFlight;
 };

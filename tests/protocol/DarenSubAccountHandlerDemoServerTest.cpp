@@ -40,14 +40,16 @@ TEST_F(DarenSubAccountHandlerDemoServerTest, AccountPaymentAndSubAccounts) {
          {Cmd::kPayInfo},
          DarenSubAccountHandler::kAccountLookupPayinfo,
          with<Ints>([](const Ints& pair) {
-             EXPECT_EQ(pair, (Ints{120, 30}));
+             // The balance of 57 and the price of its sub-account order.
+             EXPECT_EQ(pair, (Ints{268, 30}));
          })},
         {"account payment",
-         [](NetHttp& net) { net.paySubAccount(57, "ZH201506010001", "135790", 4, 1); },
+         [](NetHttp& net) { net.paySubAccount(57, "ZH201506010001", "123456", 4, 1); },
          {Cmd::kAccountPayment, Cmd::kRecordAccountPayment},
          DarenSubAccountHandler::kAccountSubPaySuccess,
          with<Ints>([](const Ints& list) {
-             EXPECT_EQ(list, (Ints{90, Cmd::kSaveShopProfile}));
+             // 268.50 less 30, and the sub-account the order pays for.
+             EXPECT_EQ(list, (Ints{238, 303}));
          })},
         {"list",
          [](NetHttp& net) { net.lookupSubAccount(57); },
@@ -101,21 +103,24 @@ TEST_F(DarenSubAccountHandlerDemoServerTest, AccountPaymentAndSubAccounts) {
          AccountHandler::kAccountInfoBack,
          with<AccountInfoRes>([](const AccountInfoRes& a) {
              EXPECT_EQ(a.sortStyle, 0);
-             EXPECT_EQ(a.balance, 120);
-             EXPECT_EQ(a.available, 100);
-             ASSERT_EQ(a.trades.size(), 3u);
-             EXPECT_EQ(a.trades[1].fee, -30);
+             EXPECT_EQ(a.balance, 238);
+             EXPECT_EQ(a.available, 238);
+             // The payment, newest first, above the fixture's opening recharge.
+             ASSERT_EQ(a.trades.size(), 2u);
+             EXPECT_EQ(a.trades[0].fee, -30);
+             EXPECT_EQ(a.trades[0].orderid, "ZH201506010001");
+             EXPECT_EQ(a.trades[1].fee, 268);
              EXPECT_FALSE(a.trades[1].content.empty());
          })},
     };
     runRoads(roads);
-    EXPECT_EQ(DataCenter::getInstance()->getOrderPay()->userMoney, 90);
+    EXPECT_EQ(DataCenter::getInstance()->getOrderPay()->userMoney, 238);
 }
 
 TEST_F(DarenSubAccountHandlerDemoServerTest, TheRecordOfAPaymentNamesThePaidOrder) {
     DataCenter::getInstance()->setPayOrderId("SOME-OTHER-CHAIN");
     runRoads({{"account payment",
-               [](NetHttp& net) { net.paySubAccount(57, "ZH201506010001", "135790", 4, 1); },
+               [](NetHttp& net) { net.paySubAccount(57, "ZH201506010001", "123456", 4, 1); },
                {Cmd::kAccountPayment, Cmd::kRecordAccountPayment},
                DarenSubAccountHandler::kAccountSubPaySuccess,
                {}}});

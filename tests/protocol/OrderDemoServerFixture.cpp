@@ -22,6 +22,13 @@ constexpr auto kRoadTimeout = std::chrono::seconds(10);
 
 }  // namespace
 
+tv::demo::DemoServerOptions OrderDemoServerFixture::serverOptions() {
+    tv::demo::DemoServerOptions options;
+    options.smsCode = kSmsCode;
+    options.onSms = [](const std::string&, const std::string&) {};
+    return options;
+}
+
 void OrderDemoServerFixture::SetUp() {
     ASSERT_TRUE(m_server.start()) << m_server.lastError();
     ProtocolTestFixture::SetUp();

@@ -36,7 +36,11 @@ protected:
 
     void runRoads(const std::vector<Road>& roads);
 
-    tv::demo::DemoServer m_server;
+    // Every SMS the server sends carries this code, and goes nowhere.
+    static constexpr const char* kSmsCode = "246810";
+    static tv::demo::DemoServerOptions serverOptions();
+
+    tv::demo::DemoServer m_server{serverOptions()};
     std::vector<std::string> m_heard;
 
 private:

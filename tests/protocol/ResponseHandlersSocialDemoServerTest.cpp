@@ -612,8 +612,13 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
     const std::string card = tv::FileUtils::getInstance()->writablePath() + "card.jpg";
     ASSERT_TRUE(tv::FileUtils::getInstance()->writeStringToFile("\xFF\xD8\xFF\xD9", card));
     const std::vector<Road> roads = {
+        {"pay password code sent",
+         [](NetHttp& net) { net.getYanzhenChangePay(57, "13800000057"); },
+         {Cmd::kPayPasswordCode},
+         "",
+         {}},
         {"pay password code",
-         [](NetHttp& net) { net.sendZhifuYanzhen(57, "13800000057", "1234"); },
+         [](NetHttp& net) { net.sendZhifuYanzhen(57, "13800000057", kSmsCode); },
          {Cmd::kCheckPayPasswordCode},
          ShopHandler::kZhifuYanzhenRes,
          resultIsSuccess()},

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <limits>
+#include <optional>
 
 #include "tools/demo-server/JsonText.h"
 
@@ -26,8 +27,13 @@ void setInt(rapidjson::Document& answer, const char* name, int value) {
 }  // namespace
 
 Answer AccountRoads::login(const RoadCall& call) {
-    const DemoAccount* account = call.fixtures.accountWithLogin(
-        either(call.request, "account", "mobile"), either(call.request, "pwd", "password"));
+    // The user edition's form carries the password's digest, the other edition's JSON the
+    // password as typed.
+    const bool digest =
+        call.request.form == BodyForm::Form || call.request.form == BodyForm::BfForm;
+    const std::optional<DemoAccount> account = call.state.account().book().login(
+        either(call.request, "account", "mobile"), either(call.request, "pwd", "password"),
+        digest ? AccountBook::Form::Digest : AccountBook::Form::Typed);
     if (!account) return call.refuse("账号或密码错误");
     rapidjson::Document answer;
     if (!JsonText::parseObject(call.fixture, answer))

@@ -10,7 +10,8 @@ namespace tv::demo {
 class AccountRoads {
 public:
     // 101: the account whose mobile number ("account", or "mobile") and password ("pwd", or
-    // "password") these are, as its answer file's envelope with that account's ids and rights.
+    // "password") these are, as its answer file's envelope with that account's ids and rights;
+    // accounts registered here and passwords changed here count.
     static Answer login(const RoadCall& call);
     // 164: success only for a known user id.
     static Answer checkAccount(const RoadCall& call);

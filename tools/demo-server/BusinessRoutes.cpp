@@ -7,8 +7,6 @@ namespace tv::demo {
 std::span<const CommandRoute> businessRoutes() {
     static const CommandRoute kRoutes[] = {
         // shop, applications, certification and celebrity profile
-        {Cmd::kCheckPayPasswordCode, "141-pay-password-code-checked"},
-        {Cmd::kSetPayPassword, "142-pay-password-set"},
         {Cmd::kStylistApplication, "323-stylist-application"},
         {Cmd::kCelebrityApplication, "160-celebrity-application"},
         {Cmd::kCertification, "300-certification"},

@@ -16,6 +16,7 @@ bool DemoAccount::read(const rapidjson::Value& entry, DemoAccount& account) {
     account.sex = JsonText::stringMember(entry, "sex");
     account.mobile = JsonText::stringMember(entry, "mobile");
     account.password = JsonText::stringMember(entry, "password");
+    account.payPassword = JsonText::stringMember(entry, "payPassword");
     account.money = JsonText::stringMember(entry, "money");
     account.photo = JsonText::stringMember(entry, "photo");
     account.isSetPayPwd = JsonText::intMember(entry, "isSetPayPwd", 0);

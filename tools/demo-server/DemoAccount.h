@@ -15,7 +15,8 @@ struct DemoAccount {
     std::string nickName;
     std::string sex;
     std::string mobile;
-    std::string password;  // for the celebrity edition's own login screen; empty: none
+    std::string password;     // for the celebrity edition's own login screen; empty: none
+    std::string payPassword;  // six digits for paying from the balance; empty: none set
     std::string money;
     std::string photo;  // a picture name under images/
     int isSetPayPwd = 0;

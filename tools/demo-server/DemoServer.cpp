@@ -7,6 +7,7 @@
 
 #include "tools/demo-server/Answer.h"
 #include "tools/demo-server/CommandTable.h"
+#include "tools/demo-server/PaymentRoads.h"
 #include "tools/demo-server/RequestParser.h"
 #include "tools/demo-server/RoadCall.h"
 
@@ -77,6 +78,10 @@ bool DemoServer::loadFixtures() {
         }
     }
     m_state.addAccounts(m_fixtures.accountIds());
+    m_state.account().seed(m_fixtures.accounts(),
+                           m_fixtures.answer(AccountState::kPayableOrders, ""));
+    m_state.account().sms().setFixedCode(m_options.smsCode);
+    m_state.account().sms().setOutbox(m_options.onSms);
     return true;
 }
 
@@ -146,6 +151,10 @@ void DemoServer::installRoutes() {
     m_http->Get(R"(/images/([^/]+))", [this](const Request& request, Response& response) {
         answerPicture(request, response);
     });
+    // The payment page the host opens takes the money as soon as it is shown.
+    m_http->Get(std::string("/") + kPayPath, [this](const Request& request, Response& response) {
+        answerPaymentPage(request, response);
+    });
     m_http->set_error_handler(
         httplib::Server::HandlerWithResponse([this](const Request& request, Response& response) {
             answerLibraryError(request, response);
@@ -181,6 +190,13 @@ void DemoServer::answerPicture(const httplib::Request& request, httplib::Respons
         answer = Answer::refusal(Envelope::App, "no picture " + name.substr(0, 80), 404);
     }
     send(answer, received, response);
+}
+
+void DemoServer::answerPaymentPage(const httplib::Request& request, httplib::Response& response) {
+    ReceivedRequest received = RequestParser::read(
+        RawRequest{request.method, request.path, commandHeader(request), {}, {}});
+    send(PaymentRoads::paymentPage(m_state, request.get_param_value("orderId")), received,
+         response);
 }
 
 void DemoServer::answerLibraryError(const httplib::Request& request, httplib::Response& response) {

@@ -56,6 +56,7 @@ private:
     void installRoutes();
     void answerPost(const httplib::Request& request, httplib::Response& response);
     void answerPicture(const httplib::Request& request, httplib::Response& response);
+    void answerPaymentPage(const httplib::Request& request, httplib::Response& response);
     void answerLibraryError(const httplib::Request& request, httplib::Response& response);
     Answer answerFor(const ReceivedRequest& request);
     void send(const Answer& answer, ReceivedRequest& request, httplib::Response& response);

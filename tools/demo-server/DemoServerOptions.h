@@ -19,6 +19,11 @@ struct DemoServerOptions {
     bool tcpNoDelay = true;
     // Told of every request once it is answered, on the server's threads.
     std::function<void(const ReceivedRequest&)> onRequest;
+    // The code every SMS carries; empty draws a new six-digit code for each.
+    std::string smsCode;
+    // Told of every SMS sent (mobile number and code), on the server's threads: the platform's
+    // console. Without it the message is written to stderr.
+    std::function<void(const std::string& mobile, const std::string& code)> onSms;
 };
 
 }  // namespace tv::demo

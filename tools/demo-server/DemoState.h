@@ -7,7 +7,11 @@
 #include <utility>
 #include <vector>
 
+<<<<<<< HEAD
 #include "tools/demo-server/ContentState.h"
+=======
+#include "tools/demo-server/AccountState.h"
+>>>>>>> main
 
 namespace tv::demo {
 
@@ -29,8 +33,13 @@ public:
     int flowersGiven(const std::string& orderId) const;
     bool hasGivenFlower(const std::string& orderId, int userId) const;
 
+<<<<<<< HEAD
     // The diaries, messages, shadows and uploaded photos (ContentRoads, ShadowRoads).
     ContentState& content() { return m_content; }
+=======
+    // Logins, SMS codes and money (guarded on their own).
+    AccountState& account() { return m_account; }
+>>>>>>> main
 
 private:
     mutable std::mutex m_mutex;
@@ -38,7 +47,11 @@ private:
     std::map<int, Profile> m_profiles;
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
+<<<<<<< HEAD
     ContentState m_content;
+=======
+    AccountState m_account;
+>>>>>>> main
 };
 
 }  // namespace tv::demo

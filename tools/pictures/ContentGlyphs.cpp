@@ -30,9 +30,6 @@ bool ContentGlyphs::draw(cairo_t* cr, Glyph glyph, double cx, double cy, double 
         case Glyph::Trash:
             trash(cr, cx, cy, half);
             return true;
-        case Glyph::Chat:
-            chat(cr, cx, cy, half);
-            return true;
         default:
             return false;
     }
@@ -84,22 +81,6 @@ void ContentGlyphs::trash(cairo_t* cr, double cx, double cy, double half) {
     cairo_move_to(cr, cx + half * 0.18, top + half * 0.35);
     cairo_line_to(cr, cx + half * 0.18, cy + half * 0.7);
     cairo_stroke(cr);
-}
-
-// A speech bubble with a tail at the bottom left.
-void ContentGlyphs::chat(cairo_t* cr, double cx, double cy, double half) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy - half * 0.1);
-    cairo_scale(cr, 1.0, 0.75);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, half * 0.9, 0, 2 * kPi);
-    cairo_restore(cr);
-    cairo_fill(cr);
-    cairo_move_to(cr, cx - half * 0.55, cy + half * 0.35);
-    cairo_line_to(cr, cx - half * 0.75, cy + half * 0.95);
-    cairo_line_to(cr, cx - half * 0.1, cy + half * 0.55);
-    cairo_close_path(cr);
-    cairo_fill(cr);
 }
 
 }  // namespace pictures

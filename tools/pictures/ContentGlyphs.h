@@ -18,7 +18,6 @@ private:
     static void question(cairo_t* cr, double cx, double cy, double half);
     static void more(cairo_t* cr, double cx, double cy, double half);
     static void trash(cairo_t* cr, double cx, double cy, double half);
-    static void chat(cairo_t* cr, double cx, double cy, double half);
 };
 
 }  // namespace pictures

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/pictures/AccountGlyphs.h"
 #include "tools/pictures/ContentGlyphs.h"
 #include "tools/pictures/HomeGlyphs.h"
 #include "tools/pictures/ModelPainter.h"
@@ -198,11 +199,20 @@ void PictureDrawer::drawGlyph(const PictureRecipe& recipe) {
         case Glyph::Search:
             HomeGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
             return;
+        case Glyph::TickDisc:
+        case Glyph::SwitchOn:
+        case Glyph::SwitchOff:
+        case Glyph::Wallet:
+        case Glyph::Gear:
+        case Glyph::Book:
+        case Glyph::Chat:
+        case Glyph::Shop:
+            AccountGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
+            return;
         case Glyph::Lock:
         case Glyph::Question:
         case Glyph::More:
         case Glyph::Trash:
-        case Glyph::Chat:
             ContentGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
             return;
     }

@@ -54,12 +54,20 @@ enum class Glyph {
     // Home page icons (HomeGlyphs).
     Flower,
     Search,
+    // Account, settings and payment icons (AccountGlyphs).
+    TickDisc,
+    SwitchOn,
+    SwitchOff,
+    Wallet,
+    Gear,
+    Book,
+    Chat,
+    Shop,
     // Diary, message and photo-service icons (ContentGlyphs).
     Lock,
     Question,
     More,
     Trash,
-    Chat,
 };
 
 // Which piece of the virtual model a Shape::ModelPiece recipe draws (kinds: ModelPainter.h).
