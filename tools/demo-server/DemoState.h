@@ -7,11 +7,8 @@
 #include <utility>
 #include <vector>
 
-<<<<<<< HEAD
-#include "tools/demo-server/ContentState.h"
-=======
 #include "tools/demo-server/AccountState.h"
->>>>>>> main
+#include "tools/demo-server/ContentState.h"
 
 namespace tv::demo {
 
@@ -33,13 +30,10 @@ public:
     int flowersGiven(const std::string& orderId) const;
     bool hasGivenFlower(const std::string& orderId, int userId) const;
 
-<<<<<<< HEAD
-    // The diaries, messages, shadows and uploaded photos (ContentRoads, ShadowRoads).
-    ContentState& content() { return m_content; }
-=======
     // Logins, SMS codes and money (guarded on their own).
     AccountState& account() { return m_account; }
->>>>>>> main
+    // The diaries, messages, shadows and uploaded photos (ContentRoads, ShadowRoads).
+    ContentState& content() { return m_content; }
 
 private:
     mutable std::mutex m_mutex;
@@ -47,11 +41,8 @@ private:
     std::map<int, Profile> m_profiles;
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
-<<<<<<< HEAD
-    ContentState m_content;
-=======
     AccountState m_account;
->>>>>>> main
+    ContentState m_content;
 };
 
 }  // namespace tv::demo
