@@ -11,6 +11,7 @@
 #include "app/TxtInputView.h"
 #include "app/ViewManger.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImeDispatcher.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
@@ -52,11 +53,6 @@ std::string orderAnswer(const std::string& orderId, int status, double price = 1
 
 class ShadowScreensTest : public tvtest::ScreenFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        standIn({ViewId::PayMethodView});
-    }
-
     // The screen as the picker or the list opens it: with a record that lives only during the call.
     template <class Record>
     ViewBase* openWith(int viewId, Record record) {
@@ -385,8 +381,8 @@ TEST_F(ShadowScreensTest, TheButtonsFollowTheOrdersState) {
 }
 
 // The whole road against the demo server: a city, one of its shadows, the form, the new order
-// and its payment page; then the unpaid order is cancelled and its state follows.
-TEST_F(ShadowScreensTest, OverLoopbackACityLeadsToABookedOrderAndItsPayment) {
+// and its payment from the account balance; the paid order then shows as paid.
+TEST_F(ShadowScreensTest, OverLoopbackACityLeadsToAPaidOrder) {
     useDemoServer();
     logIn(kUser);
     ASSERT_NE(open(ViewId::MyYingziView), nullptr);
@@ -419,17 +415,62 @@ TEST_F(ShadowScreensTest, OverLoopbackACityLeadsToABookedOrderAndItsPayment) {
     ASSERT_TRUE(booked);
     EXPECT_EQ(textAt("Panel_zongjia/Label_147"), std::to_string(booked->price()));
 
+    // Paid from the account balance, with the pay password.
+    host().setPayPwdFlag(1);
     ASSERT_TRUE(tap("Panel_quxiao/Button_fukuan"));
-    EXPECT_EQ(currentId(), ViewId::PayMethodView);
-    EXPECT_EQ(DataCenter::getInstance()->getOrderPay()->orderId, orderId);
-
-    pressBack();
     settle();
-    ASSERT_EQ(currentId(), ViewId::ShadowPayView);
+    ASSERT_EQ(currentId(), ViewId::PayMethodView);
+    EXPECT_EQ(DataCenter::getInstance()->getOrderPay()->orderId, orderId);
+    EXPECT_EQ(DataCenter::getInstance()->getOrderPay()->payMoney, booked->price());
+    ASSERT_TRUE(tap("Image_43/Button_tijiao"));
+    settle();
+    ASSERT_EQ(currentId(), ViewId::PayZelvorView);
+    ASSERT_TRUE(tap("Panel_1/Panel_mima/Image_1/TextField_num"));
+    tv::ImeDispatcher::getInstance()->insertText("123456");
+    ASSERT_TRUE(tap("Button_xiayibu"));
+    settle();
+    settle();
+    ASSERT_EQ(currentId(), ViewId::PayZelvorResView);
+    ASSERT_TRUE(tap("Button_xiayibu"));
+    settle();
+    ASSERT_EQ(currentId(), ViewId::ShadowPayView) << "back to the order, shown afresh";
+    detail = ViewManger::getInstance()->getCurrViewAs<ShadowPayView>();
+    ASSERT_TRUE(detail->hasOrder());
+    EXPECT_EQ(detail->order().status, ShadowPayView::kPaid);
+    EXPECT_EQ(dynamic_cast<tv::Button*>(widgetAt("Panel_quxiao/Button_fukuan"))->titleText(),
+              "已付款");
+
+    // A paid order is deleted, and the form shows again.
     ASSERT_TRUE(tap("Panel_quxiao/Button_quxiao"));
     settle();
     EXPECT_EQ(currentId(), ViewId::ShadowProcessView);
-    EXPECT_EQ(demoServer().state().content().shadows.order(orderId)->status, 10);
+    EXPECT_FALSE(demoServer().state().content().shadows.order(orderId));
+}
+
+// An unpaid booking is cancelled and stays in the service's books as cancelled.
+TEST_F(ShadowScreensTest, OverLoopbackAnUnpaidOrderIsCancelled) {
+    useDemoServer();
+    logIn(kUser);
+    YingziSingle shadow;
+    shadow.id = 3001;
+    ASSERT_NE(openWith(ViewId::ShadowProcessView, shadow), nullptr);
+    dynamic_cast<tv::TextField*>(widgetAt("ScrollView_center/Image_shuliang/TextField_1"))
+        ->setString("2");
+    dynamic_cast<tv::TextField*>(widgetAt("ScrollView_center/Image_weixinhao/TextField_1"))
+        ->setString("wx");
+    ASSERT_TRUE(tap("ScrollView_center/Button_29"));
+    settle();
+    settle();
+    auto* detail = ViewManger::getInstance()->getCurrViewAs<ShadowPayView>();
+    ASSERT_NE(detail, nullptr);
+    const auto booked = demoServer().state().content().shadows.order(detail->orderId());
+    ASSERT_TRUE(booked);
+    ASSERT_EQ(dynamic_cast<tv::Button*>(widgetAt("Panel_quxiao/Button_quxiao"))->titleText(),
+              "取消订单");
+    ASSERT_TRUE(tap("Panel_quxiao/Button_quxiao"));
+    settle();
+    EXPECT_EQ(currentId(), ViewId::ShadowProcessView);
+    EXPECT_EQ(demoServer().state().content().shadows.order(booked->orderId)->status, 10);
 }
 
 }  // namespace

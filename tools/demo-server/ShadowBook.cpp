@@ -86,12 +86,4 @@ bool ShadowBook::remove(const std::string& orderId) {
     return m_orders.erase(orderId) > 0;
 }
 
-bool ShadowBook::markPaid(const std::string& orderId) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_orders.find(orderId);
-    if (found == m_orders.end() || found->second.status != kUnpaid) return false;
-    found->second.status = kPaid;
-    return true;
-}
-
 }  // namespace tv::demo

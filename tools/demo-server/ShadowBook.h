@@ -47,8 +47,6 @@ public:
     std::optional<Order> order(const std::string& orderId) const;
     bool cancel(const std::string& orderId);
     bool remove(const std::string& orderId);
-    // A payment of the order's price went through.
-    bool markPaid(const std::string& orderId);
 
 private:
     struct Shadow {

@@ -3,11 +3,10 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <limits>
 
 #include "tools/demo-server/JsonText.h"
+#include "tools/demo-server/PaymentLedger.h"
 
 namespace tv::demo {
 namespace {
@@ -17,11 +16,23 @@ using Allocator = rapidjson::Document::AllocatorType;
 constexpr long long kMaxId = std::numeric_limits<int>::max();
 constexpr const char* kShadowFixture = "903-city-shadows";
 
+constexpr const char* kTradeContent = "影子拍照";
+constexpr long long kFenPerYuan = 100;
+
+PaymentLedger& ledger(const RoadCall& call) { return call.state.account().ledger(); }
+
 ShadowBook& shadows(const RoadCall& call) {
     ShadowBook& book = call.state.content().shadows;
     rapidjson::Document fixture;
     if (JsonText::parseObject(call.answerFile(kShadowFixture), fixture)) book.seedOnce(fixture);
     return book;
+}
+
+// An unpaid booking is paid once the platform has taken its money.
+int statusOf(const RoadCall& call, const ShadowBook::Order& order) {
+    if (order.status == ShadowBook::kUnpaid && ledger(call).isPaid(order.orderId))
+        return ShadowBook::kPaid;
+    return order.status;
 }
 
 rapidjson::Document successAnswer(const char* message) {
@@ -36,16 +47,6 @@ void addText(rapidjson::Value& object, const char* name, const std::string& valu
              Allocator& allocator) {
     object.AddMember(rapidjson::Value(name, allocator), rapidjson::Value(value.c_str(), allocator),
                      allocator);
-}
-
-std::string now() {
-    const std::time_t seconds =
-        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
 }
 
 int utf8Chars(const std::string& text) {
@@ -89,8 +90,16 @@ Answer ShadowRoads::bookShadow(const RoadCall& call) {
         return call.refuse("\"shadowId\" is needed");
     const std::optional<ShadowBook::Order> order =
         shadows(call).book(static_cast<int>(*userId), static_cast<int>(*shadowId),
-                           static_cast<int>(*count), weixin, now());
+                           static_cast<int>(*count), weixin, PaymentLedger::now());
     if (!order) return call.refuse("no shadow " + std::to_string(*shadowId));
+    // The platform takes the payment: the account payment or the payment page.
+    PaymentLedger::Order payable;
+    payable.orderId = order->orderId;
+    payable.userId = order->userId;
+    payable.price = order->price() * kFenPerYuan;
+    payable.content = kTradeContent;
+    payable.time = order->createTime;
+    ledger(call).addOrder(payable);
     rapidjson::Document answer = successAnswer("下单成功");
     auto& allocator = answer.GetAllocator();
     answer.AddMember("price", static_cast<double>(order->price()), allocator);
@@ -106,7 +115,8 @@ Answer ShadowRoads::cancelBooking(const RoadCall& call) {
     if (orderId.empty()) return call.refuse("\"orderId\" is needed");
     ShadowBook& book = shadows(call);
     const std::optional<ShadowBook::Order> order = book.order(orderId);
-    if (order && order->status != ShadowBook::kUnpaid && order->status != ShadowBook::kCancelled)
+    const int status = order ? statusOf(call, *order) : ShadowBook::kCancelled;
+    if (status != ShadowBook::kUnpaid && status != ShadowBook::kCancelled)
         return call.refuse("only an unpaid order can be cancelled");
     book.cancel(orderId);
     rapidjson::Document answer = successAnswer("已取消");
@@ -132,7 +142,7 @@ Answer ShadowRoads::orderDetail(const RoadCall& call) {
     info.AddMember("cost", static_cast<double>(order->cost), allocator);
     addText(info, "cusphoto", order->shadowPhoto, allocator);
     addText(info, "cusname", order->shadowName, allocator);
-    info.AddMember("status", order->status, allocator);
+    info.AddMember("status", statusOf(call, *order), allocator);
     answer.AddMember("ordresInfo", info, allocator);
     return Answer::json(JsonText::write(answer));
 }
@@ -140,11 +150,12 @@ Answer ShadowRoads::orderDetail(const RoadCall& call) {
 Answer ShadowRoads::changeOrder(const RoadCall& call) {
     const std::string orderId = call.request.member("orderId");
     ShadowBook& book = shadows(call);
-    if (!book.order(orderId)) return Answer::json(call.fixture);
+    const std::optional<ShadowBook::Order> order = book.order(orderId);
+    if (!order) return Answer::json(call.fixture);
     const auto type = call.request.integerMember("type");
     bool done = false;
     if (type && *type == 1) {
-        done = book.cancel(orderId);
+        done = statusOf(call, *order) == ShadowBook::kUnpaid && book.cancel(orderId);
         if (!done) return call.refuse("only an unpaid order can be cancelled");
     } else if (type && *type == 2) {
         done = book.remove(orderId);
@@ -153,10 +164,6 @@ Answer ShadowRoads::changeOrder(const RoadCall& call) {
     rapidjson::Document answer = successAnswer("成功");
     answer.AddMember("orderMsg", 1, answer.GetAllocator());
     return Answer::json(JsonText::write(answer));
-}
-
-bool ShadowRoads::payOrder(const RoadCall& call, const std::string& orderId) {
-    return shadows(call).markPaid(orderId);
 }
 
 }  // namespace tv::demo

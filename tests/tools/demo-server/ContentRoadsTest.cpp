@@ -82,8 +82,9 @@ TEST_F(ContentRoadsTest, APublishedDiaryComesFirstWithItsPhotoAndGarmentsAndCanB
     const rapidjson::Document gone = diariesOf(57);
     EXPECT_EQ(sizeOf(gone, "/wearDiary"), 2u);
     EXPECT_NE(text(gone, "/wearDiary/0/orderId"), orderId);
-    EXPECT_EQ(responseCode(ask(Cmd::kDiaryDetail, R"({"orderId":")" + orderId + R"(","lookUser":57})")),
-              0);
+    EXPECT_EQ(
+        responseCode(ask(Cmd::kDiaryDetail, R"({"orderId":")" + orderId + R"(","lookUser":57})")),
+        0);
 }
 
 TEST_F(ContentRoadsTest, PublishingIsRefusedForStrangersBadGarmentsAndNonPictures) {
@@ -122,8 +123,8 @@ TEST_F(ContentRoadsTest, DiaryPagesAndFlowersFollowTheViewer) {
         ask(Cmd::kGiveFlower, R"({"orderId":")" + orderId + R"(","userId":57})");
     ASSERT_EQ(responseCode(given), 1);
     EXPECT_EQ(number(given, "/flowersCount"), flowers + 1);
-    EXPECT_EQ(responseCode(ask(Cmd::kGiveFlower, R"({"orderId":")" + orderId + R"(","userId":57})")),
-              0)
+    EXPECT_EQ(
+        responseCode(ask(Cmd::kGiveFlower, R"({"orderId":")" + orderId + R"(","userId":57})")), 0)
         << "one flower per user";
     const rapidjson::Document seen = diariesOf(1001, 57, 0, 1);
     EXPECT_EQ(number(seen, "/wearDiary/0/followers"), flowers + 1);
@@ -140,23 +141,17 @@ TEST_F(ContentRoadsTest, SearchMatchesTheStartOfNamesOfOneKindPageByPage) {
         std::vector<int> ids;
     };
     const Row rows[] = {
-        {1, "林", 0, 5, {1001, 1006}},
-        {1, "林", 1, 1, {1001}},
-        {1, "林", 2, 1, {1006}},
-        {1, "林", 3, 1, {}},
-        {2, "林", 0, 5, {2001}},
-        {2, "苏", 0, 5, {2002}},
-        {3, "小", 0, 5, {57, 1005}},
-        {3, "青", 0, 5, {}},
+        {1, "林", 0, 5, {1001, 1006}}, {1, "林", 1, 1, {1001}}, {1, "林", 2, 1, {1006}},
+        {1, "林", 3, 1, {}},           {2, "林", 0, 5, {2001}}, {2, "苏", 0, 5, {2002}},
+        {3, "小", 0, 5, {57, 1005}},   {3, "青", 0, 5, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.value) + " " + std::to_string(row.type) + " page " +
                      std::to_string(row.pageNo));
-        const rapidjson::Document answer =
-            ask(Cmd::kSearch, R"({"type":)" + std::to_string(row.type) + R"(,"pageNo":)" +
-                                  std::to_string(row.pageNo) + R"(,"pageSize":)" +
-                                  std::to_string(row.pageSize) + R"(,"value":")" + row.value +
-                                  R"("})");
+        const rapidjson::Document answer = ask(
+            Cmd::kSearch, R"({"type":)" + std::to_string(row.type) + R"(,"pageNo":)" +
+                              std::to_string(row.pageNo) + R"(,"pageSize":)" +
+                              std::to_string(row.pageSize) + R"(,"value":")" + row.value + R"("})");
         ASSERT_EQ(responseCode(answer), 1);
         std::vector<int> ids;
         for (const auto& hit : answer["searchList"].GetArray()) ids.push_back(hit["id"].GetInt());
@@ -172,7 +167,8 @@ TEST_F(ContentRoadsTest, MessagesAreReadAndDeletedAndTheCountsFollow) {
     const rapidjson::Document counts = ask(Cmd::kMessageCounts, R"({"userId":"57"})");
     const int unreadOrders = number(counts, "/myColMsgCount");
     ASSERT_GT(unreadOrders, 0);
-    const rapidjson::Document page = ask(Cmd::kMessages, R"({"userId":57,"pageNo":0,"pageSize":5})");
+    const rapidjson::Document page =
+        ask(Cmd::kMessages, R"({"userId":57,"pageNo":0,"pageSize":5})");
     ASSERT_EQ(sizeOf(page, "/sysInfoList/list"), 5u);
     EXPECT_EQ(sizeOf(ask(Cmd::kMessages, R"({"userId":57,"pageNo":2,"pageSize":5})"),
                      "/sysInfoList/list"),
@@ -200,21 +196,21 @@ TEST_F(ContentRoadsTest, MessagesAreReadAndDeletedAndTheCountsFollow) {
     EXPECT_EQ(sizeOf(ask(Cmd::kMessages, R"({"userId":57,"pageNo":0,"pageSize":10})"),
                      "/sysInfoList/list"),
               5u);
-    EXPECT_EQ(responseCode(ask(Cmd::kMessageDetail,
-                               R"({"userId":57,"id":)" + std::to_string(newest) + "}")),
+    EXPECT_EQ(responseCode(
+                  ask(Cmd::kMessageDetail, R"({"userId":57,"id":)" + std::to_string(newest) + "}")),
               0);
     EXPECT_EQ(responseCode(ask(Cmd::kDeleteMessages, R"({"userId":57,"id":"5x"})")), 0);
 }
 
 TEST_F(ContentRoadsTest, ABookingBecomesAPaidPhotoOrderThatIsCancelledOrDeleted) {
-    const rapidjson::Document city = ask(Cmd::kCityShadows, R"({"cityId":1,"startNum":10,"num":5})");
+    const rapidjson::Document city =
+        ask(Cmd::kCityShadows, R"({"cityId":1,"startNum":10,"num":5})");
     ASSERT_EQ(sizeOf(city, "/shadowList"), 2u) << "twelve in the city";
-    EXPECT_EQ(sizeOf(ask(Cmd::kCityShadows, R"({"cityId":3,"startNum":0,"num":10})"),
-                     "/shadowList"),
-              0u);
+    EXPECT_EQ(
+        sizeOf(ask(Cmd::kCityShadows, R"({"cityId":3,"startNum":0,"num":10})"), "/shadowList"), 0u);
 
-    const rapidjson::Document booked = ask(
-        Cmd::kShadowOrder, R"({"userId":57,"shadowId":3002,"count":3,"weixin":"xiaoya"})");
+    const rapidjson::Document booked =
+        ask(Cmd::kShadowOrder, R"({"userId":57,"shadowId":3002,"count":3,"weixin":"xiaoya"})");
     ASSERT_EQ(responseCode(booked), 1) << text(booked, "/responseMsg");
     const std::string orderId = text(booked, "/orderId");
     const rapidjson::Document detail =
@@ -250,6 +246,24 @@ TEST_F(ContentRoadsTest, ABookingBecomesAPaidPhotoOrderThatIsCancelledOrDeleted)
                      "/orderType"),
               9)
         << "gone: the order is none of the service's any more";
+
+    // A booking waits in the platform's ledger; once the payment page took its money it is paid
+    // and can no longer be cancelled.
+    const rapidjson::Document paying =
+        ask(Cmd::kShadowOrder, R"({"userId":57,"shadowId":3003,"count":1,"weixin":"xiaoya"})");
+    const std::string paidId = text(paying, "/orderId");
+    ASSERT_TRUE(server().state().account().ledger().order(paidId));
+    EXPECT_FALSE(server().state().account().ledger().isPaid(paidId));
+    const std::string pageUrl = server().payFaceUrl() + "?orderId=" + paidId;
+    const auto page = client().Get(pageUrl.substr(server().baseUrl().size()).c_str());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(number(ask(Cmd::kMyOrderDetail, R"({"userId":57,"orderId":")" + paidId + R"("})"),
+                     "/ordresInfo/status"),
+              1);
+    EXPECT_EQ(responseCode(ask(Cmd::kOrderChange,
+                               R"({"orderId":")" + paidId + R"(","type":1,"reason":"取消订单"})")),
+              0);
 
     for (const char* bad : {R"({"userId":999,"shadowId":3002,"count":3,"weixin":"w"})",
                             R"({"userId":57,"shadowId":4242,"count":3,"weixin":"w"})",
