@@ -174,13 +174,15 @@ void SearchPageView::bindTabs() {
 void SearchPageView::freshhistory(const SearchHistory* history) {
     if (tv::Widget* model = find(std::string(kHistoryList) + "/Panel_1")) model->setVisible(false);
     if (tv::Widget* none = find(std::string(kHistoryList) + "/Panel_2")) none->setVisible(false);
-    if (!history) return;
-    m_history = *history;
+    if (history) m_history = *history;
     int shown = 0;
     for (const SearchHistory::Entry& entry : m_history.entries()) {
         if (!lookOf(entry.type)) continue;
         addHistoryRow(entry, shown++);
     }
+    // Without a hit kept, the list says so instead of staying blank.
+    if (tv::Widget* none = find(std::string(kHistoryList) + "/Panel_2"))
+        none->setVisible(shown == 0);
 }
 
 void SearchPageView::addHistoryRow(const SearchHistory::Entry& entry, int index) {
@@ -212,6 +214,7 @@ void SearchPageView::clearSearchhistory() {
     m_history.clear();
     for (const auto& row : m_historyRows) row->removeFromParent();
     m_historyRows.clear();
+    if (tv::Widget* none = find(std::string(kHistoryList) + "/Panel_2")) none->setVisible(true);
 }
 
 void SearchPageView::addonehistory(int kind, const std::string& name) {

@@ -253,6 +253,12 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
 
 TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
     const std::vector<Road> roads = {
+        // The user's flower makes "isSend" one for her.
+        {"flower",
+         [](NetHttp& net) { net.sendFlower("RJ201506010001", 57); },
+         {Cmd::kGiveFlower},
+         "",
+         {}},
         {"diaries",
          [](NetHttp& net) { net.querychuandarijilist(57, 57, 0, 10); },
          {Cmd::kDiaries},
@@ -308,7 +314,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
              FILLED(d.GoGe[1], imageUrl);
          })},
         {"stylist's diary",
-         [](NetHttp& net) { net.queryDarenchuandaxiangqing("FS201506001", 57); },
+         [](NetHttp& net) { net.queryDarenchuandaxiangqing("RJ201506010001", 57); },
          {Cmd::kStylistDiary},
          chuandarijidarendetailHandler::kDarenDiaryDetail,
          with<DarenWearDetail>([](const DarenWearDetail& d) {

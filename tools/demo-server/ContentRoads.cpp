@@ -187,6 +187,35 @@ Answer ContentRoads::diaryDetail(const RoadCall& call) {
     return Answer::json(JsonText::write(answer));
 }
 
+Answer ContentRoads::stylistDiary(const RoadCall& call) {
+    const std::string orderId = call.request.member("orderId");
+    const auto lookUser = call.request.integerMember("lookUser");
+    if (orderId.empty() || !lookUser) return call.refuse("\"orderId\" and \"lookUser\" are needed");
+    rapidjson::Document answer;
+    if (!JsonText::parseObject(call.fixture, answer) || !answer.HasMember("wearDetail") ||
+        !answer["wearDetail"].IsObject())
+        return call.refuse("the stylist diary fixture holds no \"wearDetail\"");
+    auto& allocator = answer.GetAllocator();
+    rapidjson::Value diary;
+    DiaryBook& book = diaries(call);
+    if (!book.find(orderId, diary, allocator))
+        return call.refuse("no diary " + orderId.substr(0, 40));
+    applyFlowers(diary, call.state, static_cast<int>(std::clamp(*lookUser, 0LL, kMaxId)),
+                 allocator);
+    rapidjson::Value& entry = answer["wearDetail"];
+    for (const char* text :
+         {"orderId", "date", "demand", "message", "name", "nick_name", "collocationImageUrl"})
+        setText(entry, text, JsonText::stringMember(diary, text), allocator);
+    // The entry's own picture is the outfit; the stylist's head is the author's.
+    setText(entry, "photo", JsonText::stringMember(diary, "collocationImageUrl"), allocator);
+    setText(entry, "approverPhoto", JsonText::stringMember(diary, "photo"), allocator);
+    for (const char* number : {"followers", "isSend", "userType"})
+        setInt(entry, number, JsonText::intMember(diary, number, 0), allocator);
+    if (const std::optional<int> owner = book.ownerOf(orderId))
+        setInt(entry, "approver", *owner, allocator);
+    return Answer::json(JsonText::write(answer));
+}
+
 Answer ContentRoads::deleteDiary(const RoadCall& call) {
     const std::string orderId = call.request.member("orderId");
     if (orderId.empty()) return call.refuse("\"orderId\" is needed");

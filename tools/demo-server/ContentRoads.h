@@ -21,6 +21,9 @@ public:
     static Answer diaryPage(const RoadCall& call);
     // 115: one diary.
     static Answer diaryDetail(const RoadCall& call);
+    // 116: a diary seen from its stylist: the diary and its author, the stylist's counts from
+    // the answer file.
+    static Answer stylistDiary(const RoadCall& call);
     // 117: deletes a diary (one that is gone already counts as deleted).
     static Answer deleteDiary(const RoadCall& call);
     // 99996: publishes a diary: the text, the garments of the wardrobe named in "appId" and the

@@ -138,6 +138,12 @@ void DemoServer::installRoutes() {
     m_http->set_payload_max_length(m_options.maxBodyBytes);
     // Small answers go out at once instead of waiting for the client's delayed ACK.
     m_http->set_tcp_nodelay(m_options.tcpNoDelay);
+    // No SO_REUSEPORT (the library's default): a second server on a port in use must fail to
+    // bind, not share the port's connections with the first and split what they remember.
+    m_http->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     m_http->set_pre_routing_handler([](const Request& request, Response&) {
         setContentTypeAside(request);
         return httplib::Server::HandlerResponse::Unhandled;

@@ -139,6 +139,13 @@ std::string DiaryBook::publish(int ownerId, const rapidjson::Value& diary) {
     return id;
 }
 
+std::optional<int> DiaryBook::ownerOf(const std::string& orderId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Entry& entry : m_diaries)
+        if (entry.orderId == orderId) return entry.ownerId;
+    return std::nullopt;
+}
+
 std::optional<int> DiaryBook::followers(const std::string& orderId) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const Entry& entry : m_diaries)

@@ -32,6 +32,8 @@ public:
     // A copy of the diary, or false when there is none of that id.
     bool find(const std::string& orderId, rapidjson::Value& diary, Allocator& allocator) const;
     bool remove(const std::string& orderId);
+    // The author of a diary, or nothing when there is no such diary.
+    std::optional<int> ownerOf(const std::string& orderId) const;
     // Adds the diary first in its owner's list under a new order id, which it returns.
     std::string publish(int ownerId, const rapidjson::Value& diary);
     // The flowers a diary started with, or nothing when there is no such diary.

@@ -38,7 +38,7 @@ std::span<const CommandRoute> socialRoutes() {
         // content: diaries, messages, search and the shadow paid photos
         {Cmd::kDiaries, "110-diaries", &ContentRoads::diaryPage},
         {Cmd::kDiaryDetail, "115-diary-detail", &ContentRoads::diaryDetail},
-        {Cmd::kStylistDiary, "116-stylist-diary"},
+        {Cmd::kStylistDiary, "116-stylist-diary", &ContentRoads::stylistDiary},
         {Cmd::kDeleteDiary, "117-delete-diary", &ContentRoads::deleteDiary},
         {Cmd::kUploadDiary, "99996-diary-upload", &ContentRoads::publishDiary},
         {Cmd::kMessageCounts, "104-message-counts", &ContentRoads::messageCounts},

@@ -393,7 +393,7 @@ const std::vector<CommandCase>& commandCases() {
          R"({"orderId":"RJ201506010001","lookUser":57})",
          {{"/wearDiaryDetail/GoGe/0/imageUrl", Kind::Text}}},
         {Cmd::kStylistDiary,
-         R"({"orderId":"FS201506001","lookUser":57})",
+         R"({"orderId":"RJ201506010001","lookUser":57})",
          {{"/wearDetail/approverPhoto", Kind::Text}, {"/wearDetail/isFans", Kind::Int}}},
         {Cmd::kDeleteDiary, R"({"orderId":"RJ201505200001"})", {{"/isDele", Kind::Int}}},
         {Cmd::kFollows,
@@ -743,6 +743,16 @@ TEST(DemoServerStart, RefusesAFixtureFolderWithoutAnswers) {
     EXPECT_FALSE(server.start());
     EXPECT_NE(std::string::npos, server.lastError().find("/nonexistent/fixtures"));
     EXPECT_FALSE(server.isRunning());
+}
+
+// Two servers on one port would share its connections and split what they remember; the
+// second one must not get the port.
+TEST(DemoServerStart, ASecondServerCannotListenOnAPortInUse) {
+    tv::demo::DemoServer first;
+    ASSERT_TRUE(first.start()) << first.lastError();
+    tv::demo::DemoServer second;
+    EXPECT_FALSE(second.start(first.port()));
+    EXPECT_FALSE(second.isRunning());
 }
 
 TEST(DemoServerStart, StopsAndStartsAgainOnAFreePort) {
