@@ -114,6 +114,7 @@ TourParser::LineResult TourParser::parseLine(const std::string& word, const std:
     if (word == "tap") return parsePathCommand(Kind::Tap, word, rest);
     if (word == "tap-at") return parseTapAt(rest);
     if (word == "hold") return parseHold(rest);
+    if (word == "drag") return parseDrag(rest);
     if (word == "open") return parseOpen(rest);
     if (word == "key") return parseKey(rest);
     if (word == "type") return parseType(rest);
@@ -168,6 +169,23 @@ TourParser::LineResult TourParser::parseHold(const std::string& rest) {
                 "hold needs a widget path and seconds from 0 to 60, got '" + trimmed(rest) + "'"};
     }
     command.path = std::move(*path);
+    return {command, {}};
+}
+
+TourParser::LineResult TourParser::parseDrag(const std::string& rest) {
+    const std::vector<std::string> values = words(rest);
+    TourCommand command = commandOf(Kind::Drag);
+    std::optional<std::vector<std::string>> path =
+        values.size() == 3 ? splitPath(values[0]) : std::nullopt;
+    double x = 0;
+    double y = 0;
+    if (!path || !readNumber(values[1], x) || !readNumber(values[2], y) ||
+        std::abs(x) > kMaxDragDistance || std::abs(y) > kMaxDragDistance) {
+        return {std::nullopt, "drag needs a widget path and a way x y of at most 2000 each, got '" +
+                                  trimmed(rest) + "'"};
+    }
+    command.path = std::move(*path);
+    command.point = tv::Vec2(float(x), float(y));
     return {command, {}};
 }
 

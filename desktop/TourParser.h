@@ -11,6 +11,7 @@ class TourParser {
 public:
     static constexpr double kMaxWaitSeconds = 3600;
     static constexpr double kMaxHoldSeconds = 60;
+    static constexpr double kMaxDragDistance = 2000;
 
     static TourScript parse(const std::string& text);
     // A file that cannot be read gives one error at line 0.
@@ -33,6 +34,7 @@ private:
                                        const std::string& rest);
     static LineResult parseTapAt(const std::string& rest);
     static LineResult parseHold(const std::string& rest);
+    static LineResult parseDrag(const std::string& rest);
     static LineResult parseOpen(const std::string& rest);
     static LineResult parseKey(const std::string& rest);
     static LineResult parseType(const std::string& rest);

@@ -86,6 +86,8 @@ bool TourPlayer::run(const TourCommand& command) {
             return playTapAt(command);
         case Kind::Hold:
             return playHold(command);
+        case Kind::Drag:
+            return playDrag(command);
         case Kind::Open:
             return playOpen(command);
         case Kind::Key:
@@ -164,6 +166,23 @@ bool TourPlayer::playHold(const TourCommand& command) {
     if (!shownWidget(command, "hold", centre)) return false;
     const int frames = std::max(1, int(std::lround(command.seconds / kFrameSeconds)));
     return touchAt(command, centre, frames);
+}
+
+// The finger goes down on the widget, moves the way given in even steps, one a frame, and lifts
+// at the end; one more frame passes.
+bool TourPlayer::playDrag(const TourCommand& command) {
+    tv::Vec2 start;
+    if (!shownWidget(command, "drag", start)) return false;
+    tv::EventDispatcher* touches = director()->eventDispatcher();
+    touches->dispatchTouchBegan(kTouchId, start);
+    bool open = stepFrames(1);
+    for (int i = 1; open && i <= kDragSteps; ++i) {
+        touches->dispatchTouchMoved(kTouchId, start + command.point * (float(i) / kDragSteps));
+        open = stepFrames(1);
+    }
+    touches->dispatchTouchEnded(kTouchId, start + command.point);
+    if (!open || !stepFrames(1)) return fail(command, "the window was closed");
+    return true;
 }
 
 // As the screens open views: a screen with showView, the bar with showMenu, a panel with

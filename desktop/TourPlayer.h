@@ -22,6 +22,8 @@ class TourPlayer {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     static constexpr int kTouchId = 0;
+    // Frames a drag takes to cover its way.
+    static constexpr int kDragSteps = 10;
 
     // Where widget paths are looked up, in order (default: the running scene).
     using Roots = std::function<std::vector<tv::Node*>()>;
@@ -52,6 +54,7 @@ private:
     bool playTap(const TourCommand& command);
     bool playTapAt(const TourCommand& command);
     bool playHold(const TourCommand& command);
+    bool playDrag(const TourCommand& command);
     bool playOpen(const TourCommand& command);
     // The shown, on-screen centre of the widget at the command's path, or a failure.
     tv::Node* shownWidget(const TourCommand& command, const char* word, tv::Vec2& centre);

@@ -63,7 +63,8 @@ int MyRenMoHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::
         return 1;
     }
     if (mainCMD == Cmd::kModel) onRenmoInit(doc);
-    if (mainCMD == Cmd::kSaveModel) events().dispatchEvent(kRenMoSaveRes);
+    if (mainCMD == Cmd::kSaveModel)
+        events().dispatch(kRenMoSaveRes, ResponseJson::responseCode(doc));
     if (mainCMD == Cmd::kFittingTemplates) onTemplates(doc);
     if (mainCMD == Cmd::kSaveModelBody) onBodyInfo(doc);
     return 1;

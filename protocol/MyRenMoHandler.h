@@ -27,7 +27,8 @@ public:
     // Event names and their data.
     // ReMoData* owned by the user state (never deleted by the listener), or null.
     static constexpr const char* kRenMoInitResult = "REN_MO_INIT_RESULT";
-    static constexpr EventKey<void> kRenMoSaveRes{"REN_MO_SAVE_RES"};
+    // The answer's "responseCode", whatever it is: the saving screen tells success from failure.
+    static constexpr EventKey<int> kRenMoSaveRes{"REN_MO_SAVE_RES"};
     // Templates*, freed after the dispatch.
     static constexpr EventKey<Templates> kGetTempleteYifuRes{"GET_TEMPLETE_YIFU_RES"};
     static constexpr EventKey<void> kRenMoBodyinfoSave{"REN_MO_BODYINFO_SAVE"};

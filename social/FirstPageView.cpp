@@ -22,10 +22,13 @@
 #include "protocol/MainPageItem.h"
 #include "protocol/NetHttp.h"
 #include "protocol/SongHuaRes.h"
+#include "social/DarenView.h"
 
 namespace {
 
 constexpr int kDesignPictures = 5;
+// The stylist list opened from here always starts on its first tab, first direction.
+constexpr int kDarenSortFromHome = 1;
 
 // Tiles: the right column starts lower than the left, below the time badge.
 constexpr float kTileMargin = 20;
@@ -93,8 +96,10 @@ void FirstPageView::onExit() {
 void FirstPageView::bindButtons() {
     bindClick("ScrollView_1/Panel_24/Button_33", kTagStarList,
               [] { views()->showView(ViewId::StarListView); });
-    bindClick("ScrollView_1/Panel_24/Button_33_0", kTagDarenList,
-              [] { views()->showView(ViewId::DarenView, static_cast<void*>(nullptr)); });
+    bindClick("ScrollView_1/Panel_24/Button_33_0", kTagDarenList, [] {
+        DarenView::m_eSortType = kDarenSortFromHome;
+        views()->showView(ViewId::DarenView, static_cast<void*>(nullptr));
+    });
     bindClick("ScrollView_1/Panel_24/Button_33_1", kTagFansList,
               [] { views()->showView(ViewId::FenSiView); });
     bindClick("Panel_daohang/Button_4", kTagSearch,

@@ -19,6 +19,7 @@
 #include "protocol/NetHttp.h"
 #include "protocol/ReMoPartData.h"
 #include "wardrobe/GarmentSlots.h"
+#include "wardrobe/PictureFiles.h"
 
 RemoDataWaiter* pparentview = nullptr;
 
@@ -62,13 +63,6 @@ constexpr std::array<ReMoData::Part, 4> kLimbs = {ReMoData::LeftLeg, ReMoData::R
                                                   ReMoData::LeftArm, ReMoData::RightArm};
 
 DataCenter* user() { return DataCenter::getInstance(); }
-
-bool isPicture(const std::string& url) {
-    const size_t dot = url.rfind('.');
-    if (dot == std::string::npos) return false;
-    const std::string extension = url.substr(dot + 1);
-    return extension == "jpg" || extension == "png";
-}
 
 const std::string* partValue(const ReMoData* record, ReMoData::Part part) {
     const ReMoPartData* entry = record ? record->getPart(part) : nullptr;
@@ -323,7 +317,7 @@ void MoXingView::spreadPair(ReMoData::Part left, ReMoData::Part right, float sta
 // --- pictures with a fit callback
 
 void MoXingView::loadImage(tv::ImageView* image, const std::string& url, FitCallback fit) {
-    if (!image || !isPicture(url)) return;
+    if (!image || !PictureFiles::isJpgOrPng(url)) return;
     const std::string path = imageCachePath(url);
     if (tv::FileUtils::getInstance()->isFileExist(path) && image->loadTexture(path)) {
         if (fit) (this->*fit)(image, image->textureSize());

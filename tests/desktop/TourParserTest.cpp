@@ -36,6 +36,13 @@ TourCommand held(std::vector<std::string> path, double seconds) {
     return result;
 }
 
+TourCommand dragged(std::vector<std::string> path, float x, float y) {
+    TourCommand result = command(Kind::Drag);
+    result.path = std::move(path);
+    result.point = tv::Vec2(x, y);
+    return result;
+}
+
 TourCommand opened(int viewId, bool hasValue, std::string value) {
     TourCommand result = command(Kind::Open);
     result.viewId = viewId;
@@ -87,6 +94,8 @@ TEST(TourParser, ReadsEveryCommand) {
         {"expect-not Panel_shanping", withPath(Kind::ExpectNot, {"Panel_shanping"})},
         {"tap Panel_3/[2]/Image_75", withPath(Kind::Tap, {"Panel_3", "[2]", "Image_75"})},
         {"hold Btn_ok 1.5", held({"Btn_ok"}, 1.5)},
+        {"drag ScrollView_1 0 600", dragged({"ScrollView_1"}, 0, 600)},
+        {"drag Panel_3/[2] -40.5 -2000", dragged({"Panel_3", "[2]"}, -40.5f, -2000)},
         {"open 3", opened(3, false, "")},
         {"open 8 FS201506001", opened(8, true, "FS201506001")},
         {"open 32  1001 ", opened(32, true, "1001")},
@@ -147,6 +156,9 @@ TEST(TourParser, ReportsEveryBadLineWithItsNumber) {
         {"tap Panel/[0]", "got 'Panel/[0]'"},
         {"tap Panel/[x]", "got 'Panel/[x]'"},
         {"hold Btn_ok", "hold needs a widget path and seconds"},
+        {"drag ScrollView_1 600", "drag needs a widget path and a way x y"},
+        {"drag ScrollView_1 0 2001", "got 'ScrollView_1 0 2001'"},
+        {"drag ScrollView_1 0 up", "got 'ScrollView_1 0 up'"},
         {"hold Btn_ok 0", "got 'Btn_ok 0'"},
         {"hold Btn_ok 61", "got 'Btn_ok 61'"},
         {"open", "open needs a view id of the view table"},

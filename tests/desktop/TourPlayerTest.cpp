@@ -13,6 +13,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/EventListenerKeyboard.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 
 namespace {
 
@@ -57,6 +58,20 @@ TEST_F(TourPlayerTest, HoldKeepsTheFingerDownForTheTimeGiven) {
     EXPECT_EQ(m_clicks, 1);
     EXPECT_NEAR(static_cast<double>(ended - began), 500, 20);
     EXPECT_FALSE(play("hold Panel_hidden/Btn_hidden 1\n").ok);
+}
+
+TEST_F(TourPlayerTest, DragMovesAListsContentTheWayGiven) {
+    tv::Node* panel = m_scene->getChildByName("Panel_main");
+    auto* list = place<tv::ScrollView>(panel, "Scroll_list", tv::Rect(0, 800, 720, 300));
+    list->setDirection(tv::ScrollDirection::Vertical);
+    list->setInnerContainerSize(tv::Size(720, 1000));
+    list->jumpToTop();
+    const float top = list->getInnerContainerPosition().y;
+    const TourResult result = play("drag Scroll_list 0 200\n");
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_NEAR(list->getInnerContainerPosition().y - top, 200, 20);
+    EXPECT_EQ(tv::Director::getInstance()->eventDispatcher()->activeTouchCount(), 0u);
+    EXPECT_FALSE(play("drag Panel_hidden/Btn_hidden 0 100\n").ok);
 }
 
 TEST_F(TourPlayerTest, TapAtUsesWorldCoordinatesWithYUp) {

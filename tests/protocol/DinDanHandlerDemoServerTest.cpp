@@ -132,10 +132,10 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
              EXPECT_FALSE(i.message.empty());
              EXPECT_FALSE(i.userPhoto.empty());
              EXPECT_FALSE(i.userNickName.empty());
-             EXPECT_EQ(i.nick_name, "林青");
-             EXPECT_EQ(i.approver, 1001);
+             EXPECT_EQ(i.nick_name, "安若");
+             EXPECT_EQ(i.approver, 3001);
              EXPECT_EQ(i.bStarIcon, 1);
-             EXPECT_EQ(i.flowers.size(), 2u);
+             EXPECT_EQ(i.flowers.size(), 8u);
          })},
         {"reply tab",
          [](NetHttp& net) { net.queryDinDanTab1(1, 10); },

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ParserFixture.h"
@@ -143,10 +144,15 @@ TEST_F(MyRenMoHandlerTest, AnswersWithoutAPartListDispatchNothing) {
     EXPECT_EQ(user().getBoyRemoData(), nullptr);
 }
 
-TEST_F(MyRenMoHandlerTest, ASavedPartIsAnnouncedWhateverTheCode) {
-    for (const char* body : {R"({"responseCode":1})", R"({"responseCode":0,"responseMsg":"x"})"}) {
+TEST_F(MyRenMoHandlerTest, ASavedPartIsAnnouncedWhateverTheCodeWithTheCode) {
+    const std::pair<const char*, int> answers[] = {{R"({"responseCode":1})", 1},
+                                                   {R"({"responseCode":0,"responseMsg":"x"})", 0}};
+    for (const auto& [body, code] : answers) {
         SCOPED_TRACE(body);
-        offer(m_handler, Cmd::kSaveModel, body, [](void* data) { EXPECT_EQ(data, nullptr); });
+        offer(m_handler, Cmd::kSaveModel, body, [code](void* data) {
+            ASSERT_NE(data, nullptr);
+            EXPECT_EQ(*static_cast<int*>(data), code);
+        });
         EXPECT_EQ(events(), Texts{MyRenMoHandler::kRenMoSaveRes});
         EXPECT_EQ(shownMessage(), "");
     }
@@ -227,7 +233,8 @@ TEST_F(MyRenMoHandlerTest, TheDemoServersModelIsComplete) {
               for (const auto& garment : templates) {
                   EXPECT_NE(garment->syId, 0);
                   EXPECT_NE(garment->type, 0);
-                  EXPECT_TRUE(garment->imageUrl.starts_with("http://demo.test/images/garment-"));
+                  EXPECT_TRUE(garment->imageUrl.starts_with("http://demo.test/images/garment-") ||
+                              garment->imageUrl.starts_with("http://demo.test/images/template-"));
               }
           }));
     offer(m_handler, Cmd::kSaveModelBody, demoAnswer("166-body-pictures"));

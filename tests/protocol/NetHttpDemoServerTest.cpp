@@ -79,7 +79,9 @@ protected:
             EXPECT_EQ(file->bytes, row.file);
         }
         EXPECT_EQ(entry.status, 200);
-        const bool answered = row.mainCMD != Cmd::kUnknownCardUpload;
+        // A shared picture without its file has nothing to keep.
+        const bool answered = row.mainCMD != Cmd::kUnknownCardUpload &&
+                              !(row.mainCMD == Cmd::kUploadShare && row.file.empty());
         // These three answers report success with code 0.
         const bool zeroIsSuccess = row.mainCMD == Cmd::kOpenedWardrobe ||
                                    row.mainCMD == Cmd::kShopPreview ||

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "OrderDemoServerFixture.h"
+#include "app/DataCenter.h"
 #include "app/ShenQingDarenVo.h"
+#include "app/StoreKeys.h"
 #include "platform/engine/FileUtils.h"
+#include "platform/engine/KeyValueStore.h"
 #include "protocol/BindShadowRes.h"
 #include "protocol/ChuandarijiInfo.h"
 #include "protocol/CityInfo.h"
@@ -134,11 +138,11 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
     static DarenFilter filter;
     const std::vector<Road> roads = {
         {"celebrities",
-         [](NetHttp& net) { net.queryStarList("", 3, "", ""); },
+         [](NetHttp& net) { net.queryStarList("", -1, "fansCount", ""); },
          {Cmd::kCelebrities},
          StarListHandler::kStarListSuccess,
          with<StarListHandler::StarList>([](const StarListHandler::StarList& list) {
-             ASSERT_EQ(list.size(), 3u);
+             ASSERT_EQ(list.size(), 28u);
              for (const auto& star : list) {
                  FILLED(*star, nick_name);
                  FILLED(*star, fansCount);
@@ -149,20 +153,27 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
                  FILLED(*star, price);
                  FILLED(*star, slogan);
              }
-             EXPECT_EQ(list[0]->sex, 1);
-             EXPECT_EQ(list[1]->nick_name, "苏苏") << "the name stands in for an empty nick name";
-             EXPECT_EQ(list[0]->name_PY, "l");
+             const auto fan = std::find_if(list.begin(), list.end(),
+                                           [](const auto& star) { return star->id == 2005; });
+             ASSERT_NE(fan, list.end());
+             EXPECT_EQ((*fan)->nick_name, "凡星") << "the name stands in for an empty nick name";
+             EXPECT_EQ((*fan)->name_PY, "f");
+             EXPECT_EQ((*fan)->sex, 0);
          })},
         {"fan shows",
-         [](NetHttp& net) { net.queryFansList(0, 3, "dateDes", 1, 10); },
+         [](NetHttp& net) { net.queryFansList(1, 3, "renqiHigt", 0, 20); },
          {Cmd::kFanShowList},
          FansListHandler::kFensListSuccess,
          with<FensListRes>([](const FensListRes& p) {
+             EXPECT_EQ(p.sort, FensListRes::kRenqiHigh);
              EXPECT_EQ(p.sex, 2);
              EXPECT_EQ(p.style, 3);
              FILLED(p, systemTime);
-             ASSERT_EQ(p.list.size(), 2u);
-             const FensListVo& show = p.list[1];
+             // The demo user has given a flower to one of them.
+             const auto given = std::find_if(p.list.begin(), p.list.end(),
+                                             [](const FensListVo& s) { return s.isflowers != 0; });
+             ASSERT_NE(given, p.list.end());
+             const FensListVo& show = *given;
              FILLED(show, nick_name);
              FILLED(show, flowersCount);
              FILLED(show, photo);
@@ -174,12 +185,13 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
              FILLED(show, isflowers);
          })},
         {"stylists",
-         [](NetHttp& net) { net.queryDarenList(0, &filter, 0, 10); },
+         [](NetHttp& net) { net.queryDarenList(1, &filter, 0, 10); },
          {Cmd::kStylists},
          DarenListHandler::kDarenListSuccess,
          with<DarenListRes>([](const DarenListRes& p) {
+             EXPECT_EQ(p.sortTypeId, 1);
              EXPECT_EQ(p.sex, 3);
-             ASSERT_EQ(p.count, 2);
+             ASSERT_EQ(p.count, 10);
              for (const DarenSingle& d : p.list) {
                  FILLED(d, id);
                  FILLED(d, nick_name);
@@ -192,7 +204,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
              }
          })},
         {"shop page",
-         [](NetHttp& net) { net.queryMingXingShopInfo(1001, 0); },
+         [](NetHttp& net) { net.queryMingXingShopInfo(58, 0); },
          {Cmd::kShopPage},
          StarShopHandler::kDarenInfoBack,
          with<MingxingShopInfo>([](const MingxingShopInfo& s) {
@@ -214,12 +226,16 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
              EXPECT_NE(s.systemTime, "no time");
          })},
         {"shop fan shows",
-         [](NetHttp& net) { net.queryMingXingFansList(1001, 0, 10, -1); },
+         [](NetHttp& net) { net.queryMingXingFansList(58, 0, 10, -1); },
          {Cmd::kShopFanShows},
          StarShopHandler::kDarenFansList,
          with<StarShopHandler::FansList>([](const StarShopHandler::FansList& list) {
-             ASSERT_EQ(list.size(), 2u);
-             const MingxingFans::FansInfo& f = list[0];
+             ASSERT_EQ(list.size(), 10u);
+             const auto given =
+                 std::find_if(list.begin(), list.end(),
+                              [](const MingxingFans::FansInfo& f) { return f.isflowers != 0; });
+             ASSERT_NE(given, list.end());
+             const MingxingFans::FansInfo& f = *given;
              FILLED(f, nick_name);
              FILLED(f, photo);
              FILLED(f, collocationImageUrl);
@@ -345,7 +361,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
          {Cmd::kFollows},
          MyGuanzhuListHandler::kMyGuanzhuListSuccess,
          with<MyGuanzhuListRes>([](const MyGuanzhuListRes& p) {
-             ASSERT_EQ(p.count, 2);
+             ASSERT_EQ(p.count, 5);
              const MyGuanzhuSingle& f = p.list[1];
              FILLED(f, id);
              FILLED(f, price);
@@ -359,13 +375,21 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
              FILLED(f, majorStyle);
          })},
         {"fans management",
-         [](NetHttp& net) { net.queryFansManager(0, 1, 10); },
+         [](NetHttp& net) {
+             // The fan shows of the demo stylist, asked as that stylist.
+             tv::KeyValueStore* store = tv::KeyValueStore::getInstance();
+             const int user = store->getInteger(StoreKeys::kUserId, 0);
+             store->setInteger(StoreKeys::kUserId, 58);
+             net.queryFansManager(1, 0, 10);
+             store->setInteger(StoreKeys::kUserId, user);
+             DataCenter::getInstance()->checkLogin();
+         },
          {Cmd::kFansManagement},
          FansManagerHandler::kFansManagerBack,
          with<FansManager>([](const FansManager& p) {
              FILLED(p, sort);
              FILLED(p, systemTime);
-             ASSERT_EQ(p.list.size(), 2u);
+             ASSERT_EQ(p.list.size(), 10u);
              const FansSingle& f = p.list.front();
              FILLED(f, applyer);
              FILLED(f, orderId);
@@ -380,11 +404,11 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
              FILLED(f, isflowers);
          })},
         {"flower givers",
-         [](NetHttp& net) { net.querySonghuaList("FS201506001", 1, 12); },
+         [](NetHttp& net) { net.querySonghuaList("FS201506001", 0, 100); },
          {Cmd::kFlowerGivers},
          SonghuaListHandler::kSonghuaListSuccess,
          with<SonghuaListRes>([](const SonghuaListRes& p) {
-             ASSERT_EQ(p.count, 2);
+             ASSERT_EQ(p.count, 8);
              for (const SonghuaSingle& g : p.list) {
                  FILLED(g, id);
                  FILLED(g, nick_name);

@@ -7,12 +7,16 @@
 
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
+#include "app/ImageDownloader.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
+#include "protocol/Cmd.h"
+#include "protocol/NetHttp.h"
 #include "protocol/ReMoPartData.h"
 #include "support/LogCapture.h"
 #include "support/ScreenFixture.h"
+#include "tools/demo-server/DemoServer.h"
 #include "wardrobe/MoXingView.h"
 #include "wardrobe/ModelFingers.h"
 #include "wardrobe/MoxingOprHelper.h"
@@ -21,7 +25,7 @@ namespace {
 
 using tvtest::ModelFingers;
 
-constexpr int kModel = 135;
+constexpr int kModel = Cmd::kModel;
 constexpr int kServerBoy = 0;
 constexpr int kServerGirl = 1;
 
@@ -193,6 +197,58 @@ TEST_F(MoXingViewTest, AUserWithoutAStoredModelKeepsTheLayoutsPicturesAndStillRe
     EXPECT_EQ(headPicture(model, 0), "eVersion/0/1.png");
     EXPECT_EQ(model->getBody()->scaleY(), scaleBefore);
     EXPECT_EQ(waiter.calls, 1);
+}
+
+// Over the demo server, with the pictures downloaded too: the demo user's girl, then the boy a
+// piece saved for the male makes of her.
+TEST_F(MoXingViewTest, TheStoredModelOfEachSexArrivesFromTheServerAndIsDrawn) {
+    useDemoServer();
+    ImageDownloader::install(NetHttp::getInstance());
+    logIn(57);
+    struct Case {
+        int sex;
+        const char* hair;
+        const char* torso;
+        tv::Size torsoSize;
+        float scaleY;
+    };
+    const Case cases[] = {
+        {MoXingView::kGirl,
+         "eVersion/0/40.png",
+         "model-torso-female.png",
+         {166, 268},
+         1 + (165 / 160.f - 1) / 2},
+        {MoXingView::kBoy,
+         "eVersion/0/5.png",
+         "model-torso-male.png",
+         {188, 284},
+         1 + (165 / 170.f - 1) / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.torso);
+        MoXingView* model = makeModel();
+        model->queryInit(57);
+        settle();
+        settle();
+        ASSERT_EQ(model->sex(), c.sex);
+        EXPECT_EQ(headPicture(model, 0), c.hair);
+        tv::ImageView* torso = model->getPart(ReMoData::Torso);
+        const std::string url = demoServer().pictureUrl(c.torso);
+        EXPECT_EQ(torso->textureName(), ViewBase::imageCachePath(url));
+        EXPECT_EQ(torso->contentSize(), c.torsoSize);
+        EXPECT_NEAR(model->getBody()->scaleY(), c.scaleY, 1e-4);
+        model->delEvt();
+        m_panel->removeFromParent();
+        step();
+        // The next model: the girl's hair saved as a boy's piece.
+        ReMoPartData hair;
+        hair.point = ReMoData::Hair;
+        hair.value = "5";
+        hair.modelSex = 0;
+        NetHttp::getInstance()->saveRenmo(&hair);
+        settle();
+    }
+    ImageDownloader::install(&downloads());
 }
 
 // --- body pictures

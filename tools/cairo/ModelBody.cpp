@@ -114,7 +114,7 @@ struct TorsoShape {
 
 TorsoShape torsoShape(ModelBody::Sex sex) {
     if (sex == ModelBody::Sex::Male)
-        return {16, 30, 80, 50, 72, 88, 73, 116, 60, 182, 67, 232, 282};
+        return {14, 30, 80, 50, 72, 88, 73, 116, 60, 182, 67, 232, 282};
     return {13, 28, 68, 46, 60, 82, 62, 110, 49, 160, 69, 212, 266};
 }
 

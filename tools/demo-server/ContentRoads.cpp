@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/demo-server/JsonText.h"
+#include "tools/demo-server/UploadStore.h"
 
 namespace tv::demo {
 namespace {
@@ -238,8 +239,9 @@ Answer ContentRoads::publishDiary(const RoadCall& call) {
     std::string photoUrl;
     for (const FilePart& part : call.request.files) {
         if (part.bytes.empty()) continue;
-        const std::string name = call.state.content().photos.add(part.bytes);
-        if (name.empty()) return call.refuse("the photo is no PNG or JPEG picture");
+        if (!UploadStore::isPicture(part.bytes))
+            return call.refuse("the photo is no PNG or JPEG picture");
+        const std::string name = call.state.uploads().keep("diary-" + std::to_string(*userId), part.bytes);
         photoUrl = call.baseUrl + "/images/" + name;
         break;
     }

@@ -3,7 +3,6 @@
 #include "tools/demo-server/DiaryBook.h"
 #include "tools/demo-server/MessageStore.h"
 #include "tools/demo-server/ShadowBook.h"
-#include "tools/demo-server/UploadedPhotos.h"
 
 namespace tv::demo {
 
@@ -13,7 +12,6 @@ struct ContentState {
     DiaryBook diaries;
     MessageStore messages;
     ShadowBook shadows;
-    UploadedPhotos photos;
 };
 
 }  // namespace tv::demo

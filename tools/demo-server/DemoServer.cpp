@@ -89,6 +89,13 @@ bool DemoServer::start(int port) {
     if (m_http) return fail("the server is already running");
     if (!loadFixtures()) return false;
     m_http = std::make_unique<httplib::Server>();
+    // The library's default also sets SO_REUSEPORT, which lets a second server listen on a port
+    // that is taken and share its connections; a taken port must fail, so the caller can move
+    // to another.
+    m_http->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     installRoutes();
     if (port == 0) {
         m_port = m_http->bind_to_any_port(kHost);
@@ -138,12 +145,6 @@ void DemoServer::installRoutes() {
     m_http->set_payload_max_length(m_options.maxBodyBytes);
     // Small answers go out at once instead of waiting for the client's delayed ACK.
     m_http->set_tcp_nodelay(m_options.tcpNoDelay);
-    // No SO_REUSEPORT (the library's default): a second server on a port in use must fail to
-    // bind, not share the port's connections with the first and split what they remember.
-    m_http->set_socket_options([](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
     m_http->set_pre_routing_handler([](const Request& request, Response&) {
         setContentTypeAside(request);
         return httplib::Server::HandlerResponse::Unhandled;
@@ -192,7 +193,7 @@ void DemoServer::answerPicture(const httplib::Request& request, httplib::Respons
     const std::string name = request.matches.size() > 1 ? request.matches[1].str() : std::string();
     Answer answer;
     if (!m_fixtures.readPicture(name, answer.body, answer.contentType) &&
-        !m_state.content().photos.read(name, answer.body, answer.contentType)) {
+        !m_state.uploads().read(name, answer.body, answer.contentType)) {
         answer = Answer::refusal(Envelope::App, "no picture " + name.substr(0, 80), 404);
     }
     send(answer, received, response);

@@ -1,5 +1,7 @@
 #include "tools/demo-server/DemoState.h"
 
+#include <limits>
+
 namespace tv::demo {
 
 void DemoState::addAccounts(const std::vector<int>& userIds) {
@@ -40,6 +42,15 @@ int DemoState::flowersGiven(const std::string& orderId) const {
 bool DemoState::hasGivenFlower(const std::string& orderId, int userId) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_flowers.count({orderId, userId}) > 0;
+}
+
+std::vector<int> DemoState::flowerGivers(const std::string& orderId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<int> givers;
+    for (auto it = m_flowers.lower_bound({orderId, std::numeric_limits<int>::min()});
+         it != m_flowers.end() && it->first == orderId; ++it)
+        givers.push_back(it->second);
+    return givers;
 }
 
 }  // namespace tv::demo

@@ -9,6 +9,9 @@
 
 #include "tools/demo-server/AccountState.h"
 #include "tools/demo-server/ContentState.h"
+#include "tools/demo-server/ModelState.h"
+#include "tools/demo-server/PeopleState.h"
+#include "tools/demo-server/UploadStore.h"
 
 namespace tv::demo {
 
@@ -29,11 +32,22 @@ public:
     bool giveFlower(const std::string& orderId, int userId);
     int flowersGiven(const std::string& orderId) const;
     bool hasGivenFlower(const std::string& orderId, int userId) const;
+    // The users who gave the fan show a flower here, by user id.
+    std::vector<int> flowerGivers(const std::string& orderId) const;
+
+    // Follows and pinned fan shows of the people pages.
+    PeopleState& people() { return m_people; }
+    const PeopleState& people() const { return m_people; }
 
     // Logins, SMS codes and money (guarded on their own).
     AccountState& account() { return m_account; }
-    // The diaries, messages, shadows and uploaded photos (ContentRoads, ShadowRoads).
+    // The diaries, messages and shadows (ContentRoads, ShadowRoads).
     ContentState& content() { return m_content; }
+    // The users' virtual models (ModelRoads).
+    ModelState& models() { return m_models; }
+    // Pictures uploaded to be fetched again by their address.
+    UploadStore& uploads() { return m_uploads; }
+    const UploadStore& uploads() const { return m_uploads; }
 
 private:
     mutable std::mutex m_mutex;
@@ -41,8 +55,11 @@ private:
     std::map<int, Profile> m_profiles;
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
+    PeopleState m_people;
     AccountState m_account;
     ContentState m_content;
+    ModelState m_models;
+    UploadStore m_uploads;
 };
 
 }  // namespace tv::demo

@@ -6,6 +6,7 @@
 
 #include "tools/demo-server/ContentRoads.h"
 #include "tools/demo-server/JsonText.h"
+#include "tools/demo-server/PeopleDirectory.h"
 
 namespace tv::demo {
 namespace {
@@ -25,8 +26,10 @@ void applyFlowers(rapidjson::Value& show, const DemoState& state, int userId,
     }
 }
 
-const rapidjson::Value* findShow(const rapidjson::Document& shows, const std::string& orderId) {
-    const auto list = shows.FindMember("orderData");
+const rapidjson::Value* findShow(const rapidjson::Document& shows, const char* listName,
+                                 const std::string& orderId) {
+    if (!shows.IsObject()) return nullptr;
+    const auto list = shows.FindMember(listName);
     if (list == shows.MemberEnd() || !list->value.IsArray()) return nullptr;
     for (const rapidjson::Value& show : list->value.GetArray()) {
         if (JsonText::stringMember(show, "orderId") == orderId) return &show;
@@ -72,14 +75,20 @@ Answer HomeRoads::giveFlower(const RoadCall& call) {
     if (*userId <= 0 || *userId > kMaxId || !call.state.isKnownUser(static_cast<int>(*userId))) {
         return call.refuse("user " + std::to_string(*userId) + " is not logged in");
     }
-    rapidjson::Document shows;
-    JsonText::parseObject(call.answerFile(kFanShowFixture), shows);
-    const rapidjson::Value* show = shows.IsObject() ? findShow(shows, orderId) : nullptr;
+    rapidjson::Document homeShows;
+    rapidjson::Document peopleShows;
+    JsonText::parseObject(call.answerFile(kFanShowFixture), homeShows);
+    const rapidjson::Value* show = findShow(homeShows, "orderData", orderId);
+    if (!show) {
+        JsonText::parseObject(call.answerFile(kPeopleFanShowFixture), peopleShows);
+        show = findShow(peopleShows, "fansShowList", orderId);
+    }
     // Outfit diaries take flowers too.
     const std::optional<int> startCount = show ? JsonText::intMember(*show, "followers", 0)
                                                : ContentRoads::diaryFollowers(call, orderId);
     if (!startCount) return call.refuse("no fan show " + orderId);
-    if (!call.state.giveFlower(orderId, static_cast<int>(*userId))) {
+    if ((show && PeopleDirectory::isFixtureGiver(*show, static_cast<int>(*userId))) ||
+        !call.state.giveFlower(orderId, static_cast<int>(*userId))) {
         return call.refuse("this user has already given this fan show a flower");
     }
     rapidjson::Document answer;

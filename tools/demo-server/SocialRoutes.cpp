@@ -1,7 +1,9 @@
 #include "protocol/Cmd.h"
 #include "tools/demo-server/ContentRoads.h"
+#include "tools/demo-server/FanShowRoads.h"
 #include "tools/demo-server/HomeRoads.h"
 #include "tools/demo-server/ShadowRoads.h"
+#include "tools/demo-server/StarRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -13,23 +15,25 @@ std::span<const CommandRoute> socialRoutes() {
         {Cmd::kBanners, "219-banners"},
         {Cmd::kFanShows, "220-fan-shows", &HomeRoads::fanShowPage},
         {Cmd::kGiveFlower, "222-flower", &HomeRoads::giveFlower, HomeRoads::kFanShowFixture},
-        // lists, public pages, follows, flowers and fans
-        {Cmd::kCelebrities, "228-celebrities"},
-        {Cmd::kFanShowList, "229-fan-show-list"},
-        {Cmd::kStyles, kMinimalSuccess},
-        {Cmd::kStylists, "301-stylists"},
-        {Cmd::kShopPage, "230-shop-page"},
-        {Cmd::kShopFanShows, "231-shop-fan-shows"},
-        {Cmd::kProfileDetail, "234-profile-detail"},
-        {Cmd::kCustomerRecord, "2340-customer-record"},
-        {Cmd::kFanShowPage, "221-fan-show-page"},
-        {Cmd::kFlowerGivers, "408-flower-givers"},
-        {Cmd::kFollow, kMinimalSuccess},
-        {Cmd::kOwnerPrivacy, "118-owner-privacy"},
-        {Cmd::kFollows, "126-follows"},
+        // people: the stylist and celebrity lists, their pages and profiles, follows, fan shows
+        // with their flowers, and the owner's pinned fan shows
+        {Cmd::kStylists, "301-stylists", &StarRoads::stylists},
+        {Cmd::kStyles, "304-styles"},
+        {Cmd::kCelebrities, "228-celebrities", &StarRoads::celebrities},
+        {Cmd::kShopPage, "230-shop-page", &StarRoads::shopPage},
+        {Cmd::kFollow, kMinimalSuccess, &StarRoads::follow},
+        {Cmd::kFollows, "126-follows", &StarRoads::follows},
+        {Cmd::kOwnerPrivacy, kMinimalSuccess, &StarRoads::privacy},
+        {Cmd::kProfileDetail, "234-profile-detail", &StarRoads::profileDetail},
+        {Cmd::kCustomerRecord, "2340-customer-record", &StarRoads::customerRecord},
+        {Cmd::kShopFanShows, "231-shop-fan-shows", &FanShowRoads::shopFanShows},
+        {Cmd::kFanShowList, "229-fan-show-list", &FanShowRoads::fanShowList},
+        {Cmd::kFanShowPage, "221-fan-show-page", &FanShowRoads::fanShowPage},
+        {Cmd::kFlowerGivers, "408-flower-givers", &FanShowRoads::flowerGivers},
+        {Cmd::kFansManagement, "236-fans-management", &FanShowRoads::fansManagement},
+        {Cmd::kPlaceFanOnTop, kMinimalSuccess, &FanShowRoads::pinFanShow},
+        // lists and partners of other screens
         {Cmd::kAddableFollows, kMinimalSuccess},
-        {Cmd::kFansManagement, "236-fans-management"},
-        {Cmd::kPlaceFanOnTop, kMinimalSuccess},
         {Cmd::kCelebrityPartners, kMinimalSuccess},
         {Cmd::kRecommendedCelebrities, kMinimalSuccess},
         {Cmd::kStylistPartners, kMinimalSuccess},
@@ -55,7 +59,6 @@ std::span<const CommandRoute> socialRoutes() {
         {Cmd::kBindShadow, "905-bind-shadow"},
         {Cmd::kMyShadow, "901-my-shadow"},
         {Cmd::kReviewShadow, "902-shadow-review"},
-        {Cmd::kUploadShare, kMinimalSuccess},
     };
     return kRoutes;
 }

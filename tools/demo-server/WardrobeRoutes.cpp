@@ -1,4 +1,5 @@
 #include "protocol/Cmd.h"
+#include "tools/demo-server/ModelRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -20,11 +21,13 @@ std::span<const CommandRoute> wardrobeRoutes() {
         {Cmd::kApplyDecoration, "167-apply-decoration"},
         {Cmd::kGarmentPictures, "224-garment-pictures"},
         {Cmd::kExpandWardrobe, "226-expand-wardrobe"},
-        {Cmd::kModel, "135-model"},
-        {Cmd::kSaveModel, "136-save-model"},
+        // virtual model
+        {Cmd::kModel, ModelRoads::kFemaleModel, &ModelRoads::model, ModelRoads::kMaleModel},
+        {Cmd::kSaveModel, "136-save-model", &ModelRoads::savePart},
+        {Cmd::kUploadShare, "99995-share-picture", &ModelRoads::sharePicture},
         {Cmd::kSaveModelBody, "166-body-pictures"},
         {Cmd::kRegisterModel, kMinimalSuccess},
-        {Cmd::kFittingTemplates, "154-fitting-templates"},
+        {Cmd::kFittingTemplates, "154-fitting-templates", &ModelRoads::templates},
         {Cmd::kBodyShow, "155-body-show"},
         {Cmd::kHeadShow, "169-head-show"},
         {Cmd::kUploadGarment, "1603-upload-garment"},

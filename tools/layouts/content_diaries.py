@@ -171,7 +171,7 @@ def stylist_detail():
         text("Label_1", "0", (236, 1046), font=24, anchor=(0, 0.5)),
         text("Label_goumai", "购买", (340, 1046), font=24, color=SECOND, anchor=(0, 0.5)),
         text("Label_3", "0", (396, 1046), font=24, anchor=(0, 0.5)),
-        button("Button_guanzhu", (630, 1070), (120, 56), "icon_guanzhu.png"),
+        button("Button_guanzhu", (650, 1070), (88, 88), "icon_guanzhu.png"),
         image("Image_kuang", "diary_quote_bg.png", (360, 790), (672, 300), adapt=False, children=[
             text("Label_zengyan", "穿搭要求", (24, 272), font=24, color=SECOND, anchor=(0, 0.5)),
             text("Label_neirong_0", "", (24, 246), font=28, anchor=(0, 1), area=(624, 120),
@@ -195,7 +195,7 @@ def own_diary():
     main = scroll("ScrollView_head", (0, 0), (720, 1180), layout_type="relative", children=[
         layout("Panel_1", size=(720, 200), bg=WHITE, layoutParameter=rel(), children=[
             text("Label_name", "", (24, 164), font=32, anchor=(0, 0.5)),
-            image("Image_143", "star.png", (680, 164), (40, 40)),
+            image("Image_143", "star.png", (680, 164), (40, 40), adapt=False),
             text("Label_fensi", "", (24, 120), font=24, color=SECOND, anchor=(0, 0.5)),
             text("Label_mingyan", "", (24, 92), font=26, anchor=(0, 1), area=(672, 76),
                  halign="left", valign="top")]),

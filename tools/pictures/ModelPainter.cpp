@@ -19,9 +19,9 @@ struct Focus {
 Focus focusOf(ModelHeadPainter::Piece piece) {
     switch (piece) {
         case ModelHeadPainter::Hair:
-            return {50, 0.36};
+            return {4, 0.5};
         case ModelHeadPainter::FaceShape:
-            return {12, 0.7};
+            return {16, 0.8};
         case ModelHeadPainter::Eyes:
             return {-4, 2.1};
         case ModelHeadPainter::Eyebrows:
@@ -90,7 +90,7 @@ void ModelPainter::drawThumbnail(cairo_t* cr, const PictureRecipe& recipe) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill_preserve(cr);
     cairo_save(cr);
-    cairo_clip_preserve(cr);
+    cairo_clip(cr);
     const auto piece = static_cast<ModelHeadPainter::Piece>(recipe.model.kind);
     const Focus focus = focusOf(piece);
     const double cx = ModelHeadPainter::kCentreX;
@@ -101,6 +101,7 @@ void ModelPainter::drawThumbnail(cairo_t* cr, const PictureRecipe& recipe) {
     if (piece != ModelHeadPainter::FaceShape) ModelHeadPainter::paintPlainFace(cr, cx, cy);
     ModelHeadPainter::paint(cr, piece, recipe.model.number, cx, cy);
     cairo_restore(cr);
+    roundedCard(cr, width, height, 14);
     cairo_set_source_rgb(cr, kSeparator.r / 255.0, kSeparator.g / 255.0, kSeparator.b / 255.0);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);

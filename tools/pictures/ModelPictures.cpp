@@ -24,6 +24,8 @@ constexpr PictureRecipe kScreenRecipes[] = {
     {"renmo_photo_default.png", 360, 480, Shape::RoundedBox, kSeparator, kNone, 0, 12},
     {"renmo_cell_bg.png", 160, 204, Shape::RoundedBox, kWhite, kSeparator, 2, 12},
     {"renmo_menu_dot.png", 14, 14, Shape::Circle, kWhite},
+    {"renmo_nav_bg.png", 720, 100, Shape::RoundedBox, kAccent},
+    {"renmo_clear.png", 8, 8, Shape::RoundedBox, kNone},
     {"renmo_menu_bg.png", 60, 60, Shape::RoundedBox, kWhite, kSeparator, 2, 12},
     {"renmo_hanger.png", 56, 56, Shape::Glyph, kNone, kAccent, 3.5, 8, Direction::Left,
      Glyph::Hanger},

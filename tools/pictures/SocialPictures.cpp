@@ -31,10 +31,58 @@ constexpr PictureRecipe kRecipes[] = {
     {"home_top_bg.png", 88, 88, Shape::Circle, withAlpha(kAccent, 0.9), kWhite, 3},
     {"home_top_arrow.png", 88, 88, Shape::Arrow, kNone, kWhite, 6, 26, Direction::Up},
 
+    // People: sort arrows of the list tabs (grey while the tab is not current, then the
+    // direction of its order), the current tab's underline, and style chips chosen or not.
+    {"next-email.png", 24, 24, Shape::Arrow, kNone, kTextSecondary, 3, 6, Direction::Down},
+    {"next-email-xia.png", 24, 24, Shape::Arrow, kNone, kAccent, 3.5, 5, Direction::Down},
+    {"next-email-shang.png", 24, 24, Shape::Arrow, kNone, kAccent, 3.5, 5, Direction::Up},
+    {"list_tab_line.png", 180, 6, Shape::RoundedBox, kAccent, kNone, 0, 3},
+    {"yuanjiaoanjiu-xuanzhongzhuangtai(155x61).png", 155, 61, Shape::RoundedBox, kAccent, kNone, 0,
+     30},
+    {"yuanjiaoanjiu-weixuanzhongzhuangtai(155x61).png", 155, 61, Shape::RoundedBox, kWhite,
+     kSeparator, 2, 30},
+    // Follow (a plus on the accent) and unfollow (a check on grey) on the public pages, and on
+    // the fan-show detail the same with pressed looks; the flower to give there (accent) and
+    // given (grey).
+    {"icon_guanzhu.png", 88, 88, Shape::Glyph, kAccent, kWhite, 5, 26, Direction::Left,
+     Glyph::Plus},
+    {"icon_quxiaoguanzhu.png", 88, 88, Shape::Glyph, kTextSecondary, kWhite, 5, 26, Direction::Left,
+     Glyph::Check},
+    {"2_guanzhu_zhengchang.png", 88, 88, Shape::Glyph, kAccent, kWhite, 5, 26, Direction::Left,
+     Glyph::Plus},
+    {"2_guanzhu_quxiao.png", 88, 88, Shape::Glyph, withAlpha(kAccent, 0.7), kWhite, 5, 26,
+     Direction::Left, Glyph::Plus},
+    {"2_quxiao_zhengchang.png", 88, 88, Shape::Glyph, kTextSecondary, kWhite, 5, 26,
+     Direction::Left, Glyph::Check},
+    {"2_quxiao_anxia.png", 88, 88, Shape::Glyph, kTextGrey, kWhite, 5, 26, Direction::Left,
+     Glyph::Check},
+    {"2_songhua_chengchang.png", 88, 88, Shape::Glyph, kAlert, kWhite, 0, 18, Direction::Left,
+     Glyph::Flower},
+    {"2_songhua_anxia.png", 88, 88, Shape::Glyph, withAlpha(kAlert, 0.7), kWhite, 0, 18,
+     Direction::Left, Glyph::Flower},
+    {"2_yisonghua_zhengchang.png", 88, 88, Shape::Glyph, kSeparator, kAlert, 0, 18, Direction::Left,
+     Glyph::Flower},
+    {"2_yisonghua_anxia.png", 88, 88, Shape::Glyph, kSeparator, kAlert, 0, 18, Direction::Left,
+     Glyph::Flower},
+    // The kind of a fan show's requester: stylist, celebrity, fan.
+    {"daren.png", 56, 56, Shape::Glyph, kAccent, kWhite, 3, 12, Direction::Left, Glyph::Hanger},
+    {"star.png", 56, 56, Shape::Glyph, kAlert, kWhite, 0, 10, Direction::Left, Glyph::Star},
+    {"fans.png", 56, 56, Shape::Glyph, withAlpha(kTextMain, 0.6), kWhite, 0, 12, Direction::Left,
+     Glyph::Heart},
+    // Buttons: ask for an outfit (pressed darker), a small one beside an owner, pinning, and
+    // the arrow to every flower giver; the private profile's sign.
+    {"people_primary.png", 600, 88, Shape::RoundedBox, kAccent, kNone, 0, 44},
+    {"people_primary_down.png", 600, 88, Shape::RoundedBox, withAlpha(kAccent, 0.8), kNone, 0, 44},
+    {"people_small.png", 200, 64, Shape::RoundedBox, kAccent, kNone, 0, 32},
+    {"people_pin.png", 150, 52, Shape::RoundedBox, kWhite, kAccent, 2, 26},
+    {"people_arrow_right.png", 48, 48, Shape::Arrow, kNone, kTextSecondary, 4, 12,
+     Direction::Right},
+    {"people_private.png", 160, 160, Shape::Glyph, kSeparator, kTextSecondary, 6, 36,
+     Direction::Left, Glyph::Person},
     // Diaries, search, the photo service and messages: primary and secondary buttons, the diary
     // list's header links, kind badges and privacy notice, the composer's tab marker, garment
     // placeholder, wearable mark, chosen mark and help, the photo placeholders, the detail's
-    // menu, title icons and follow buttons, the share entries, the search bar, cursor, tab strips
+    // menu and title icons, the share entries, the search bar, cursor, tab strips
     // and hot-person chips, the message selection boxes, actions and marks, and the photo
     // service's pictures.
     {"content_primary.png", 600, 88, Shape::RoundedBox, kAccent, kNone, 0, 44},
@@ -42,7 +90,6 @@ constexpr PictureRecipe kRecipes[] = {
     {"diary_link_bg.png", 160, 60, Shape::RoundedBox, kWhite, kAccent, 2, 30},
     {"diary_badge_stylist.png", 40, 40, Shape::Glyph, kAccent, kWhite, 3, 10, Direction::Left,
      Glyph::Hanger},
-    {"star.png", 40, 40, Shape::Glyph, kAlert, kWhite, 0, 10, Direction::Left, Glyph::Star},
     {"diary_private.png", 140, 140, Shape::Glyph, kNone, kTextSecondary, 6, 30, Direction::Left,
      Glyph::Lock},
     {"diary_tab_line.png", 146, 80, Shape::RoundedBox, withAlpha(kAccent, 0.14)},
@@ -59,10 +106,6 @@ constexpr PictureRecipe kRecipes[] = {
     {"diary_more.png", 100, 100, Shape::Glyph, kNone, kWhite, 0, 32, Direction::Left, Glyph::More},
     {"icon_star.png", 40, 40, Shape::Glyph, kNone, kWhite, 0, 4, Direction::Left, Glyph::Star},
     {"icon_stylist.png", 40, 40, Shape::Glyph, kNone, kWhite, 3, 4, Direction::Left, Glyph::Hanger},
-    {"icon_guanzhu.png", 120, 56, Shape::Glyph, kAccent, kWhite, 4, 14, Direction::Left,
-     Glyph::Plus},
-    {"icon_quxiaoguanzhu.png", 120, 56, Shape::Glyph, kSeparator, kTextGrey, 4, 14, Direction::Left,
-     Glyph::Check},
     {"diary_quote_bg.png", 672, 300, Shape::RoundedBox, kWhite, kSeparator, 2, 16},
     {"share_weixin.png",
      96,

@@ -99,9 +99,13 @@ const std::vector<CommandCase>& commandCases() {
           {"/modelAttibutes/0/zoom", Kind::Int},
           {"/modelAttibutes/0/rotationAngle", Kind::Int},
           {"/modelAttibutes/0/modelSex", Kind::Int}}},
-        {Cmd::kSaveModel, R"({"userId":57})", {}},
+        {Cmd::kSaveModel,
+         R"({"userId":57,"id":3009,"point":16,"imageUrl":"33","sex":1})",
+         {{"/id", Kind::Int}}},
+        // A share without its picture is refused; ModelRoadsTest uploads one.
+        {Cmd::kUploadShare, R"({"userId":57})", {}, 0},
         {Cmd::kFittingTemplates,
-         R"({"userId":57})",
+         R"({"type":800020,"pageNo":0,"pageSize":1000,"userId":57})",
          {{"/weatherList/0/imageUrl", Kind::Text}, {"/weatherList/0/syId", Kind::Int}}},
         {Cmd::kSaveModelBody,
          R"({"userId":57})",
@@ -369,17 +373,18 @@ const std::vector<CommandCase>& commandCases() {
         {Cmd::kFanShowList,
          R"({"userId":57,"sex":3,"style":-1,"sort":"dateDes","pageNo":1,"pageSize":10})",
          {{"/sort", Kind::Text}, {"/fansShowList/0/collocationImageUrl", Kind::Text}}},
+        {Cmd::kStyles, R"({"code":0})", {{"/attributeList/11/attribute", Kind::Text}}},
         {Cmd::kStylists,
-         R"({"sortTypeId":0,"startNum":0,"num":10})",
+         R"({"sortTypeId":1,"startNum":0,"num":10,"minPrice":0,"maxPrice":0,"majorArray":""})",
          {{"/talentList/0/attribute", Kind::Text}, {"/talentList/0/avgScore", Kind::Number}}},
         {Cmd::kShopPage,
-         R"({"userId":57,"shopUserId":1001})",
+         R"({"userId":57,"shopUserId":58})",
          {{"/shopShows/0/imageUrl", Kind::Text},
           {"/shopinfo/scorce", Kind::Number},
           {"/isFans", Kind::Int},
           {"/systemTime", Kind::Text}}},
         {Cmd::kShopFanShows,
-         R"({"shopUserId":1001,"startNum":0,"num":10,"userId":57})",
+         R"({"shopUserId":58,"startNum":0,"num":10,"userId":57})",
          {{"/fansShowList/0/applyer", Kind::Int}}},
         {Cmd::kProfileDetail, R"({"shopUserId":57})", {{"/userInfoMap/like_brand", Kind::Text}}},
         {Cmd::kCustomerRecord,
@@ -400,10 +405,10 @@ const std::vector<CommandCase>& commandCases() {
          R"({"userId":57,"type":0,"start":0,"Num":10})",
          {{"/type", Kind::Int}, {"/ordersIndexDataByDesc/0/NAME", Kind::Text}}},
         {Cmd::kFansManagement,
-         R"({"userId":57,"sort":0,"pageNo":1,"pageSize":10})",
+         R"({"userId":58,"sort":0,"pageNo":0,"pageSize":10})",
          {{"/fansShowList/0/sortTime", Kind::Text}}},
         {Cmd::kFlowerGivers,
-         R"({"orderId":"FS201506001","pageNo":1,"pageSize":12})",
+         R"({"orderId":"FS201506001","pageNo":0,"pageSize":100})",
          {{"/flowersList/0/fensixiu", Kind::Int}}},
         {Cmd::kShopComments,
          R"({"userId":1001,"startNum":0,"num":10,"type":"0"})",
@@ -745,14 +750,16 @@ TEST(DemoServerStart, RefusesAFixtureFolderWithoutAnswers) {
     EXPECT_FALSE(server.isRunning());
 }
 
-// Two servers on one port would share its connections and split what they remember; the
-// second one must not get the port.
-TEST(DemoServerStart, ASecondServerCannotListenOnAPortInUse) {
+// A port another server listens on is not shared: the second server does not start.
+TEST(DemoServerStart, APortThatIsTakenIsRefused) {
     tv::demo::DemoServer first;
-    ASSERT_TRUE(first.start()) << first.lastError();
+    // A fixed port, as the desktop program asks for; a free one when it happens to be taken.
+    if (!first.start(28649)) {
+        ASSERT_TRUE(first.start()) << first.lastError();
+    }
     tv::demo::DemoServer second;
     EXPECT_FALSE(second.start(first.port()));
-    EXPECT_FALSE(second.isRunning());
+    EXPECT_NE(second.lastError().find("cannot listen"), std::string::npos) << second.lastError();
 }
 
 TEST(DemoServerStart, StopsAndStartsAgainOnAFreePort) {

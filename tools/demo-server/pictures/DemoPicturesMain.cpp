@@ -9,6 +9,7 @@
 #include "tools/cairo/CairoPicture.h"
 #include "tools/demo-server/pictures/FixturePainter.h"
 #include "tools/demo-server/pictures/JpegWriter.h"
+#include "tools/demo-server/pictures/ModelFixturePainter.h"
 #include "tools/demo-server/pictures/WardrobePainter.h"
 
 namespace {
@@ -17,8 +18,8 @@ using tv::demo::FixturePainter;
 using tv::demo::JpegWriter;
 using tv::tools::CairoPicture;
 
-constexpr int kOutfits = 8;
-constexpr int kAvatars = 5;
+constexpr int kOutfits = 16;
+constexpr int kAvatars = 12;
 constexpr int kJpegQuality = 82;
 
 bool report(bool written, const std::string& path) {
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     const bool written = writeOutfits(folder) && writeAvatars(folder) && writeBanners(folder) &&
-                         tv::demo::WardrobePainter::writeAll(folder);
+                         tv::demo::WardrobePainter::writeAll(folder) &&
+                         tv::demo::ModelFixturePainter::writeAll(folder);
     // Drops the font caches, so a leak checker sees only what this program leaked.
     cairo_debug_reset_static_data();
     FcFini();

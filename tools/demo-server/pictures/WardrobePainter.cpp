@@ -16,7 +16,6 @@ constexpr Rgb rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0
 
 constexpr std::array<Rgb, 4> kCloth = {rgb(175, 100, 204), rgb(70, 110, 170), rgb(230, 70, 110),
                                        rgb(90, 160, 120)};
-constexpr Rgb kSkin = rgb(248, 214, 190);
 
 void fill(cairo_t* cr, Rgb color, double alpha = 1.0) {
     cairo_set_source_rgba(cr, color.r, color.g, color.b, alpha);
@@ -177,35 +176,6 @@ void WardrobePainter::paintGarment(CairoPicture& picture, Garment kind, int vari
     }
 }
 
-void WardrobePainter::paintTorso(CairoPicture& picture) {
-    cairo_t* cr = picture.context();
-    const double cx = kTorsoWidth / 2.0;
-    cairo_rectangle(cr, cx - 12, 0, 24, 30);
-    fill(cr, kSkin);
-    cairo_move_to(cr, cx - 70, 40);
-    cairo_curve_to(cr, cx - 30, 24, cx + 30, 24, cx + 70, 40);
-    cairo_line_to(cr, cx + 52, 150);
-    cairo_curve_to(cr, cx + 66, 200, cx + 70, 230, cx + 64, 238);
-    cairo_line_to(cr, cx - 64, 238);
-    cairo_curve_to(cr, cx - 70, 230, cx - 66, 200, cx - 52, 150);
-    cairo_close_path(cr);
-    fill(cr, kSkin);
-}
-
-void WardrobePainter::paintLeg(CairoPicture& picture, bool left) {
-    cairo_t* cr = picture.context();
-    const double inner = left ? kLegWidth - 6.0 : 6.0;
-    const double outer = left ? 6.0 : kLegWidth - 6.0;
-    cairo_move_to(cr, outer, 0);
-    cairo_line_to(cr, inner, 0);
-    cairo_curve_to(cr, inner, 120, (inner + outer) / 2 + (left ? 8 : -8), 220,
-                   (inner * 2 + outer) / 3, 310);
-    cairo_line_to(cr, (inner + outer * 2) / 3, 310);
-    cairo_curve_to(cr, outer, 200, outer, 120, outer, 0);
-    cairo_close_path(cr);
-    fill(cr, kSkin);
-}
-
 void WardrobePainter::paintCabinetBody(CairoPicture& picture, Finish finish) {
     cairo_t* cr = picture.context();
     const Rgb wood = woodOf(finish);
@@ -275,13 +245,6 @@ bool WardrobePainter::writeAll(const std::string& folder) {
                   [&](CairoPicture& p) { paintGarment(p, garment.kind, garment.variant); }))
             return false;
     }
-    if (!draw(folder, "model-torso.png", kTorsoWidth, kTorsoHeight, &paintTorso)) return false;
-    if (!draw(folder, "model-leg-left.png", kLegWidth, kLegHeight,
-              [](CairoPicture& p) { paintLeg(p, true); }))
-        return false;
-    if (!draw(folder, "model-leg-right.png", kLegWidth, kLegHeight,
-              [](CairoPicture& p) { paintLeg(p, false); }))
-        return false;
     for (const Finish finish : {Finish::Wood, Finish::White}) {
         const std::string suffix = finish == Finish::White ? "-white.png" : ".png";
         const bool written = draw(folder, "cabinet-body" + suffix, kCabinetWidth, kCabinetHeight,

@@ -10,8 +10,8 @@ namespace tv::demo {
 
 using tools::CairoPicture;
 
-// Draws the wardrobe's pictures: cut-out garments (240 x 320, transparent around the garment),
-// the model's torso and legs, and the cabinet pieces the wardrobe screen is built from (body,
+// Draws the wardrobe's pictures: cut-out garments (240 x 320, transparent around the garment)
+// and the cabinet pieces the wardrobe screen is built from (body,
 // doors, top and bottom piece) in a wooden and a white finish.
 class WardrobePainter {
 public:
@@ -20,10 +20,6 @@ public:
 
     static constexpr int kGarmentWidth = 240;
     static constexpr int kGarmentHeight = 320;
-    static constexpr int kTorsoWidth = 166;
-    static constexpr int kTorsoHeight = 240;
-    static constexpr int kLegWidth = 75;
-    static constexpr int kLegHeight = 330;
     static constexpr int kCabinetWidth = 600;
     static constexpr int kCabinetHeight = 760;
     static constexpr int kDoorWidth = 290;
@@ -36,8 +32,6 @@ public:
     static bool writeAll(const std::string& folder);
 
     static void paintGarment(CairoPicture& picture, Garment kind, int variant);
-    static void paintTorso(CairoPicture& picture);
-    static void paintLeg(CairoPicture& picture, bool left);
     static void paintCabinetBody(CairoPicture& picture, Finish finish);
     static void paintDoor(CairoPicture& picture, Finish finish, bool left);
     static void paintTop(CairoPicture& picture, Finish finish);
