@@ -166,6 +166,11 @@ void Scheduler::runMainThreadTasks() {
     for (Task& task : tasks) task();
 }
 
+bool Scheduler::hasMainThreadTasks() const {
+    std::lock_guard<std::mutex> lock(m_taskMutex);
+    return !m_tasks.empty();
+}
+
 void Scheduler::update(float dt) {
     if (m_updating) {
         Log::error("Scheduler: update called from inside an update");

@@ -55,6 +55,8 @@ public:
     void performInMainThread(Task task);
     // Runs the queued functions only (the director does this while paused).
     void runMainThreadTasks();
+    // Thread-safe: whether functions wait for the next update.
+    bool hasMainThreadTasks() const;
 
     // One frame: queued functions, then per-frame updates, then timers.
     void update(float dt);

@@ -239,13 +239,12 @@ void ScreenFixture::useDemoServer() {
 tv::demo::DemoServer& ScreenFixture::demoServer() { return *m_server; }
 
 void ScreenFixture::settle() {
-    tv::HttpClient* client = tv::HttpClient::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + kSettleTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         step();
-        if (client->pendingCount() != 0) continue;
+        if (!networkAtRest()) continue;
         step();
-        if (client->pendingCount() == 0) return;
+        if (networkAtRest()) return;
     }
     ADD_FAILURE() << "requests still on their way after the settle time";
 }

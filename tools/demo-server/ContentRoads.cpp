@@ -241,7 +241,8 @@ Answer ContentRoads::publishDiary(const RoadCall& call) {
         if (part.bytes.empty()) continue;
         if (!UploadStore::isPicture(part.bytes))
             return call.refuse("the photo is no PNG or JPEG picture");
-        const std::string name = call.state.uploads().keep("diary-" + std::to_string(*userId), part.bytes);
+        const std::string name =
+            call.state.uploads().keep("diary-" + std::to_string(*userId), part.bytes);
         photoUrl = call.baseUrl + "/images/" + name;
         break;
     }

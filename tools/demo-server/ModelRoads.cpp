@@ -149,7 +149,8 @@ Answer ModelRoads::sharePicture(const RoadCall& call) {
     const FilePart* picture = nullptr;
     for (const FilePart& file : call.request.files)
         if (!file.bytes.empty()) picture = &file;
-    if (!picture || !UploadStore::isPicture(picture->bytes)) return call.refuse("the upload holds no picture");
+    if (!picture || !UploadStore::isPicture(picture->bytes))
+        return call.refuse("the upload holds no picture");
     const std::string name =
         call.state.uploads().keep("share-" + std::to_string(*userId), picture->bytes);
     rapidjson::Document answer;
