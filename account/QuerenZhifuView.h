@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/ScreenKeysOff.h"
+#include "app/ScreenKeysOff.h"
 #include "app/ViewBase.h"
 
 // The payment-success panel (87) of a sub-account order: the balance left; going on hands the

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "account/ScreenKeysOff.h"
+#include "app/ScreenKeysOff.h"
 #include "app/ViewBase.h"
 
 class PayPasswordEntry;

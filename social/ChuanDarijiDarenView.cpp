@@ -32,10 +32,7 @@ void ChuanDarijiDarenView::onEnter() {
     setFullScreen(rootWidget());
     if (const auto* handed = static_cast<const DiaryRecord*>(data())) m_record = *handed;
     bindClick(kBackButton, kBackTag, [this] {
-        ViewManger* views = ViewManger::getInstance();
-        DiaryRecord record = m_record;
-        views->showView(ViewId::ChuanDarijiUserView, static_cast<void*>(&record));
-        views->removeFromHistory(ViewId::ChuanDarijiDarenView);
+        m_record.openIn(ViewId::ChuanDarijiUserView, ViewId::ChuanDarijiDarenView);
     });
     if (tv::Widget* ask = find("Button_qingtachuanda")) ask->setVisible(false);
     if (tv::Widget* head = find("ScrollView_68/Panel_head")) head->setVisible(false);

@@ -17,8 +17,5 @@ void ChuanDarijiShareView::onEnter() {
 }
 
 void ChuanDarijiShareView::onBackKey() {
-    ViewManger* views = ViewManger::getInstance();
-    DiaryRecord record = m_record;
-    views->showView(ViewId::ChuanDarijiUserView, static_cast<void*>(&record));
-    views->removeFromHistory(ViewId::ChuanDarijiShareView);
+    m_record.openIn(ViewId::ChuanDarijiUserView, ViewId::ChuanDarijiShareView);
 }

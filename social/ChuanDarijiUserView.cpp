@@ -72,7 +72,7 @@ void ChuanDarijiUserView::bindMenus() {
     showPanel(kPhotoMenu, false);
     onTap(find("Panel_main4/Button_quxiao"), [this] { showPanel(kComplaintMenu, false); });
     onTap(find("Panel_main4/Button_tousu"),
-          [this] { openWithRecord(ViewId::ChuanDarijitoushuView); });
+          [this] { m_record.openIn(ViewId::ChuanDarijitoushuView, ViewId::ChuanDarijiUserView); });
     onTap(find("Panel_main4_1/Button_quxiao"), [this] { showPanel(kPhotoMenu, false); });
     onTap(find("Panel_main4_1/Button_baocun"), [this] { savePhoto(); });
     onTap(find("Panel_main4_1/Button_fenxiang"), [this] {
@@ -135,7 +135,7 @@ void ChuanDarijiUserView::onPhotoTap() {
             TipsManager::getInstance()->showFloatMsg(kCelebrityPageText);
             return;
         case kStylist:
-            openWithRecord(ViewId::ChuanDarijiDarenView);
+            m_record.openIn(ViewId::ChuanDarijiDarenView, ViewId::ChuanDarijiUserView);
             return;
         default:
             return;
@@ -200,13 +200,6 @@ void ChuanDarijiUserView::onSongHuaBack(const SongHuaRes& result) {
 }
 
 // --- leaving
-
-void ChuanDarijiUserView::openWithRecord(int viewId) {
-    // The next screen copies the record while it enters, before this call returns.
-    DiaryRecord record = m_record;
-    views()->showView(viewId, static_cast<void*>(&record));
-    views()->removeFromHistory(ViewId::ChuanDarijiUserView);
-}
 
 void ChuanDarijiUserView::onBackKey() {
     views()->showView(ViewId::ChuanDaRijiView, tv::Value(m_record.ownerId));

@@ -49,7 +49,6 @@ private:
     void savePhoto();
     void onFlowerTap();
     void onSongHuaBack(const SongHuaRes& result);
-    void openWithRecord(int viewId);
     void showPanel(const char* path, bool shown);
 
     DiaryRecord m_record;

@@ -40,13 +40,13 @@ void ChuanDarijiWriteView::onEnter() {
     mycallfun.m_writeView = this;
     onTap(find("Button_chuangjianriji"),
           [publish = mycallfun] { publish(nullptr, tv::TouchEventType::Ended); });
-    muteScreen();
+    m_screenKeys.take();
 }
 
 void ChuanDarijiWriteView::onExit() {
     unschedule(kPhotoTimer);
     unschedule(kTextPanelTimer);
-    unmuteScreen();
+    m_screenKeys.give();
     if (mycallfun.m_writeView == this) mycallfun.m_writeView = nullptr;
     ViewBase::onExit();
 }
@@ -128,18 +128,4 @@ void ChuanDarijiWriteView::onDelayBack() {
     auto* photo = find<tv::ImageView>(kPhoto);
     if (photo && photo->loadTexture(m_pickedPath)) m_hasPhoto = true;
     DataCenter::getInstance()->m_photoPath = m_pickedPath;
-}
-
-// While the panel is open the device back key closes it, not the composer beneath.
-void ChuanDarijiWriteView::muteScreen() {
-    ViewBase* screen = ViewManger::getInstance()->getCurrView();
-    m_screen = screen;
-    m_screenMuted = screen && screen->isKeyboardEnabled();
-    if (m_screenMuted) screen->setKeyboardEnable(false);
-}
-
-void ChuanDarijiWriteView::unmuteScreen() {
-    if (m_screenMuted && m_screen && m_screen->isRunning()) m_screen->setKeyboardEnable(true);
-    m_screenMuted = false;
-    m_screen.reset();
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/ScreenKeysOff.h"
 #include "app/ViewBase.h"
-#include "platform/engine/RefPtr.h"
 
 namespace tv {
 class TextField;
@@ -39,12 +39,10 @@ private:
     void showChooser(bool shown);
     void onPhotoPicked(const std::string& path);
     void onDelayBack();
-    void muteScreen();
-    void unmuteScreen();
 
     std::string m_pickedPath;
     bool m_hasPhoto = false;
     tv::TextField* m_text = nullptr;
-    tv::RefPtr<ViewBase> m_screen;
-    bool m_screenMuted = false;
+    // While the panel is open the device back key closes it, not the composer beneath.
+    ScreenKeysOff m_screenKeys;
 };

@@ -24,10 +24,7 @@ void ChuanDarijitoushuView::onEnter() {
     setFullScreen(rootWidget());
     if (const auto* handed = static_cast<const DiaryRecord*>(data())) m_record = *handed;
     bindClick(kBackButton, kBackTag, [this] {
-        ViewManger* views = ViewManger::getInstance();
-        DiaryRecord record = m_record;
-        views->showView(ViewId::ChuanDarijiUserView, static_cast<void*>(&record));
-        views->removeFromHistory(ViewId::ChuanDarijitoushuView);
+        m_record.openIn(ViewId::ChuanDarijiUserView, ViewId::ChuanDarijitoushuView);
     });
     m_text = find<tv::TextField>("Panel_center/TextField_neirong");
     if (m_text) {

@@ -8,4 +8,7 @@ struct DiaryRecord {
     int userType = 0;
     std::string orderId;
     int ownerId = 0;
+
+    // Shows `viewId` with a copy of this record and drops `leaving` from the history.
+    void openIn(int viewId, int leaving) const;
 };

@@ -1,4 +1,4 @@
-#include "account/ScreenKeysOff.h"
+#include "app/ScreenKeysOff.h"
 
 #include "app/ViewBase.h"
 #include "app/ViewManger.h"
