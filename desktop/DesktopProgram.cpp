@@ -40,16 +40,23 @@ int DesktopProgram::run(const std::vector<std::string>& arguments) {
         std::printf("%s", DesktopCommandLine::kUsage);
         return kExitOk;
     }
-    const DesktopSettings& settings = commandLine.settings();
-    QuietLog quiet(settings.quiet);
-    if (settings.tourFile.empty()) return start(settings, nullptr);
-    const TourScript tour = TourParser::parseFile(settings.tourFile);
+    QuietLog quiet(commandLine.settings().quiet);
+    if (commandLine.settings().tourFile.empty()) return start(commandLine.settings(), nullptr);
+    const std::string tourFile = commandLine.settings().tourFile;
+    const TourScript tour = TourParser::parseFile(tourFile);
     if (!tour.ok()) {
-        std::fprintf(stderr, "trevolune: tour %s:\n%s", settings.tourFile.c_str(),
-                     tour.errorText().c_str());
+        std::fprintf(stderr, "trevolune: tour %s:\n%s", tourFile.c_str(), tour.errorText().c_str());
         return kExitUsage;
     }
-    return start(settings, &tour);
+    // The tour's own options come first, so the command line still decides.
+    std::vector<std::string> merged = tour.options;
+    merged.insert(merged.end(), arguments.begin(), arguments.end());
+    if (!tour.options.empty() && !commandLine.parse(merged)) {
+        std::fprintf(stderr, "trevolune: tour %s: %s\n", tourFile.c_str(),
+                     commandLine.error().c_str());
+        return kExitUsage;
+    }
+    return start(commandLine.settings(), &tour);
 }
 
 int DesktopProgram::start(const DesktopSettings& settings, const TourScript* tour) {

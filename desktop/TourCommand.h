@@ -18,7 +18,8 @@ struct TourCommand {
         Screenshot,
         Expect,
         ExpectNot,
-        Open
+        Open,
+        Login
     };
     enum class Key { Back, Backspace, Return };
 

@@ -86,6 +86,11 @@ TourScript TourParser::parse(const std::string& text) {
             raw.substr(start, wordEnd == std::string::npos ? std::string::npos : wordEnd - start);
         const std::string rest =
             wordEnd == std::string::npos ? std::string() : raw.substr(wordEnd + 1);
+        if (word == "option") {
+            const std::string error = parseOption(rest, script.options);
+            if (!error.empty()) script.errors.push_back({number, error});
+            continue;
+        }
         LineResult result = parseLine(word, rest);
         if (!result.command) {
             script.errors.push_back({number, result.error});
@@ -121,6 +126,10 @@ TourParser::LineResult TourParser::parseLine(const std::string& word, const std:
     if (word == "screenshot") return parseScreenshot(rest);
     if (word == "expect") return parsePathCommand(Kind::Expect, word, rest);
     if (word == "expect-not") return parsePathCommand(Kind::ExpectNot, word, rest);
+    if (word == "login") {
+        if (!trimmed(rest).empty()) return {std::nullopt, "login takes nothing after it"};
+        return {commandOf(Kind::Login), {}};
+    }
     return {std::nullopt, "unknown command '" + word + "'"};
 }
 
@@ -228,6 +237,21 @@ TourParser::LineResult TourParser::parseType(const std::string& rest) {
     TourCommand command = commandOf(Kind::Type);
     command.text = rest;
     return {command, {}};
+}
+
+// Only the options that choose what a tour plays as: the edition, the account the host's login
+// hands over and the payment page's result.
+std::string TourParser::parseOption(const std::string& rest, std::vector<std::string>& options) {
+    static const char* const kTourOptions[] = {"--edition", "--login-user", "--pay-result"};
+    const std::vector<std::string> values = words(rest);
+    const bool known =
+        !values.empty() && std::any_of(std::begin(kTourOptions), std::end(kTourOptions),
+                                       [&](const char* n) { return values[0] == n; });
+    if (!known || values.size() != 2)
+        return "option needs --edition, --login-user or --pay-result and a value, got '" +
+               trimmed(rest) + "'";
+    options.insert(options.end(), values.begin(), values.end());
+    return {};
 }
 
 TourParser::LineResult TourParser::parseScreenshot(const std::string& rest) {

@@ -39,4 +39,6 @@ private:
     static LineResult parseKey(const std::string& rest);
     static LineResult parseType(const std::string& rest);
     static LineResult parseScreenshot(const std::string& rest);
+    // The words of an "option" line, or an error message.
+    static std::string parseOption(const std::string& rest, std::vector<std::string>& words);
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/ApiDelegate.h"
 #include "app/AppConfig.h"
 #include "app/ViewBase.h"
 #include "app/ViewManger.h"
@@ -90,6 +91,10 @@ bool TourPlayer::run(const TourCommand& command) {
             return playDrag(command);
         case Kind::Open:
             return playOpen(command);
+        case Kind::Login:
+            // As the login screen of the user edition does: the host answers on a later frame.
+            ApiDelegate::getInstance()->doLogin();
+            return stepFrames(1);
         case Kind::Key:
             return playKey(command);
         case Kind::Type:

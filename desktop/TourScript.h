@@ -16,6 +16,8 @@ struct TourScript {
 
     std::vector<TourCommand> commands;
     std::vector<Error> errors;
+    // Program options of the tour ("option" lines), as command-line words.
+    std::vector<std::string> options;
 
     bool ok() const { return errors.empty(); }
     // "line N: message", one a line.

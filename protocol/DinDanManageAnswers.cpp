@@ -130,17 +130,17 @@ void readTab(const Json& root, int page, OrderGMTabRes<Row>& tab) {
 }
 
 template <class Row>
-void dispatchTab(const char* event, const Json& root, int page) {
+void dispatchTab(EventKey<OrderGMTabRes<Row>> event, const Json& root, int page) {
     OrderGMTabRes<Row> tab;
     readTab(root, page, tab);
-    events().dispatchEvent(event, &tab);
+    events().dispatch(event, tab);
 }
 
 void dispatchCertificationTab(const Json& root, int page) {
     OrderGMTabRes<WaitingValidateRes> tab;
     readTab(root, page, tab);
     attachGridImages(root, tab);
-    events().dispatchEvent(DinDanHandler::kOrderGMTab4Data, &tab);
+    events().dispatch(DinDanHandler::kOrderGMTab4Data, tab);
 }
 
 void readRequirement(const Json& entry, DarenOrderInfoRes& order) {

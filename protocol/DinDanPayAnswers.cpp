@@ -100,6 +100,8 @@ void DinDanPayAnswers::onQueryYiguiOrder(const Answer& answer) {
     // The whole body is the new order's id.
     user().setPayOrderId(answer.text);
     net().payYigui(user().m_userId, kPayYiguiType);
+    std::string orderId = answer.text;
+    EventCenter::getInstance()->dispatch(DinDanHandler::kYiguiOrderCreated, orderId);
 }
 
 void DinDanPayAnswers::onSaveYiguiOrder(const Answer& answer) {

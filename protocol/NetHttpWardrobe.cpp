@@ -100,7 +100,13 @@ void NetHttp::expandYigui(int userId, int expansionId) {
     sendText(json.getFormatStr(), Cmd::kExpandWardrobe);
 }
 
-void NetHttp::queryZhuangxiuInfo(int, int) {}
+// The decoration packages, with the given one's styles and patterns (0: the first package).
+void NetHttp::queryZhuangxiuInfo(int userId, int packageId) {
+    JsonObject json;
+    json.putInt("userId", userId);
+    json.putInt("packageId", packageId);
+    sendText(json.getFormatStr(), 146);
+}
 
 void NetHttp::queryRenmoInit(int userId) {
     JsonObject json;

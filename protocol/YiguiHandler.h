@@ -29,8 +29,8 @@ public:
     static constexpr EventKey<BiaoQianQueryRes> kBiaoQianQuerySuccess{"BIAO_QIAN_QUERY_SUCCESS"};
     static constexpr EventKey<void> kSaveBiaoQianSuccess{"SAVE_BIAO_QIAN_SUCCESS"};
     static constexpr EventKey<void> kYifuStyleRes{"YIFU_STYLE_RES"};
-    // std::vector<std::string>*: order id, creation time, the request's sub-command.
-    static constexpr const char* kPiliangKoutu = "PILIANG_KOUTU";
+    // Order id, creation time, the request's sub-command.
+    static constexpr EventKey<std::vector<std::string>> kPiliangKoutu{"PILIANG_KOUTU"};
     static constexpr EventKey<void> kPiliangKoutuCancel{"PILIANG_KOUTU_CANCEL"};
     static constexpr EventKey<void> kYiguiApplySuccess{"YIGUI_APPLY_SUCCESS"};
     static constexpr EventKey<std::vector<std::string>> kYiguiData{"YIGUI_DATA"};

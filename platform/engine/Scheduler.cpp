@@ -157,6 +157,11 @@ void Scheduler::performInMainThread(Task task) {
     m_tasks.push_back(std::move(task));
 }
 
+bool Scheduler::hasMainThreadTasks() const {
+    std::lock_guard<std::mutex> lock(m_taskMutex);
+    return !m_tasks.empty();
+}
+
 void Scheduler::runMainThreadTasks() {
     std::vector<Task> tasks;
     {
@@ -164,11 +169,6 @@ void Scheduler::runMainThreadTasks() {
         tasks.swap(m_tasks);
     }
     for (Task& task : tasks) task();
-}
-
-bool Scheduler::hasMainThreadTasks() const {
-    std::lock_guard<std::mutex> lock(m_taskMutex);
-    return !m_tasks.empty();
 }
 
 void Scheduler::update(float dt) {

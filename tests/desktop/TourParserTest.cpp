@@ -165,6 +165,10 @@ TEST(TourParser, ReportsEveryBadLineWithItsNumber) {
         {"open 15", "got '15'"},
         {"open 114", "got '114'"},
         {"open home", "got 'home'"},
+        {"login 58", "login takes nothing after it"},
+        {"option --server http://x", "option needs --edition, --login-user or --pay-result"},
+        {"option --edition", "got '--edition'"},
+        {"option --login-user 58 59", "got '--login-user 58 59'"},
     };
     for (const BadLine& entry : cases) {
         const TourScript script = TourParser::parse("wait 1\n" + entry.line + "\n");
@@ -173,6 +177,17 @@ TEST(TourParser, ReportsEveryBadLineWithItsNumber) {
         EXPECT_NE(script.errors[0].message.find(entry.fragment), std::string::npos)
             << entry.line << " -> " << script.errors[0].message;
     }
+}
+
+TEST(TourParser, OptionsAreKeptAsCommandLineWordsAndRunNoCommand) {
+    const TourScript script =
+        TourParser::parse("option --edition celebrity\nlogin\noption --login-user 59\n");
+    ASSERT_TRUE(script.ok()) << script.errorText();
+    EXPECT_EQ(script.options,
+              (std::vector<std::string>{"--edition", "celebrity", "--login-user", "59"}));
+    ASSERT_EQ(script.commands.size(), 1u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Login);
+    EXPECT_EQ(script.commands[0].line, 2);
 }
 
 TEST(TourParser, CollectsAllErrorsAndKeepsTheGoodLines) {

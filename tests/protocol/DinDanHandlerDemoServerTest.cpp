@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "protocol/WaitingDaPeiRes.h"
 #include "protocol/WaitingOrderRes.h"
 #include "protocol/WaitingValidateRes.h"
+#include "tools/demo-server/OrderBook.h"
 
 namespace tvtest::orderparsers {
 namespace {
@@ -46,13 +48,52 @@ protected:
         DataCenter::getInstance()->setDapeiYaoqiu(requirement);
         DataCenter::getInstance()->setRechargeMoney(100);
     }
+
+    // Two orders of the celebrity in every state of the desk, the celebrity logged in.
+    void seedDesk() {
+        using Change = tv::demo::OrderBook::Change;
+        tv::demo::OrderBook& book = m_server.state().orders();
+        const auto place = [&book](int requester) {
+            const std::string id = book.reservePayOrder();
+            EXPECT_TRUE(
+                book.submit(id, requester, kCelebrity,
+                            {"夏", "约会", "甜美", "学生", "晴", "28", "想要出游穿的", "", ""}));
+            EXPECT_TRUE(book.markPaid(id));
+            return id;
+        };
+        const auto dress = [&](int requester) {
+            const std::string id = place(requester);
+            EXPECT_EQ(book.accept(id, kCelebrity), Change::Done);
+            EXPECT_EQ(book.sendOutfit(id, kCelebrity, {2001, 2003}, "很适合你"), Change::Done);
+            EXPECT_EQ(book.sendBackPhoto(id, "photo.jpg"), Change::Done);
+            return id;
+        };
+        for (const int requester : {1004, 57}) {
+            m_toAnswer.push_back(place(requester));
+            m_toDress.push_back(place(requester));
+            EXPECT_EQ(book.accept(m_toDress.back(), kCelebrity), Change::Done);
+            m_toCertify.push_back(dress(requester));
+            m_finished.push_back(dress(requester));
+            EXPECT_EQ(book.certify(m_finished.back(), kCelebrity, true, ""), Change::Done);
+            EXPECT_EQ(book.comment(m_finished.back(), "", 5, "好"), Change::Done);
+        }
+        // Newest first on the desk: the requester 57's orders come first.
+        std::reverse(m_finished.begin(), m_finished.end());
+        DataCenter::getInstance()->m_userId = kCelebrity;
+    }
+
+    static constexpr int kCelebrity = 59;
+    // The requester's wardrobe less the two garments it keeps closed.
+    static constexpr int kOpenGarments = 16;
+    std::vector<std::string> m_toAnswer, m_toDress, m_toCertify, m_finished;
 };
 
 template <class Row>
 DataCheck tabFilled(std::function<void(const Row&)> check) {
     return with<OrderGMTabRes<Row>>([check](const OrderGMTabRes<Row>& tab) {
-        EXPECT_EQ(tab.count, 2);
-        ASSERT_EQ(tab.rows.size(), 2u);
+        // The two seeded here and the server's own ones of the state.
+        EXPECT_GE(tab.count, 3);
+        ASSERT_EQ(tab.rows.size(), static_cast<size_t>(tab.count));
         check(*tab.rows[0]);
     });
 }
@@ -64,7 +105,7 @@ TEST_F(DinDanHandlerDemoServerTest, ThePaymentChains) {
          {Cmd::kStylingOrder, Cmd::kSubmitRequirement, Cmd::kSaveStylingOrder},
          DinDanHandler::kSubmitDapeiResult,
          with<SubmitDapeiRes>([](const SubmitDapeiRes& r) {
-             EXPECT_EQ(r.orderId, "DP201506010001");
+             EXPECT_EQ(r.orderId.rfind("DP", 0), 0u) << r.orderId;
              EXPECT_FLOAT_EQ(r.amount, 30);
          })},
         {"recharge",
@@ -99,6 +140,7 @@ TEST_F(DinDanHandlerDemoServerTest, ThePaymentChains) {
 }
 
 TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
+    seedDesk();
     const std::vector<Road> roads = {
         {"requirement form",
          [](NetHttp& net) { net.queryDingdanYaoqiu(57, 1001); },
@@ -107,7 +149,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          with<QueryDingdanNeiRong>([](const QueryDingdanNeiRong& f) {
              EXPECT_EQ(f.userName, "王小雅");
              EXPECT_EQ(f.hideIds.size(), 2u);
-             EXPECT_EQ(f.priorId, "3105");
+             EXPECT_EQ(f.priorId, "2003");
              EXPECT_FALSE(f.priorImage.empty());
              for (const auto* list :
                   {&f.seasons, &f.occasions, &f.styles, &f.weathers, &f.identities})
@@ -142,9 +184,9 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          {Cmd::kOrderTabs},
          DinDanHandler::kOrderGMTab1Data,
          tabFilled<WaitingOrderRes>([](const WaitingOrderRes& r) {
-             EXPECT_EQ(r.amount, 30);
-             EXPECT_EQ(r.days, 20);
-             EXPECT_EQ(r.apparels, 12);
+             EXPECT_EQ(r.amount, 88);
+             EXPECT_EQ(r.days, 24);
+             EXPECT_EQ(r.apparels, kOpenGarments);
              EXPECT_FALSE(r.demand.empty());
          })},
         {"dress tab",
@@ -168,22 +210,22 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          tabFilled<WaitingValidateRes>(
              [](const WaitingValidateRes& r) { EXPECT_EQ(r.gridImages.size(), 2u); })},
         {"accept",
-         [](NetHttp& net) { net.acceptOrder("DP201506010001"); },
+         [this](NetHttp& net) { net.acceptOrder(m_toAnswer[0]); },
          {Cmd::kOrderAction},
          DinDanHandler::kAcceptOrderSuccess,
          {}},
         {"reject",
-         [](NetHttp& net) { net.jujueOrder("DP201506010001", "busy"); },
+         [this](NetHttp& net) { net.jujueOrder(m_toAnswer[1], "busy"); },
          {Cmd::kOrderAction},
          DinDanHandler::kJujueOrderSuccess,
          {}},
         {"certify",
-         [](NetHttp& net) { net.renzhenOrderNo("DP201506010001", "blurred"); },
+         [this](NetHttp& net) { net.renzhenOrderNo(m_toCertify[0], "blurred"); },
          {Cmd::kOrderAction},
          DinDanHandler::kRenzhenOrderSuccess,
          {}},
         {"requirement to dress",
-         [](NetHttp& net) { net.acceptDapei("DP201506010001", 1001); },
+         [this](NetHttp& net) { net.acceptDapei(m_toDress[0], kCelebrity); },
          {Cmd::kRequirementToDress},
          DinDanHandler::kDapeiCaozuoQuery,
          with<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
@@ -191,7 +233,7 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
              EXPECT_EQ(o.temperature, "28");
          })},
         {"order detail",
-         [](NetHttp& net) { net.queryOrderDetail("DP201506010001"); },
+         [this](NetHttp& net) { net.queryOrderDetail(m_finished[0]); },
          {Cmd::kOrderDetail},
          DinDanHandler::kDarenOrderInfoData,
          with<DarenOrderInfoRes>([](const DarenOrderInfoRes& o) {
@@ -200,15 +242,15 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
                   {&o.message, &o.outfitImageUrl, &o.createdTime, &o.acceptedTime, &o.dressedTime,
                    &o.certifiedTime, &o.finishedTime})
                  EXPECT_FALSE(text->empty());
-             EXPECT_EQ(o.garments.size(), 4u);
+             EXPECT_EQ(o.garments.size(), static_cast<size_t>(kOpenGarments));
              EXPECT_EQ(o.gridImages.size(), 2u);
          })},
         {"order wardrobe",
-         [](NetHttp& net) { net.lookYigui("DP201506010001", 6); },
+         [this](NetHttp& net) { net.lookYigui(m_toDress[0], 6); },
          {Cmd::kOrderWardrobe},
          DinDanHandler::kKaifangYiguiResult,
          with<Garments>([](const Garments& list) {
-             ASSERT_EQ(list.size(), 3u);
+             ASSERT_EQ(list.size(), static_cast<size_t>(kOpenGarments));
              EXPECT_EQ(list[0]->type, 800020);
              EXPECT_EQ(list[0]->dispose, 1);
          })},
@@ -218,7 +260,9 @@ TEST_F(DinDanHandlerDemoServerTest, TheOrderAnswersFillEveryRecord) {
          DinDanHandler::kKaifangYiguiResult,
          with<Garments>([](const Garments& list) { EXPECT_EQ(list.at(0)->prior, 1); })},
         {"outfit",
-         [](NetHttp& net) { net.submitDapei(1001, "DP201506010001", "3101", "", "", "", "", "m"); },
+         [this](NetHttp& net) {
+             net.submitDapei(kCelebrity, m_toDress[1], "2001,2002", "", "", "", "", "m");
+         },
          {Cmd::kSubmitOutfit},
          DinDanHandler::kSubmitDapeiSuccess,
          {}},

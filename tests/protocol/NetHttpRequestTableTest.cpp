@@ -157,7 +157,6 @@ TEST_F(NetHttpRequestTableTest, OperationsThatSendNothing) {
              cloth.path = picture;
              n.queryMyClip(cloth);
          }},
-        {"queryZhuangxiuInfo", Login::In, [](NetHttp& n, auto&) { n.queryZhuangxiuInfo(1, 2); }},
         {"saveRenmo without a part", Login::In,
          [](NetHttp& n, auto&) {
              expectLog("saveRenmo");

@@ -13,6 +13,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/KeyValueStore.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/network/HttpClient.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"

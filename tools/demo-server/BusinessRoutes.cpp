@@ -30,7 +30,6 @@ std::span<const CommandRoute> businessRoutes() {
         {Cmd::kSaveSubAccountRights, "314-sub-account-rights-saved"},
         {Cmd::kUploadCelebrityShow, "99997-celebrity-show-upload"},
         {Cmd::kUploadCelebrityHead, "99998-celebrity-head-upload"},
-        {Cmd::kUploadCertification, "99999-certification-upload"},
         {Cmd::kUploadCardFront, "1605-shop-card-front"},
         {Cmd::kUploadCardBack, "1606-shop-card-back"},
     };

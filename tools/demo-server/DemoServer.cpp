@@ -1,12 +1,14 @@
 #include "tools/demo-server/DemoServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <optional>
 
 #include "tools/demo-server/Answer.h"
 #include "tools/demo-server/CommandTable.h"
+#include "tools/demo-server/OrderPayments.h"
 #include "tools/demo-server/PaymentRoads.h"
 #include "tools/demo-server/RequestParser.h"
 #include "tools/demo-server/RoadCall.h"
@@ -80,6 +82,7 @@ bool DemoServer::loadFixtures() {
     m_state.addAccounts(m_fixtures.accountIds());
     m_state.account().seed(m_fixtures.accounts(),
                            m_fixtures.answer(AccountState::kPayableOrders, ""));
+    OrderPayments::registerUnpaid(m_state.orders(), m_state.account().ledger());
     m_state.account().sms().setFixedCode(m_options.smsCode);
     m_state.account().sms().setOutbox(m_options.onSms);
     return true;

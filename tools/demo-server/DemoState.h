@@ -10,8 +10,10 @@
 #include "tools/demo-server/AccountState.h"
 #include "tools/demo-server/ContentState.h"
 #include "tools/demo-server/ModelState.h"
+#include "tools/demo-server/OrderBook.h"
 #include "tools/demo-server/PeopleState.h"
 #include "tools/demo-server/UploadStore.h"
+#include "tools/demo-server/WardrobeState.h"
 
 namespace tv::demo {
 
@@ -39,6 +41,10 @@ public:
     PeopleState& people() { return m_people; }
     const PeopleState& people() const { return m_people; }
 
+    // The styling and service orders (locks of its own).
+    OrderBook& orders() { return m_orders; }
+    const OrderBook& orders() const { return m_orders; }
+
     // Logins, SMS codes and money (guarded on their own).
     AccountState& account() { return m_account; }
     // The diaries, messages and shadows (ContentRoads, ShadowRoads).
@@ -49,17 +55,22 @@ public:
     UploadStore& uploads() { return m_uploads; }
     const UploadStore& uploads() const { return m_uploads; }
 
+    // The wardrobes, their uploaded pictures and batch cut-out orders (guarded on their own).
+    WardrobeState& wardrobe() { return m_wardrobe; }
+
 private:
     mutable std::mutex m_mutex;
     std::set<int> m_knownUsers;
     std::map<int, Profile> m_profiles;
     std::set<std::pair<std::string, int>> m_flowers;
     std::map<std::string, int> m_flowerCounts;
+    OrderBook m_orders;
     PeopleState m_people;
     AccountState m_account;
     ContentState m_content;
     ModelState m_models;
     UploadStore m_uploads;
+    WardrobeState m_wardrobe;
 };
 
 }  // namespace tv::demo

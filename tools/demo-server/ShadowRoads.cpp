@@ -127,10 +127,14 @@ Answer ShadowRoads::cancelBooking(const RoadCall& call) {
     return Answer::json(JsonText::write(answer));
 }
 
+bool ShadowRoads::isShadowOrder(const RoadCall& call, const std::string& orderId) {
+    return shadows(call).order(orderId).has_value();
+}
+
 Answer ShadowRoads::orderDetail(const RoadCall& call) {
     const std::string orderId = call.request.member("orderId");
     const std::optional<ShadowBook::Order> order = shadows(call).order(orderId);
-    if (!order) return Answer::json(call.fixture);
+    if (!order) return call.refuse("no such order");
     rapidjson::Document answer = successAnswer("成功");
     auto& allocator = answer.GetAllocator();
     answer.AddMember("orderType", kPaidPhotoOrder, allocator);
@@ -151,7 +155,7 @@ Answer ShadowRoads::changeOrder(const RoadCall& call) {
     const std::string orderId = call.request.member("orderId");
     ShadowBook& book = shadows(call);
     const std::optional<ShadowBook::Order> order = book.order(orderId);
-    if (!order) return Answer::json(call.fixture);
+    if (!order) return call.refuse("no such order");
     const auto type = call.request.integerMember("type");
     bool done = false;
     if (type && *type == 1) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "tools/demo-server/Answer.h"
 #include "tools/demo-server/RoadCall.h"
 
@@ -19,10 +21,11 @@ public:
     // payment ledger, where the account payment or the payment page pays it. With an "orderId"
     // and no shadow, the command cancels that booking instead.
     static Answer bookShadow(const RoadCall& call);
-    // 149 for a paid-photo order; any other order gets the answer file of the command.
+    // Whether the order is a paid-photo booking of the shadow book (149 and 147 come here then).
+    static bool isShadowOrder(const RoadCall& call, const std::string& orderId);
+    // 149 for a paid-photo order.
     static Answer orderDetail(const RoadCall& call);
-    // 147 for a paid-photo order: type 1 cancels an unpaid order, type 2 deletes one; any other
-    // order gets the answer file.
+    // 147 for a paid-photo order: type 1 cancels an unpaid order, type 2 deletes one.
     static Answer changeOrder(const RoadCall& call);
 
 private:

@@ -4,5 +4,5 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-for module in ["quick_replies"]:
+for module in ["quick_replies", "requirement_form", "preview", "user_orders", "desks", "composition"]:
     importlib.import_module(module)

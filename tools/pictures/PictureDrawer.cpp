@@ -9,6 +9,7 @@
 #include "tools/pictures/HomeGlyphs.h"
 #include "tools/pictures/ModelPainter.h"
 #include "tools/pictures/TabGlyphs.h"
+#include "tools/pictures/WardrobeGlyphs.h"
 
 namespace pictures {
 
@@ -208,6 +209,14 @@ void PictureDrawer::drawGlyph(const PictureRecipe& recipe) {
         case Glyph::Chat:
         case Glyph::Shop:
             AccountGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
+            return;
+        case Glyph::DoorsClosed:
+        case Glyph::DoorsOpen:
+        case Glyph::Pen:
+        case Glyph::Eraser:
+        case Glyph::BrushSize:
+        case Glyph::Level:
+            WardrobeGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
             return;
         case Glyph::Lock:
         case Glyph::Question:

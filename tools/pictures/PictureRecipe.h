@@ -63,6 +63,13 @@ enum class Glyph {
     Book,
     Chat,
     Shop,
+    // Wardrobe icons (WardrobeGlyphs).
+    DoorsClosed,
+    DoorsOpen,
+    Pen,
+    Eraser,
+    BrushSize,
+    Level,
     // Diary, message and photo-service icons (ContentGlyphs).
     Lock,
     Question,

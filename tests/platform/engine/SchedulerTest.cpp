@@ -210,8 +210,8 @@ TEST_F(SchedulerTest, WorkFromAnotherThreadRunsOnTheMainThreadAtTheNextUpdate) {
     ASSERT_EQ(order.size(), 50u);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], i);
     for (const std::thread::id& id : threads) EXPECT_EQ(id, mainThread);
-    EXPECT_TRUE(m_scheduler->hasMainThreadTasks());  // queued from inside a task
-    m_scheduler->update(0.016f);                     // runs at the next update
+    EXPECT_TRUE(m_scheduler->hasMainThreadTasks());
+    m_scheduler->update(0.016f);  // queued from inside a task: the next update
     EXPECT_EQ(order.back(), 99);
     EXPECT_FALSE(m_scheduler->hasMainThreadTasks());
 }

@@ -242,10 +242,10 @@ TEST_F(ContentRoadsTest, ABookingBecomesAPaidPhotoOrderThatIsCancelledOrDeleted)
                          R"({"orderId":")" + orderId + R"(","type":2,"reason":"删除订单"})"),
                      "/orderMsg"),
               1);
-    EXPECT_EQ(number(ask(Cmd::kMyOrderDetail, R"({"userId":57,"orderId":")" + orderId + R"("})"),
-                     "/orderType"),
-              9)
-        << "gone: the order is none of the service's any more";
+    EXPECT_EQ(
+        responseCode(ask(Cmd::kMyOrderDetail, R"({"userId":57,"orderId":")" + orderId + R"("})")),
+        0)
+        << "gone: no such order any more";
 
     // A booking waits in the platform's ledger; once the payment page took its money it is paid
     // and can no longer be cancelled.

@@ -8,6 +8,7 @@
 
 #include "tools/cairo/CairoPicture.h"
 #include "tools/demo-server/pictures/FixturePainter.h"
+#include "tools/demo-server/pictures/GarmentPhotoPainter.h"
 #include "tools/demo-server/pictures/JpegWriter.h"
 #include "tools/demo-server/pictures/ModelFixturePainter.h"
 #include "tools/demo-server/pictures/WardrobePainter.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     const bool written = writeOutfits(folder) && writeAvatars(folder) && writeBanners(folder) &&
                          tv::demo::WardrobePainter::writeAll(folder) &&
+                         tv::demo::GarmentPhotoPainter::writeAll(folder) &&
                          tv::demo::ModelFixturePainter::writeAll(folder);
     // Drops the font caches, so a leak checker sees only what this program leaked.
     cairo_debug_reset_static_data();

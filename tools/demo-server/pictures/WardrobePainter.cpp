@@ -188,6 +188,14 @@ void WardrobePainter::paintCabinetBody(CairoPicture& picture, Finish finish) {
     cairo_fill(cr);
 }
 
+void WardrobePainter::paintCabinetThumb(CairoPicture& picture, Finish finish) {
+    cairo_t* cr = picture.context();
+    cairo_save(cr);
+    cairo_scale(cr, double(kThumbWidth) / kCabinetWidth, double(kThumbHeight) / kCabinetHeight);
+    paintCabinetBody(picture, finish);
+    cairo_restore(cr);
+}
+
 void WardrobePainter::paintDoor(CairoPicture& picture, Finish finish, bool left) {
     cairo_t* cr = picture.context();
     const Rgb wood = woodOf(finish);
@@ -249,6 +257,8 @@ bool WardrobePainter::writeAll(const std::string& folder) {
         const std::string suffix = finish == Finish::White ? "-white.png" : ".png";
         const bool written = draw(folder, "cabinet-body" + suffix, kCabinetWidth, kCabinetHeight,
                                   [finish](CairoPicture& p) { paintCabinetBody(p, finish); }) &&
+                             draw(folder, "cabinet-thumb" + suffix, kThumbWidth, kThumbHeight,
+                                  [finish](CairoPicture& p) { paintCabinetThumb(p, finish); }) &&
                              draw(folder, "cabinet-door-left" + suffix, kDoorWidth, kDoorHeight,
                                   [finish](CairoPicture& p) { paintDoor(p, finish, true); }) &&
                              draw(folder, "cabinet-door-right" + suffix, kDoorWidth, kDoorHeight,

@@ -27,12 +27,16 @@ public:
     static constexpr int kPieceWidth = 640;
     static constexpr int kTopHeight = 90;
     static constexpr int kBottomHeight = 60;
+    // The body at the size of a decoration shop's cell.
+    static constexpr int kThumbWidth = 200;
+    static constexpr int kThumbHeight = 300;
 
     // Writes every picture into the folder; false after the first that cannot be written.
     static bool writeAll(const std::string& folder);
 
     static void paintGarment(CairoPicture& picture, Garment kind, int variant);
     static void paintCabinetBody(CairoPicture& picture, Finish finish);
+    static void paintCabinetThumb(CairoPicture& picture, Finish finish);
     static void paintDoor(CairoPicture& picture, Finish finish, bool left);
     static void paintTop(CairoPicture& picture, Finish finish);
     static void paintBottom(CairoPicture& picture, Finish finish);
