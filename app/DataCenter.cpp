@@ -45,6 +45,9 @@ DataCenter::~DataCenter() {
 }
 
 void DataCenter::setUserID(int id) {
+    // The stylist application typed so far (pay password, ID and card numbers included) is the
+    // leaving user's.
+    if (id != m_userId) m_shenQingDaren.clear();
     m_userId = id;
     const int oldId = store().getInteger(StoreKeys::kOldUserId, 0);
     if (id != 0 && oldId != 0 && oldId != id) resetPerUserSettings();

@@ -1,3 +1,5 @@
 #include "app/ShenQingDarenVo.h"
 
 ShenQingDarenVo::ShenQingDarenVo() = default;
+
+void ShenQingDarenVo::clear() { *this = ShenQingDarenVo(); }

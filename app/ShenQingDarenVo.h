@@ -8,6 +8,9 @@ class ShenQingDarenVo {
 public:
     ShenQingDarenVo();
 
+    // Forgets everything typed: the form belongs to one user.
+    void clear();
+
     std::string name;
     std::string identity;  // resident ID number
     std::string password;  // pay password, as typed

@@ -332,9 +332,13 @@ void ViewBase::fitImageView(tv::ImageView* widget) {
     const tv::Size box = widget->contentSize();
     // A zero side of the widget would make the scale infinite.
     if (picture.width <= 0 || picture.height <= 0 || box.width <= 0 || box.height <= 0) return;
+    // The other axis goes back to 1, so a widget fitted again for a picture of the other
+    // orientation does not keep the earlier squeeze.
     if (picture.width > picture.height) {
+        widget->setScaleX(1);
         widget->setScaleY(box.width / picture.width * picture.height / box.height);
     } else {
+        widget->setScaleY(1);
         widget->setScaleX(box.height / picture.height * picture.width / box.width);
     }
 }

@@ -107,7 +107,9 @@ public:
         ViewBase* view = nullptr;
         switch (ViewTable::find(id)->kind) {
             case ViewKind::Screen:
-                view = views->showView(id);
+                // The value form builds every registered class: the plain one stands in a
+                // message for view 83 and the host's login for view 1 of the user edition.
+                view = views->showView(id, tv::Value());
                 break;
             case ViewKind::Menu:
                 view = views->showMenu(id);

@@ -5,8 +5,10 @@
 #include <thread>
 #include <utility>
 
+#include "app/ApiDelegate.h"
 #include "app/AppConfig.h"
 #include "app/AppEntry.h"
+#include "app/DataCenter.h"
 #include "app/TrevApplication.h"
 #include "app/ViewBase.h"
 #include "app/ViewManger.h"
@@ -65,6 +67,26 @@ bool DesktopApp::boot() {
     return true;
 }
 
+bool DesktopApp::relaunch(Edition edition) {
+    m_app.reset();
+    tv::ShareKit::destroyInstance();
+    m_host.reset();
+    m_settings.edition = edition;
+    return boot();
+}
+
+bool DesktopApp::logInAs(int userId) {
+    const std::optional<tv::HostProfile> profile =
+        m_server ? m_server->profileOf(userId) : std::nullopt;
+    if (!m_host || !profile) return fail("no demo account " + std::to_string(userId));
+    m_host->setProfile(profile);
+    DataCenter* user = DataCenter::getInstance();
+    user->logout();
+    user->m_isLogin = false;
+    ApiDelegate::getInstance()->doLogin();
+    return true;
+}
+
 void DesktopApp::shutdown() {
     m_app.reset();
     tv::ShareKit::destroyInstance();
@@ -119,8 +141,11 @@ bool DesktopApp::setUpServers() {
         if (!m_settings.serverFaceNew.empty()) m_addresses.serverFaceNew = m_settings.serverFaceNew;
         if (!m_settings.payFace.empty()) m_addresses.payFace = m_settings.payFace;
     } else {
-        m_server = std::make_unique<LocalDemoServer>();
-        if (!m_server->start()) return fail(m_server->error());
+        // A relaunch keeps the demo server that runs.
+        if (!m_server) {
+            m_server = std::make_unique<LocalDemoServer>();
+            if (!m_server->start()) return fail(m_server->error());
+        }
         m_addresses = m_server->addresses();
     }
     m_addresses.apply();

@@ -35,6 +35,12 @@ public:
     // False with error() set when something the app needs is missing.
     bool boot();
     void shutdown();
+    // The app again in the edition, with the same servers (the demo server keeps what it knows)
+    // and the same files; false with error() set when it cannot start.
+    bool relaunch(Edition edition);
+    // The user logs out and logs in again on the host's login page as a demo account; false
+    // with error() set when there is no such account.
+    bool logInAs(int userId);
 
     bool isBooted() const { return m_app != nullptr; }
     const std::string& error() const { return m_error; }

@@ -82,13 +82,13 @@ int DesktopProgram::start(const DesktopSettings& settings, const TourScript* tou
         return kExitFailed;
     }
     const int code =
-        window ? runWindow(*video, settings, tour) : playTour(settings, *tour, nullptr);
+        window ? runWindow(*video, settings, tour, app) : playTour(settings, *tour, nullptr, app);
     app.shutdown();
     return code;
 }
 
 int DesktopProgram::runWindow(const SdlVideo& video, const DesktopSettings& settings,
-                              const TourScript* tour) {
+                              const TourScript* tour, DesktopApp& app) {
     float scale = settings.scale;
     if (scale <= 0) {
         int width = 0;
@@ -103,17 +103,21 @@ int DesktopProgram::runWindow(const SdlVideo& video, const DesktopSettings& sett
         return kExitFailed;
     }
     WindowLoop loop(window, kDesign);
-    if (tour) return playTour(settings, *tour, &loop);
+    if (tour) return playTour(settings, *tour, &loop, app);
     loop.run();
     return kExitOk;
 }
 
 int DesktopProgram::playTour(const DesktopSettings& settings, const TourScript& tour,
-                             WindowLoop* window) {
+                             WindowLoop* window, DesktopApp& app) {
     TourPlayer player(settings.outputDir);
     player.setRoots(&DesktopApp::widgetRoots);
     player.setBeforeFrame(&DesktopApp::settleNetwork);
     if (window) player.setAfterFrame([window] { return window->showTourFrame(); });
+    player.setLogIn([&app](int userId) { return app.logInAs(userId); });
+    player.setRelaunch([&app](bool celebrity) {
+        return app.relaunch(celebrity ? Edition::Celebrity : Edition::User);
+    });
     return report(settings, player.play(tour.commands));
 }
 

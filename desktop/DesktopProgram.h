@@ -7,6 +7,7 @@
 #include "desktop/TourResult.h"
 #include "desktop/TourScript.h"
 
+class DesktopApp;
 class SdlVideo;
 class WindowLoop;
 
@@ -25,7 +26,9 @@ public:
 
 private:
     int start(const DesktopSettings& settings, const TourScript* tour);
-    int runWindow(const SdlVideo& video, const DesktopSettings& settings, const TourScript* tour);
-    int playTour(const DesktopSettings& settings, const TourScript& tour, WindowLoop* window);
+    int runWindow(const SdlVideo& video, const DesktopSettings& settings, const TourScript* tour,
+                  DesktopApp& app);
+    int playTour(const DesktopSettings& settings, const TourScript& tour, WindowLoop* window,
+                 DesktopApp& app);
     static int report(const DesktopSettings& settings, const TourResult& result);
 };

@@ -52,6 +52,12 @@ ServerAddresses LocalDemoServer::addresses() const {
 std::optional<tv::HostProfile> LocalDemoServer::demoProfile() const {
     if (!isRunning()) return std::nullopt;
     const tv::demo::DemoAccount* account = m_server->demo.hostLoginAccount();
+    return account ? profileOf(account->userId) : std::nullopt;
+}
+
+std::optional<tv::HostProfile> LocalDemoServer::profileOf(int userId) const {
+    if (!isRunning()) return std::nullopt;
+    const tv::demo::DemoAccount* account = m_server->demo.fixtureAccount(userId);
     if (!account) return std::nullopt;
     tv::HostProfile profile;
     profile.userId = account->userId;
@@ -85,6 +91,8 @@ bool LocalDemoServer::isRunning() const { return false; }
 ServerAddresses LocalDemoServer::addresses() const { return {}; }
 
 std::optional<tv::HostProfile> LocalDemoServer::demoProfile() const { return std::nullopt; }
+
+std::optional<tv::HostProfile> LocalDemoServer::profileOf(int) const { return std::nullopt; }
 
 void LocalDemoServer::stop() {}
 

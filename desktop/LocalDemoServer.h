@@ -35,6 +35,8 @@ public:
     // The profile of the demo user, whom the demo server's fixtures name for the host's login;
     // none when it is not running or names nobody.
     std::optional<tv::HostProfile> demoProfile() const;
+    // The profile of a fixture account, as the host's login hands it over; none for another.
+    std::optional<tv::HostProfile> profileOf(int userId) const;
     const std::string& error() const { return m_error; }
 
 private:

@@ -4,7 +4,9 @@
 
 #include "platform/engine/Clock.h"
 
-TourClock::TourClock() : m_startMilliseconds(tv::Clock::nowMilliseconds()) {
+TourClock::TourClock() : m_startMilliseconds(tv::Clock::nowMilliseconds()) { install(); }
+
+void TourClock::install() {
     tv::Clock::setSource([start = m_startMilliseconds, elapsed = m_elapsedSeconds] {
         return start + int64_t(std::llround(*elapsed * 1000.0));
     });

@@ -13,6 +13,8 @@ public:
     TourClock(const TourClock&) = delete;
     TourClock& operator=(const TourClock&) = delete;
 
+    // Makes this the engine's clock again (after the app's state was released).
+    void install();
     void advance(double seconds);
     int64_t nowMilliseconds() const;
 

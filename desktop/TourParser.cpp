@@ -126,11 +126,30 @@ TourParser::LineResult TourParser::parseLine(const std::string& word, const std:
     if (word == "screenshot") return parseScreenshot(rest);
     if (word == "expect") return parsePathCommand(Kind::Expect, word, rest);
     if (word == "expect-not") return parsePathCommand(Kind::ExpectNot, word, rest);
-    if (word == "login") {
-        if (!trimmed(rest).empty()) return {std::nullopt, "login takes nothing after it"};
-        return {commandOf(Kind::Login), {}};
-    }
+    if (word == "edition") return parseEdition(rest);
+    if (word == "login") return parseLogin(rest);
     return {std::nullopt, "unknown command '" + word + "'"};
+}
+
+TourParser::LineResult TourParser::parseEdition(const std::string& rest) {
+    const std::string value = trimmed(rest);
+    if (value != "user" && value != "celebrity")
+        return {std::nullopt, "edition is user or celebrity, got '" + value + "'"};
+    TourCommand command = commandOf(Kind::Edition);
+    command.text = value;
+    return {command, {}};
+}
+
+// Without a user id, the host's own login; with one, that demo account's.
+TourParser::LineResult TourParser::parseLogin(const std::string& rest) {
+    const std::string value = trimmed(rest);
+    TourCommand command = commandOf(Kind::Login);
+    if (value.empty()) return {command, {}};
+    const char* end = value.data() + value.size();
+    const auto [stop, status] = std::from_chars(value.data(), end, command.userId);
+    if (status != std::errc() || stop != end || command.userId <= 0)
+        return {std::nullopt, "login needs the user id of a demo account, got '" + value + "'"};
+    return {command, {}};
 }
 
 TourParser::LineResult TourParser::parseWait(const std::string& rest) {

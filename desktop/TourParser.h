@@ -29,6 +29,8 @@ private:
     };
 
     static LineResult parseLine(const std::string& word, const std::string& rest);
+    static LineResult parseEdition(const std::string& rest);
+    static LineResult parseLogin(const std::string& rest);
     static LineResult parseWait(const std::string& rest);
     static LineResult parsePathCommand(TourCommand::Kind kind, const std::string& word,
                                        const std::string& rest);

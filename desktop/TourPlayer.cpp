@@ -91,10 +91,6 @@ bool TourPlayer::run(const TourCommand& command) {
             return playDrag(command);
         case Kind::Open:
             return playOpen(command);
-        case Kind::Login:
-            // As the login screen of the user edition does: the host answers on a later frame.
-            ApiDelegate::getInstance()->doLogin();
-            return stepFrames(1);
         case Kind::Key:
             return playKey(command);
         case Kind::Type:
@@ -105,6 +101,10 @@ bool TourPlayer::run(const TourCommand& command) {
             return playExpect(command, true);
         case Kind::ExpectNot:
             return playExpect(command, false);
+        case Kind::Edition:
+            return playEdition(command);
+        case Kind::Login:
+            return playLogin(command);
     }
     return fail(command, "unknown command");
 }
@@ -217,6 +217,30 @@ bool TourPlayer::playOpen(const TourCommand& command) {
                                  ViewTable::className(command.viewId, isMingrenEdition()) +
                                  ") builds nothing");
     if (!stepFrames(1)) return fail(command, "the window was closed");
+    return true;
+}
+
+// The app starts again in the edition; the tour's clock goes on where it was.
+bool TourPlayer::playEdition(const TourCommand& command) {
+    if (!m_relaunch) return fail(command, "edition: the app cannot be started again here");
+    if (!m_relaunch(command.text == "celebrity"))
+        return fail(command, "edition: the app did not start in the " + command.text + " edition");
+    m_clock->install();
+    if (!stepFrames(1)) return fail(command, "the window was closed");
+    return true;
+}
+
+// The host answers its login page on a later frame.
+bool TourPlayer::playLogin(const TourCommand& command) {
+    if (command.userId == 0) {
+        // As the login screen of the user edition does: the host answers on a later frame.
+        ApiDelegate::getInstance()->doLogin();
+        return stepFrames(1);
+    }
+    const std::string who = std::to_string(command.userId);
+    if (!m_logIn) return fail(command, "login: there is no host login page here");
+    if (!m_logIn(command.userId)) return fail(command, "login: no demo account " + who);
+    if (!stepFrames(kLoginFrames)) return fail(command, "the window was closed");
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
     static constexpr int kTouchId = 0;
     // Frames a drag takes to cover its way.
     static constexpr int kDragSteps = 10;
+    // A login is answered and announced within these frames.
+    static constexpr int kLoginFrames = 3;
 
     // Where widget paths are looked up, in order (default: the running scene).
     using Roots = std::function<std::vector<tv::Node*>()>;
@@ -31,6 +33,11 @@ public:
     using BeforeFrame = std::function<void()>;
     // Runs after every frame (a window shows it there); false stops the tour.
     using AfterFrame = std::function<bool()>;
+    // Starts the app again in the edition (true: the celebrity edition), with the same servers
+    // and files; false when it cannot.
+    using Relaunch = std::function<bool(bool celebrity)>;
+    // Logs out and logs in on the host's login page as the demo account; false when it cannot.
+    using LogIn = std::function<bool(int userId)>;
 
     explicit TourPlayer(std::string outputDir);
     ~TourPlayer();
@@ -40,6 +47,8 @@ public:
     void setRoots(Roots roots) { m_roots = std::move(roots); }
     void setBeforeFrame(BeforeFrame hook) { m_beforeFrame = std::move(hook); }
     void setAfterFrame(AfterFrame hook) { m_afterFrame = std::move(hook); }
+    void setRelaunch(Relaunch relaunch) { m_relaunch = std::move(relaunch); }
+    void setLogIn(LogIn logIn) { m_logIn = std::move(logIn); }
 
     TourResult play(const std::vector<TourCommand>& commands);
 
@@ -56,6 +65,8 @@ private:
     bool playHold(const TourCommand& command);
     bool playDrag(const TourCommand& command);
     bool playOpen(const TourCommand& command);
+    bool playEdition(const TourCommand& command);
+    bool playLogin(const TourCommand& command);
     // The shown, on-screen centre of the widget at the command's path, or a failure.
     tv::Node* shownWidget(const TourCommand& command, const char* word, tv::Vec2& centre);
     bool playKey(const TourCommand& command);
@@ -69,6 +80,8 @@ private:
     Roots m_roots;
     BeforeFrame m_beforeFrame;
     AfterFrame m_afterFrame;
+    Relaunch m_relaunch;
+    LogIn m_logIn;
     tv::SceneRenderer m_renderer;
     std::unique_ptr<TourClock> m_clock;
     TourResult m_result;

@@ -8,6 +8,7 @@
 #include "app/EventKey.h"
 #include "protocol/IHandler.h"
 
+class ResponseResult;
 class ShopInfoRes;
 
 // Answers of the stylist application and the shop settings: certification, the ID photos, the
@@ -19,17 +20,17 @@ public:
     using BankList = std::vector<std::string>;
 
     // ResponseResult* unless said otherwise.
-    static constexpr const char* kZhifuYanzhenRes = "SEND_SHOP_ZHIFU_YANGZEN_RES";
-    static constexpr const char* kShopSheziPassRes = "SHOP_SHEZI_PASS_RES";
-    static constexpr const char* kMingRenShenqingRes = "MING_REN_SHENQING_RES";
-    static constexpr const char* kSubmitRenzhenResult = "SUBMIT_RENZHEN_RESUTL";
+    static constexpr EventKey<ResponseResult> kZhifuYanzhenRes{"SEND_SHOP_ZHIFU_YANGZEN_RES"};
+    static constexpr EventKey<ResponseResult> kShopSheziPassRes{"SHOP_SHEZI_PASS_RES"};
+    static constexpr EventKey<ResponseResult> kMingRenShenqingRes{"MING_REN_SHENQING_RES"};
+    static constexpr EventKey<ResponseResult> kSubmitRenzhenResult{"SUBMIT_RENZHEN_RESUTL"};
     static constexpr EventKey<ShopInfoRes> kShopInfoResult{"SHOP_INFO_RESULT"};
-    static constexpr const char* kDarenShopSetSuccess = "DAREN_SHOP_SET_SUCCESS";  // no data
-    static constexpr const char* kShopSumitBankRes = "SHOP_SUMIT_BANK_RES";
+    static constexpr EventKey<void> kDarenShopSetSuccess{"DAREN_SHOP_SET_SUCCESS"};
+    static constexpr EventKey<ResponseResult> kShopSumitBankRes{"SHOP_SUMIT_BANK_RES"};
     static constexpr EventKey<BankList> kShopBankListSuccess{"SHOP_GET_BANK_LIST_SUCCESS"};
-    static constexpr const char* kShopSaveBankInfoRes = "SHOP_SAVE_BANK_INFO_RES";
-    static constexpr const char* kShopLastSumitRes = "SHOP_LAST_SUMIT_RES";
-    static constexpr const char* kShenqingDarenSuccess = "SHENQING_DAREN_SUCCESS";  // no data
+    static constexpr EventKey<ResponseResult> kShopSaveBankInfoRes{"SHOP_SAVE_BANK_INFO_RES"};
+    static constexpr EventKey<ResponseResult> kShopLastSumitRes{"SHOP_LAST_SUMIT_RES"};
+    static constexpr EventKey<void> kShenqingDarenSuccess{"SHENQING_DAREN_SUCCESS"};
     static constexpr const char* kUploadShopCard1Res = "UPLOAD_SHOP_CARD1_RES";
     static constexpr const char* kUploadShopCard2Res = "UPLOAD_SHOP_CARD2_RES";
 

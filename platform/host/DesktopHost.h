@@ -16,6 +16,8 @@ public:
     explicit DesktopHost(DesktopHostConfig config);
 
     const DesktopHostConfig& config() const { return m_config; }
+    // The account the login page answers with from now on (none: it closes without one).
+    void setProfile(std::optional<HostProfile> profile) { m_config.profile = std::move(profile); }
     int imeInputType() const { return m_imeInputType; }
 
     void uploadSign(int type) override;

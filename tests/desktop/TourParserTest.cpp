@@ -57,6 +57,12 @@ TourCommand withText(Kind kind, std::string text) {
     return result;
 }
 
+TourCommand loggedIn(int userId) {
+    TourCommand result = command(Kind::Login);
+    result.userId = userId;
+    return result;
+}
+
 TourCommand tapAt(float x, float y) {
     TourCommand result = command(Kind::TapAt);
     result.point = tv::Vec2(x, y);
@@ -99,6 +105,9 @@ TEST(TourParser, ReadsEveryCommand) {
         {"open 3", opened(3, false, "")},
         {"open 8 FS201506001", opened(8, true, "FS201506001")},
         {"open 32  1001 ", opened(32, true, "1001")},
+        {"edition celebrity", withText(Kind::Edition, "celebrity")},
+        {"edition user ", withText(Kind::Edition, "user")},
+        {"login 58", loggedIn(58)},
     };
     for (const GoodLine& entry : cases) {
         const TourScript script = TourParser::parse(entry.line);
@@ -165,7 +174,10 @@ TEST(TourParser, ReportsEveryBadLineWithItsNumber) {
         {"open 15", "got '15'"},
         {"open 114", "got '114'"},
         {"open home", "got 'home'"},
-        {"login 58", "login takes nothing after it"},
+        {"edition", "edition is user or celebrity"},
+        {"edition mingren", "got 'mingren'"},
+        {"login 0", "got '0'"},
+        {"login xiaoya", "got 'xiaoya'"},
         {"option --server http://x", "option needs --edition, --login-user or --pay-result"},
         {"option --edition", "got '--edition'"},
         {"option --login-user 58 59", "got '--login-user 58 59'"},

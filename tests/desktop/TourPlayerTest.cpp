@@ -189,6 +189,46 @@ TEST_F(TourPlayerTest, TheAppEndingStopsTheTour) {
     EXPECT_NE(early.message.find("the app ended"), std::string::npos) << early.message;
 }
 
+// The app starts again in the edition asked for, on the tour's clock as it was.
+TEST_F(TourPlayerTest, EditionStartsTheAppAgainOnTheSameClock) {
+    EXPECT_NE(play("edition celebrity\n").message.find("cannot be started again"),
+              std::string::npos);
+    std::vector<bool> relaunched;
+    m_player.setRelaunch([&relaunched](bool celebrity) {
+        relaunched.push_back(celebrity);
+        // As the app's release does.
+        tv::Clock::setSource({});
+        // This stand-in starts only the celebrity edition.
+        return celebrity;
+    });
+    int64_t before = 0;
+    int64_t after = 0;
+    m_player.setBeforeFrame([&] { (before == 0 ? before : after) = tv::Clock::nowMilliseconds(); });
+    ASSERT_TRUE(play("wait 10\nedition celebrity\n").ok);
+    EXPECT_GE(after - before, 10000 - 20);
+    const TourResult failed = play("edition user\nwait 1\n");
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.line, 1);
+    EXPECT_NE(failed.message.find("did not start in the user edition"), std::string::npos);
+    EXPECT_EQ(relaunched, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TourPlayerTest, LoginHandsTheAccountToTheHostsLoginPage) {
+    EXPECT_NE(play("login 58\n").message.find("no host login page"), std::string::npos);
+    std::vector<int> accounts;
+    m_player.setLogIn([&accounts](int userId) {
+        accounts.push_back(userId);
+        return userId != 99;
+    });
+    const uint64_t framesBefore = tv::Director::getInstance()->frameCount();
+    ASSERT_TRUE(play("login 58\n").ok);
+    EXPECT_EQ(tv::Director::getInstance()->frameCount() - framesBefore,
+              uint64_t(TourPlayer::kLoginFrames));
+    const TourResult unknown = play("login 99\n");
+    EXPECT_NE(unknown.message.find("no demo account 99"), std::string::npos) << unknown.message;
+    EXPECT_EQ(accounts, (std::vector<int>{58, 99}));
+}
+
 TEST_F(TourPlayerTest, AClosedWindowStopsTheTour) {
     int frames = 0;
     m_player.setAfterFrame([&frames] { return ++frames < 3; });

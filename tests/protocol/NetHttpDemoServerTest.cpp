@@ -95,14 +95,23 @@ protected:
             Cmd::kSubmitRequirement, Cmd::kUploadCertification};
         if (kFromOrders.count(row.mainCMD)) return;
         // A garment upload without a picture is refused.
+        const bool accepted = row.demo == Demo::Accepts;
         const bool refused =
             row.wire == Wire::Upload && row.file.empty() &&
             (row.mainCMD == Cmd::kUploadGarment || row.mainCMD == Cmd::kUploadCutout);
-        EXPECT_EQ(responseCodeOf(entry.answer), answered && !zeroIsSuccess && !refused ? 1 : 0)
+        EXPECT_EQ(responseCodeOf(entry.answer),
+                  answered && accepted && !zeroIsSuccess && !refused ? 1 : 0)
             << entry.answer;
     }
 
-    tv::demo::DemoServer m_server;
+    static tv::demo::DemoServerOptions serverOptions() {
+        tv::demo::DemoServerOptions options;
+        options.smsCode = kRowSmsCode;
+        options.onSms = [](const std::string&, const std::string&) {};
+        return options;
+    }
+
+    tv::demo::DemoServer m_server{serverOptions()};
     std::string m_picture;
     std::string m_pictureBytes;
 };

@@ -64,7 +64,7 @@ ShenQingDarenVo application() {
     form.password = "135790";
     form.cardOwner = "王小明";
     form.bankCard = "6222000011112222";
-    form.bankName = "银行";
+    form.bankName = "招商银行";
     return form;
 }
 
@@ -77,6 +77,12 @@ CommitCloth clippedCloth(const std::string& picture) {
     cloth.path = picture;
     cloth.Content = "棉";
     return cloth;
+}
+
+// The logged-in user of the row, for the requests that name the logged-in user.
+void beUser(int userId) {
+    tv::KeyValueStore::getInstance()->setInteger(StoreKeys::kUserId, userId);
+    user().checkLogin();
 }
 
 void beSubAccount(int subId) {
@@ -392,15 +398,17 @@ std::vector<RequestRow> requestRows(const std::string& picture, const std::strin
         {"shenQingDaren", nullptr, [](NetHttp& n) { n.shenQingDaren(application()); }, "",
          Cmd::kStylistApplication, -1, "", Bf,
          R"({"userId":57,"name":"王小明","identity":"11010519491231002X","password":"135790",)"
-         R"("cardOwner":"王小明","bankCard":"6222000011112222","bankName":"银行"})"},
+         R"("cardOwner":"王小明","bankCard":"6222000011112222","bankName":"招商银行"})"},
         {"submitMingRenshenqing", nullptr,
          [](NetHttp& n) {
-             n.submitMingRenshenqing(57, "李四", "小李", "110105194912310021", "2", "138", "pub-1",
-                                     R"([{"zhengmingren":"张","mobile":"139","content":"主持"}])");
+             n.submitMingRenshenqing(
+                 57, "李四", "小李", "110105194912310021", "2", "13800000057", "pub-1",
+                 R"([{"zhengmingren":"张","mobile":"13900000139","content":"主持"}])");
          },
          "", Cmd::kCelebrityApplication, -1, "", Bf,
-         R"({"userId":57,"name":"李四","type":"2","identity":"110105194912310021","mobile":"138",)"
-         R"("publicAccount":"pub-1","experience":[{"zhengmingren":"张","mobile":"139","content":"主持"}],)"
+         R"({"userId":57,"name":"李四","type":"2","identity":"110105194912310021",)"
+         R"("mobile":"13800000057","publicAccount":"pub-1",)"
+         R"("experience":[{"zhengmingren":"张","mobile":"13900000139","content":"主持"}],)"
          R"("nickName":"小李"})"},
         {"submitShopRenZhen", nullptr,
          [](NetHttp& n) { n.submitShopRenZhen(57, "王", "11010519491231002X"); }, "",
@@ -415,76 +423,94 @@ std::vector<RequestRow> requestRows(const std::string& picture, const std::strin
          R"({"userId":57,"bankCard":"6222","cardOwner":"王","bankName":"银行"})"},
         {"submitShopLastInfo", nullptr, [](NetHttp& n) { n.submitShopLastInfo(57); }, "",
          Cmd::kOpenShop, -1, "", Bf, R"({"userId":57})"},
-        {"queryDianpuInfo", nullptr, [](NetHttp& n) { n.queryDianpuInfo(57); }, "",
-         Cmd::kShopProfile, -1, "", Bf, R"({"userId":57})"},
+        {"queryDianpuInfo", nullptr, [](NetHttp& n) { n.queryDianpuInfo(kRowStylist); }, "",
+         Cmd::kShopProfile, -1, "", Bf, R"({"userId":58})"},
         {"saveDianpuInfo", nullptr,
-         [](NetHttp& n) { n.saveDianpuInfo(57, 5, 2, "口号", 19.9f, "1,3", "经历"); }, "",
+         [](NetHttp& n) { n.saveDianpuInfo(kRowStylist, 5, 2, "口号", 19.9f, "1,3", "经历"); }, "",
          Cmd::kSaveShopProfile, -1, "", Bf,
-         R"({"userId":57,"operationLonger":5,"replyLonger":2,"slogan":"口号","price":19,)"
+         R"({"userId":58,"operationLonger":5,"replyLonger":2,"slogan":"口号","price":19,)"
          R"("majorStyle":"1,3","formerly":"经历"})"},
         {"queryCloseStore", nullptr, [](NetHttp& n) { n.queryCloseStore(); }, "", Cmd::kCloseShop,
          -1, "", Bf, R"({"userId":57})"},
         {"queryPinglunMgrList", nullptr,
          [](NetHttp& n) { n.queryPinglunMgrList(88, 0, 10, "all"); }, "", Cmd::kShopComments, -1,
          "", Bf, R"({"userId":88,"startNum":0,"num":10,"type":"all"})"},
-        {"queryMingrenManagerInfo", nullptr, [](NetHttp& n) { n.queryMingrenManagerInfo(); }, "",
-         Cmd::kCelebrityProfile, -1, "", Bf, R"({"userId":57})"},
+        {"queryMingrenManagerInfo", nullptr,
+         [](NetHttp& n) {
+             beUser(kRowCelebrity);
+             n.queryMingrenManagerInfo();
+         },
+         "", Cmd::kCelebrityProfile, -1, "", Bf, R"({"userId":59})"},
         {"queryMingrenManagerSaveInfo", nullptr,
-         [](NetHttp& n) { n.queryMingrenManagerSaveInfo(2, 3, 500, "你好"); }, "",
-         Cmd::kSaveCelebrityProfile, -1, "", Bf,
-         R"({"userId":57,"ansTime":2,"doTime":3,"price":500,"slogan":"你好"})"},
+         [](NetHttp& n) {
+             beUser(kRowCelebrity);
+             n.queryMingrenManagerSaveInfo(2, 3, 500, "你好");
+         },
+         "", Cmd::kSaveCelebrityProfile, -1, "", Bf,
+         R"({"userId":59,"ansTime":2,"doTime":3,"price":500,"slogan":"你好"})"},
 
         // sub-accounts
         {"lookupSubAccount", nullptr, [](NetHttp& n) { n.lookupSubAccount(57); }, "",
          Cmd::kSubAccounts, -1, "", Bf, R"({"userId":57})"},
-        {"getYanzhenSubAccount", nullptr, [](NetHttp& n) { n.getYanzhenSubAccount(57, "139"); }, "",
-         Cmd::kSubAccountCode, -1, "", Bf, R"({"userId":57,"mobile":"139"})"},
-        {"createSubAccount", nullptr,
-         [](NetHttp& n) { n.createSubAccount(57, "139", "pw-new", "8642"); }, "",
+        // A new login's number takes a code once and is then taken: one edition each.
+        {"getYanzhenSubAccount", U, [](NetHttp& n) { n.getYanzhenSubAccount(57, "13900000306"); },
+         "", Cmd::kSubAccountCode, -1, "", Bf, R"({"userId":57,"mobile":"13900000306"})"},
+        {"createSubAccount", U,
+         [](NetHttp& n) { n.createSubAccount(57, "13900000306", "pw-new", kRowSmsCode); }, "",
          Cmd::kCreateSubAccount, -1, "", Bf,
-         R"({"userId":57,"mobile":"139","password":"pw-new","code":"8642"})"},
-        {"queryChildAccountRigster", nullptr,
+         R"({"userId":57,"mobile":"13900000306","password":"pw-new","code":"864200"})"},
+        {"getYanzhenSubAccount for the celebrity edition", M,
+         [](NetHttp& n) { n.getYanzhenSubAccount(57, "13900000307"); }, "", Cmd::kSubAccountCode,
+         -1, "", Bf, R"({"userId":57,"mobile":"13900000307"})"},
+        {"queryChildAccountRigster", M,
          [](NetHttp& n) {
-             n.queryChildAccountRigster(57, "helper", "pw-new", "8642", 1, "a", "b");
+             n.queryChildAccountRigster(57, "13900000307", "pw-new", kRowSmsCode, 1, "a", "b");
          },
          "", Cmd::kCelebritySubAccount, -1, "", Bf,
-         R"({"userId":57,"username":"helper","password":"pw-new","code":"8642"})"},
-        {"querySubAccount", nullptr, [](NetHttp& n) { n.querySubAccount(57, "12"); }, "",
-         Cmd::kSubAccountRights, -1, "", Bf, R"({"userId":57,"subId":"12","projectId":1})"},
+         R"({"userId":57,"username":"13900000307","password":"pw-new","code":"864200"})"},
+        {"querySubAccount", nullptr, [](NetHttp& n) { n.querySubAccount(57, "303"); }, "",
+         Cmd::kSubAccountRights, -1, "", Bf, R"({"userId":57,"subId":"303","projectId":1})"},
+        // The demo shop 57 has one sub-account, 303; a sub-account that is not the shop's is
+        // refused.
         {"delSubAccount", nullptr, [](NetHttp& n) { n.delSubAccount(57, "12"); }, "",
-         Cmd::kDeleteSubAccount, -1, "", Bf, R"({"userId":57,"subId":"12"})"},
+         Cmd::kDeleteSubAccount, -1, "", Bf, R"({"userId":57,"subId":"12"})", "", Login::In,
+         Demo::Refuses},
         // The tag carries the rights only when a sub-account saves its own.
         {"setSubAccountAuth by the main account", nullptr,
-         [](NetHttp& n) { n.setSubAccountAuth(57, "12", "1,2,7"); }, "", Cmd::kSaveSubAccountRights,
-         -1, "", Bf, R"({"userId":57,"subId":"12","authoritys":"1,2,7","projectId":1})"},
+         [](NetHttp& n) { n.setSubAccountAuth(57, "303", "1,2,7"); }, "",
+         Cmd::kSaveSubAccountRights, -1, "", Bf,
+         R"({"userId":57,"subId":"303","authoritys":"1,2,7","projectId":1})"},
         {"setSubAccountAuth of itself", U,
          [](NetHttp& n) {
-             beSubAccount(12);
-             n.setSubAccountAuth(57, "12", "1,2,7");
+             beSubAccount(303);
+             n.setSubAccountAuth(57, "303", "1,2,7");
          },
          "", Cmd::kSaveSubAccountRights, -1, "1,2,7", Bf,
-         R"({"userId":57,"subId":"12","authoritys":"1,2,7","projectId":1})"},
+         R"({"userId":57,"subId":"303","authoritys":"1,2,7","projectId":1})"},
         {"setSubAccountAuth of another", U,
          [](NetHttp& n) {
-             beSubAccount(12);
+             beSubAccount(303);
              n.setSubAccountAuth(57, "13", "1");
          },
          "", Cmd::kSaveSubAccountRights, -1, "", Bf,
-         R"({"userId":57,"subId":"13","authoritys":"1","projectId":1})"},
+         R"({"userId":57,"subId":"13","authoritys":"1","projectId":1})", "", Login::In,
+         Demo::Refuses},
         {"setSubAccountAuth id with trailing text", U,
          [](NetHttp& n) {
-             beSubAccount(12);
-             n.setSubAccountAuth(57, "12x", "1");
+             beSubAccount(303);
+             n.setSubAccountAuth(57, "303x", "1");
          },
          "", Cmd::kSaveSubAccountRights, -1, "", Bf,
-         R"({"userId":57,"subId":"12x","authoritys":"1","projectId":1})"},
+         R"({"userId":57,"subId":"303x","authoritys":"1","projectId":1})", "", Login::In,
+         Demo::Refuses},
         {"setSubAccountAuth id that is no number", U,
          [](NetHttp& n) {
              beSubAccount(0);
              n.setSubAccountAuth(57, "abc", "1");
          },
          "", Cmd::kSaveSubAccountRights, -1, "", Bf,
-         R"({"userId":57,"subId":"abc","authoritys":"1","projectId":1})"},
+         R"({"userId":57,"subId":"abc","authoritys":"1","projectId":1})", "", Login::In,
+         Demo::Refuses},
 
         // uploads
         {"uploadYifu", nullptr, [picture](NetHttp& n) { n.uploadYifu(57, 2, picture); },
@@ -516,12 +542,19 @@ std::vector<RequestRow> requestRows(const std::string& picture, const std::strin
          "userUploadShow", Cmd::kUploadDiary, 0, "", Up,
          R"({"userId":57,"appId":"2001,2002","commentContent":"今天的穿搭"})", bytes},
         {"queryMingrenManagerImage", nullptr,
-         [picture](NetHttp& n) { n.queryMingrenManagerImage(picture, 3); }, "starUploadShow",
-         Cmd::kUploadCelebrityShow, 0, "", Up, R"({"userId":57,"place":3})", bytes},
+         [picture](NetHttp& n) {
+             beUser(kRowCelebrity);
+             n.queryMingrenManagerImage(picture, 3);
+         },
+         "starUploadShow", Cmd::kUploadCelebrityShow, 0, "", Up, R"({"userId":59,"place":3})",
+         bytes},
         {"queryMingrenManagerHead", nullptr,
-         [picture](NetHttp& n) { n.queryMingrenManagerHead(picture, "head"); },
+         [picture](NetHttp& n) {
+             beUser(kRowCelebrity);
+             n.queryMingrenManagerHead(picture, "head");
+         },
          "userUploadHeadSculpture", Cmd::kUploadCelebrityHead, 0, "", Up,
-         R"({"userId":57,"type":"head"})", bytes},
+         R"({"userId":59,"type":"head"})", bytes},
         {"queryUpdataImageForRenzheng", nullptr,
          [picture](NetHttp& n) { n.queryUpdataImageForRenzheng("O-5", picture, 4.5f, "满意"); },
          "userUploadShow", Cmd::kUploadCertification, 0, "", Up,

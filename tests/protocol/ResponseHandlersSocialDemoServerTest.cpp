@@ -68,6 +68,14 @@ namespace {
 
 // The fixture answers must give every member these parsers read a value of its own.
 void filled(const std::string& text, const char* what) { EXPECT_FALSE(text.empty()) << what; }
+
+// The demo celebrity, whose own profile the requests of the logged-in user read.
+constexpr int kCelebrity = 59;
+
+void logInAs(int userId) {
+    tv::KeyValueStore::getInstance()->setInteger(StoreKeys::kUserId, userId);
+    DataCenter::getInstance()->checkLogin();
+}
 void filled(double number, const char* what) { EXPECT_NE(number, 0) << what; }
 
 #define FILLED(record, field) filled((record).field, #field)
@@ -419,11 +427,12 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
              }
          })},
         {"comments",
-         [](NetHttp& net) { net.queryPinglunMgrList(1001, 0, 10, "0"); },
+         [](NetHttp& net) { net.queryPinglunMgrList(58, 0, 10, "time"); },
          {Cmd::kShopComments},
          PinglunMgrHandler::kPingLunMgrList,
          with<PinglunMgrHandler::CommentList>([](const PinglunMgrHandler::CommentList& list) {
-             ASSERT_EQ(list.size(), 2u);
+             // The demo stylist's nine comments fit on the page.
+             ASSERT_EQ(list.size(), 9u);
              for (const PinglunMgrInfo& c : list) {
                  FILLED(c, photo);
                  FILLED(c, nick_name);
@@ -659,8 +668,9 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
          resultIsSuccess()},
         {"celebrity application",
          [](NetHttp& net) {
-             net.submitMingRenshenqing(57, "王小雅", "小雅", "110101199203080021", "1",
-                                       "13800000057", "xiaoya", "[]");
+             net.submitMingRenshenqing(
+                 57, "王小雅", "小雅", "110101199203080021", "1", "13800000057", "xiaoya",
+                 R"([{"content":"主持","mobile":"13900000139","zhengmingren":"李老师"}])");
          },
          {Cmd::kCelebrityApplication},
          ShopHandler::kMingRenShenqingRes,
@@ -671,7 +681,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
          ShopHandler::kSubmitRenzhenResult,
          resultIsSuccess()},
         {"shop profile",
-         [](NetHttp& net) { net.queryDianpuInfo(1001); },
+         [](NetHttp& net) { net.queryDianpuInfo(58); },
          {Cmd::kShopProfile},
          ShopHandler::kShopInfoResult,
          with<ShopInfoRes>([](const ShopInfoRes& s) {
@@ -688,14 +698,14 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
              FILLED(s, reply_longer);
              FILLED(s, operation_longer);
              FILLED(s, price);
-             EXPECT_EQ(s.majorStyle, "3,5");
+             EXPECT_EQ(s.majorStyle, "1,4,8");
              FILLED(s, nick_name);
-             EXPECT_EQ(s.styleIds.size(), 4u);
-             EXPECT_EQ(s.styleNames.size(), 4u);
+             EXPECT_EQ(s.styleIds.size(), 12u);
+             EXPECT_EQ(s.styleNames.size(), 12u);
              FILLED(s, formerly);
          })},
         {"shop save",
-         [](NetHttp& net) { net.saveDianpuInfo(1001, 24, 2, "穿出自己的样子", 30, "3,5", "编辑"); },
+         [](NetHttp& net) { net.saveDianpuInfo(58, 24, 2, "穿出自己的样子", 30, "1,4", "编辑"); },
          {Cmd::kSaveShopProfile},
          ShopHandler::kDarenShopSetSuccess,
          {}},
@@ -709,7 +719,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
          {Cmd::kBanks},
          ShopHandler::kShopBankListSuccess,
          with<ShopHandler::BankList>(
-             [](const ShopHandler::BankList& banks) { EXPECT_EQ(banks.size(), 4u); })},
+             [](const ShopHandler::BankList& banks) { EXPECT_EQ(banks.size(), 10u); })},
         {"bank saved",
          [](NetHttp& net) { net.saveBankInfo("王小雅", 57, "6222000000000000", "招商银行"); },
          {Cmd::kSaveBank},
@@ -721,7 +731,16 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
          ShopHandler::kShopLastSumitRes,
          resultIsSuccess()},
         {"stylist application",
-         [](NetHttp& net) { net.shenQingDaren(ShenQingDarenVo()); },
+         [](NetHttp& net) {
+             ShenQingDarenVo form;
+             form.name = "王小雅";
+             form.identity = "110101199203080011";
+             form.password = "135790";
+             form.cardOwner = "王小雅";
+             form.bankCard = "6222020200112233445";
+             form.bankName = "招商银行";
+             net.shenQingDaren(form);
+         },
          {Cmd::kStylistApplication},
          ShopHandler::kShenqingDarenSuccess,
          {}},
@@ -736,7 +755,10 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
          ShopHandler::kUploadShopCard2Res,
          resultIsSuccess()},
         {"celebrity profile",
-         [](NetHttp& net) { net.queryMingrenManagerInfo(); },
+         [](NetHttp& net) {
+             logInAs(kCelebrity);
+             net.queryMingrenManagerInfo();
+         },
          {Cmd::kCelebrityProfile},
          MingrenInfoManagerHandler::kInfoMingrenBack,
          with<MingrenInfoRes>([](const MingrenInfoRes& m) {
@@ -747,13 +769,16 @@ TEST_F(ResponseHandlersSocialDemoServerTest, ShopAndCelebrityProfile) {
              FILLED(m, slogan);
              FILLED(m, reply_longer);
              FILLED(m, operation_longer);
-             EXPECT_EQ(m.price, 199);
+             EXPECT_EQ(m.price, 599);
              ASSERT_EQ(m.shows.size(), 3u);
              FILLED(m.shows[2], image_url);
              FILLED(m.shows[2], place);
          })},
         {"celebrity profile saved",
-         [](NetHttp& net) { net.queryMingrenManagerSaveInfo(4, 48, 199, "简单就是美"); },
+         [](NetHttp& net) {
+             logInAs(kCelebrity);
+             net.queryMingrenManagerSaveInfo(4, 24, 199, "简单就是美");
+         },
          {Cmd::kSaveCelebrityProfile},
          MingrenInfoManagerHandler::kMingrenSaveBack,
          resultIsSuccess()},

@@ -53,7 +53,9 @@ protected:
 
 TEST_P(ScreenSmokeTest, OpensAnswersStepsAndCloses) {
     const SmokeCase& view = GetParam();
-    ViewBase* opened = open(view.id);
+    // The value form builds every registered class: the plain one stands in a message for
+    // view 83 and the host's login for view 1 of the user edition.
+    ViewBase* opened = open(view.id, tv::Value());
     ASSERT_NE(opened, nullptr) << view.className << " built nothing";
     EXPECT_EQ(opened->viewId(), view.id);
     EXPECT_TRUE(answerAllFromDemo());

@@ -228,8 +228,10 @@ bool ScreenFixture::answerAllFromDemo() {
     return answeredAll;
 }
 
-void ScreenFixture::useDemoServer() {
-    m_server = std::make_unique<tv::demo::DemoServer>();
+void ScreenFixture::useDemoServer() { useDemoServer(tv::demo::DemoServerOptions()); }
+
+void ScreenFixture::useDemoServer(tv::demo::DemoServerOptions options) {
+    m_server = std::make_unique<tv::demo::DemoServer>(std::move(options));
     ASSERT_TRUE(m_server->start()) << m_server->lastError();
     NetHttpBase::setHttpSender(nullptr);
     SERVER_FACE = m_server->serverFaceUrl();
@@ -239,13 +241,18 @@ void ScreenFixture::useDemoServer() {
 
 tv::demo::DemoServer& ScreenFixture::demoServer() { return *m_server; }
 
+// Quiet means no request on its way over two frames, and with the demo server none received
+// in the second either: a request sent and answered within one frame leaves no count pending,
+// while its answer still waits for the next frame.
 void ScreenFixture::settle() {
+    auto received = [this] { return m_server ? m_server->journal().addedCount() : 0; };
     const auto deadline = std::chrono::steady_clock::now() + kSettleTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         step();
         if (!networkAtRest()) continue;
+        const size_t before = received();
         step();
-        if (networkAtRest()) return;
+        if (networkAtRest() && received() == before) return;
     }
     ADD_FAILURE() << "requests still on their way after the settle time";
 }

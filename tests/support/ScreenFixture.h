@@ -16,6 +16,7 @@ class NetHttpRequest;
 
 namespace tv::demo {
 class DemoServer;
+struct DemoServerOptions;
 class FixtureAnswers;
 struct ReceivedRequest;
 }  // namespace tv::demo
@@ -86,6 +87,8 @@ protected:
     // From here on the transport talks to the demo server on loopback; settle() lets the
     // answers arrive.
     void useDemoServer();
+    // ... with these options (a fixed SMS code, say).
+    void useDemoServer(tv::demo::DemoServerOptions options);
     tv::demo::DemoServer& demoServer();
     // Frames until no request is on its way (at most a few seconds).
     void settle();

@@ -75,6 +75,17 @@ int AccountBook::create(const std::string& mobile, const std::string& password, 
     return userId;
 }
 
+int AccountBook::createSubAccount(int mainAccount, const std::string& mobile,
+                                  const std::string& password, Form form) {
+    const int userId = create(mobile, password, form);
+    if (userId == 0) return 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DemoAccount& account = m_entries[userId].account;
+    account.role = "a sub-account created here";
+    account.mainAccount = mainAccount;
+    return userId;
+}
+
 bool AccountBook::resetPassword(const std::string& mobile, const std::string& password, Form form) {
     std::lock_guard<std::mutex> lock(m_mutex);
     Entry* entry = findMobile(mobile);

@@ -31,6 +31,10 @@ public:
     std::optional<DemoAccount> account(int userId) const;
     // A new main account; its user id, or 0 when the number is taken or empty.
     int create(const std::string& mobile, const std::string& password, Form form);
+    // A staff login of a main account (the business side keeps its rights and whether it may
+    // log in yet); its user id, or 0 when the number is taken or empty.
+    int createSubAccount(int mainAccount, const std::string& mobile, const std::string& password,
+                         Form form);
     bool resetPassword(const std::string& mobile, const std::string& password, Form form);
 
     enum class Change { Done, NoAccount, WrongPassword };

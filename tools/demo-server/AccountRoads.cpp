@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tools/demo-server/JsonText.h"
+#include "tools/demo-server/SubAccountRoads.h"
 
 namespace tv::demo {
 namespace {
@@ -35,6 +36,12 @@ Answer AccountRoads::login(const RoadCall& call) {
         either(call.request, "account", "mobile"), either(call.request, "pwd", "password"),
         digest ? AccountBook::Form::Digest : AccountBook::Form::Typed);
     if (!account) return call.refuse("账号或密码错误");
+    // A staff login holds the rights its shop gives it now, once it may log in at all.
+    std::optional<std::vector<int>> staffRights;
+    if (account->isSubAccount()) {
+        staffRights = SubAccountRoads::loginRights(call, account->userId);
+        if (!staffRights) return call.refuse("子账号尚未开通");
+    }
     rapidjson::Document answer;
     if (!JsonText::parseObject(call.fixture, answer))
         return call.refuse("the login fixture is not an object");
@@ -44,7 +51,7 @@ Answer AccountRoads::login(const RoadCall& call) {
     setInt(answer, "subId", account->isSubAccount() ? account->userId : 0);
     rapidjson::Value rights(rapidjson::kArrayType);
     if (account->isSubAccount()) {
-        for (const int right : account->authority) rights.PushBack(right, answer.GetAllocator());
+        for (const int right : *staffRights) rights.PushBack(right, answer.GetAllocator());
     } else {
         for (const int right : kMainAccountRights) rights.PushBack(right, answer.GetAllocator());
     }

@@ -4,6 +4,8 @@
 #include "tools/demo-server/OrderRoads.h"
 #include "tools/demo-server/PaymentRoads.h"
 #include "tools/demo-server/SettingsRoads.h"
+#include "tools/demo-server/ShopRoads.h"
+#include "tools/demo-server/SubAccountRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
 namespace tv::demo {
@@ -19,8 +21,8 @@ std::span<const CommandRoute> accountRoutes() {
         {Cmd::kCheckCode, "1061-check-code"},
         {Cmd::kResetCode, "108-reset-code", &LoginRoads::resetCode},
         {Cmd::kResetPassword, "109-reset-password", &LoginRoads::resetPassword},
-        {Cmd::kMyPageState, "1020-my-page-state"},
-        {Cmd::kPlatformProfile, "102-my-page"},
+        {Cmd::kMyPageState, "1020-my-page-state", &ShopRoads::myPageState},
+        {Cmd::kPlatformProfile, "102-my-page", &ShopRoads::platformProfile},
         {Cmd::kMyProfile, "103-my-profile"},
         {Cmd::kSaveProfile, "125-save-profile"},
         {Cmd::kSavePublicProfile, "1250-save-public-profile"},
@@ -41,7 +43,7 @@ std::span<const CommandRoute> accountRoutes() {
         {Cmd::kAccountPayment, "3090-account-payment", &PaymentRoads::accountPayment},
         {Cmd::kRecordAccountPayment, "309-account-payment-recorded",
          &PaymentRoads::recordAccountPayment},
-        {Cmd::kPaidSubAccount, "322-paid-sub-account"},
+        {Cmd::kPaidSubAccount, "322-paid-sub-account", &SubAccountRoads::paid},
         {Cmd::kAccount, "319-account", &PaymentRoads::account},
         {Cmd::kUploadHead, kMinimalSuccess},
         {Cmd::kFeedback, "111-feedback"},

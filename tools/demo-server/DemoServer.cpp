@@ -68,6 +68,12 @@ bool DemoServer::fail(std::string error) {
     return false;
 }
 
+const DemoAccount* DemoServer::fixtureAccount(int userId) const {
+    for (const DemoAccount& account : m_fixtures.accounts())
+        if (account.userId == userId) return &account;
+    return nullptr;
+}
+
 bool DemoServer::loadFixtures() {
     std::string error;
     if (!m_fixtures.load(m_options.fixtureFolder, error)) return fail(error);
@@ -82,6 +88,7 @@ bool DemoServer::loadFixtures() {
     m_state.addAccounts(m_fixtures.accountIds());
     m_state.account().seed(m_fixtures.accounts(),
                            m_fixtures.answer(AccountState::kPayableOrders, ""));
+    m_state.business().seed(m_fixtures);
     OrderPayments::registerUnpaid(m_state.orders(), m_state.account().ledger());
     m_state.account().sms().setFixedCode(m_options.smsCode);
     m_state.account().sms().setOutbox(m_options.onSms);

@@ -49,6 +49,8 @@ public:
     // The fixtures' account that the desktop host's login hands over (null before start(), or
     // when the fixtures name none).
     const DemoAccount* hostLoginAccount() const { return m_fixtures.hostLoginAccount(); }
+    // An account of the fixtures by its user id; null for any other.
+    const DemoAccount* fixtureAccount(int userId) const;
 
 private:
     bool fail(std::string error);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/demo-server/AccountState.h"
+#include "tools/demo-server/BusinessState.h"
 #include "tools/demo-server/ContentState.h"
 #include "tools/demo-server/ModelState.h"
 #include "tools/demo-server/OrderBook.h"
@@ -47,6 +48,8 @@ public:
 
     // Logins, SMS codes and money (guarded on their own).
     AccountState& account() { return m_account; }
+    // Applications, shops, celebrity profiles and staff logins (guarded on their own).
+    BusinessState& business() { return m_business; }
     // The diaries, messages and shadows (ContentRoads, ShadowRoads).
     ContentState& content() { return m_content; }
     // The users' virtual models (ModelRoads).
@@ -67,6 +70,7 @@ private:
     OrderBook m_orders;
     PeopleState m_people;
     AccountState m_account;
+    BusinessState m_business;
     ContentState m_content;
     ModelState m_models;
     UploadStore m_uploads;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "tools/demo-server/JsonText.h"
@@ -166,33 +167,55 @@ Answer StarRoads::shopPage(const RoadCall& call) {
     PeopleDirectory::Kind kind = PeopleDirectory::kNobody;
     const Json* star = people.star(*shopId, &kind);
     if (!star) return call.refuse("no shop of user " + std::to_string(*shopId));
+    // The shop's settings or the celebrity's own profile as their owner saved them, where the
+    // business state keeps them.
+    const auto front = call.state.business().storeFront(*shopId, call.baseUrl);
     PeopleAnswer answer;
     answer.add(answer.root(), "isFans", people.isFollowing(*viewer, *shopId) ? 1 : 0);
     answer.add(answer.root(), "systemTime", std::string(PeopleAnswer::kSystemTime));
+    std::vector<std::string> urls;
+    if (front && !front->shows.empty()) {
+        urls = front->shows;
+    } else if (const auto shows = star->FindMember("shopShows");
+               shows != star->MemberEnd() && shows->value.IsArray()) {
+        for (const Json& url : shows->value.GetArray())
+            if (url.IsString()) urls.emplace_back(url.GetString());
+    }
     Json photos(rapidjson::kArrayType);
-    const auto shows = star->FindMember("shopShows");
-    if (shows != star->MemberEnd() && shows->value.IsArray()) {
-        int id = 0;
-        for (const Json& url : shows->value.GetArray()) {
-            if (!url.IsString()) continue;
-            Json photo(rapidjson::kObjectType);
-            answer.add(photo, "id", ++id);
-            answer.add(photo, "imageUrl", std::string(url.GetString()));
-            photos.PushBack(photo, answer.allocator());
-        }
+    int id = 0;
+    for (const std::string& url : urls) {
+        Json photo(rapidjson::kObjectType);
+        answer.add(photo, "id", ++id);
+        answer.add(photo, "imageUrl", url);
+        photos.PushBack(photo, answer.allocator());
     }
     answer.add(answer.root(), "shopShows", photos);
     Json shop(rapidjson::kObjectType);
     answer.add(shop, "name", PeopleDirectory::displayName(*star));
-    for (const char* member :
-         {"photo", "reply_longer", "operation_longer", "orderCount", "price", "slogan", "formerly"})
-        answer.copy(shop, *star, member);
+    answer.copy(shop, *star, "orderCount");
+    if (front) {
+        answer.add(shop, "photo", front->photo);
+        answer.add(shop, "reply_longer", front->replyHours);
+        answer.add(shop, "operation_longer", front->operationHours);
+        answer.add(shop, "price", front->price);
+        answer.add(shop, "slogan", front->slogan);
+    } else {
+        for (const char* member : {"photo", "reply_longer", "operation_longer", "price", "slogan"})
+            answer.copy(shop, *star, member);
+    }
     answer.add(shop, "fansCount", people.fansCount(*shopId, *star));
     const bool stylist = kind == PeopleDirectory::kStylist;
     answer.add(shop, "scorce", stylist ? PeopleAnswer::numberOf(*star, "avgScore") : 5.0);
-    answer.add(shop, "majorStyle",
-               stylist ? JsonText::stringMember(*star, "attribute") : std::string("明星同款"));
-    if (!stylist) answer.add(shop, "formerly", std::string("演员"));
+    if (!stylist) {
+        answer.add(shop, "majorStyle", std::string("明星同款"));
+        answer.add(shop, "formerly", std::string("演员"));
+    } else if (front) {
+        answer.add(shop, "majorStyle", front->styles);
+        answer.add(shop, "formerly", front->formerly);
+    } else {
+        answer.add(shop, "majorStyle", JsonText::stringMember(*star, "attribute"));
+        answer.copy(shop, *star, "formerly");
+    }
     answer.add(answer.root(), "shopinfo", shop);
     return answer.json();
 }

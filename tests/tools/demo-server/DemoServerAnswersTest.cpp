@@ -327,8 +327,10 @@ const std::vector<CommandCase>& commandCases() {
           {"/ordresInfo/packageType", Kind::Text},
           {"/apparelImageUrlList/0/imageUrl", Kind::Text}}},
         {Cmd::kUploadDiary, R"({"userId":57,"appId":"2001,2002","commentContent":"c"})", {}},
-        {Cmd::kUploadCelebrityShow, R"({"userId":57,"place":1})", {}},
-        {Cmd::kUploadCelebrityHead, R"({"userId":57,"type":"head"})", {}},
+        // A "BF=" body brings no picture: the celebrity's uploads are refused (the loopback tests
+        // of the business screens send them with their pictures).
+        {Cmd::kUploadCelebrityShow, R"({"userId":59,"place":1})", {}, 0},
+        {Cmd::kUploadCelebrityHead, R"({"userId":59,"type":"head"})", {}, 0},
         // Without the photo part.
         {Cmd::kUploadCertification,
          R"({"orderId":"DP201506010001","score":4.5,"commentContent":"c"})",
@@ -336,21 +338,21 @@ const std::vector<CommandCase>& commandCases() {
          0},
         // sub-accounts, pay information, account payment and the account page
         {Cmd::kSubAccounts,
-         R"({"userId":57})",
+         R"({"userId":58})",
          {{"/sublist/0/id", Kind::Int},
           {"/sublist/0/regDatetime", Kind::Text},
           {"/sublist/0/mobile", Kind::Text}}},
-        {Cmd::kSubAccountCode, R"({"userId":57,"mobile":"13900000303"})", {}},
+        {Cmd::kSubAccountCode, R"({"userId":57,"mobile":"13900000311"})", {}},
         {Cmd::kCreateSubAccount,
-         R"({"userId":57,"mobile":"13900000303","code":"123456"})",
+         R"({"userId":57,"mobile":"13900000311","password":"pw","code":"246810"})",
          {{"/orderId", Kind::Text}}},
         {Cmd::kPayInfo,
          R"({"userId":57,"payType":4,"orderId":"ZH201506010001"})",
          {{"/payMoney", Kind::Number}, {"/userMoney", Kind::Number}, {"/orderTime", Kind::Text}}},
         {Cmd::kSaveSubAccountRights,
-         R"({"userId":57,"subId":"301","authoritys":"1,2","projectId":1})",
+         R"({"userId":57,"subId":"303","authoritys":"1,2","projectId":1})",
          {}},
-        {Cmd::kDeleteSubAccount, R"({"userId":57,"subId":"302"})", {}},
+        {Cmd::kDeleteSubAccount, R"({"userId":58,"subId":"60"})", {}},
         // The pay password 123456 as its digest.
         {Cmd::kAccountPayment,
          R"({"uId":57,"orderId":"ZH201506010001","payPassword":"e10adc3949ba59abbe56e057f20f883e"})",
@@ -359,10 +361,11 @@ const std::vector<CommandCase>& commandCases() {
          R"({"userId":57,"payType":1,"orderId":"ZH201506010001","action":1})",
          {{"/userMoney", Kind::Number}, {"/subId", Kind::Int}}},
         {Cmd::kSubAccountRights,
-         R"({"userId":57,"subId":"301","projectId":1})",
+         R"({"userId":57,"subId":"303","projectId":1})",
          {{"/authList/0/authorityId", Kind::Int}}},
+        {Cmd::kSubAccountCode, R"({"userId":59,"mobile":"13900000312"})", {}},
         {Cmd::kCelebritySubAccount,
-         R"({"userId":57,"username":"u","code":"1"})",
+         R"({"userId":59,"username":"13900000312","password":"pw","code":"246810"})",
          {{"/subId", Kind::Int}}},
         {Cmd::kPaidSubAccount,
          R"({"userId":57,"orderId":"ZH201506010001"})",
@@ -424,7 +427,7 @@ const std::vector<CommandCase>& commandCases() {
          R"({"orderId":"FS201506001","pageNo":0,"pageSize":100})",
          {{"/flowersList/0/fensixiu", Kind::Int}}},
         {Cmd::kShopComments,
-         R"({"userId":1001,"startNum":0,"num":10,"type":"0"})",
+         R"({"userId":58,"startNum":0,"num":10,"type":"time"})",
          {{"/commentList/0/score", Kind::Number}}},
         {Cmd::kMessageCounts, R"({"userId":"57"})", {{"/mySystemMsgCount", Kind::Int}}},
         {Cmd::kOwnerPrivacy, R"({"ownerId":1001,"type":1})", {{"/fit", Kind::Int}}},
@@ -462,24 +465,35 @@ const std::vector<CommandCase>& commandCases() {
         // A wrong code, and so no pay password set: AccountRoadsTest goes through with the code.
         {Cmd::kCheckPayPasswordCode, R"({"userId":57,"mobile":"13800000057","code":"x"})", {}, 0},
         {Cmd::kSetPayPassword, R"({"userId":57,"password":"123456"})", {}, 0},
-        {Cmd::kCelebrityApplication, R"({"userId":57,"name":"王小雅"})", {}},
+        {Cmd::kCelebrityApplication,
+         R"({"userId":57,"name":"王小雅","nickName":"小雅","identity":"110101199203080011",)"
+         R"("type":"时尚博主","mobile":"13800000057","publicAccount":"xiaoya",)"
+         R"("experience":[{"content":"主持","mobile":"13900000139","zhengmingren":"李老师"}]})",
+         {}},
         {Cmd::kCertification, R"({"userId":57})", {}},
         {Cmd::kShopProfile,
-         R"({"userId":1001})",
+         R"({"userId":58})",
          {{"/talentManage/0/majorStyle", Kind::Array}, {"/allmajorStyle/0/attribute", Kind::Text}}},
-        {Cmd::kSaveShopProfile, R"({"userId":1001})", {}},
+        {Cmd::kSaveShopProfile,
+         R"({"userId":58,"operationLonger":8,"replyLonger":2,"slogan":"穿出自己的样子",)"
+         R"("price":30,"majorStyle":"1,4","formerly":"时尚杂志编辑"})",
+         {}},
         {Cmd::kBankCard, R"({"userId":57})", {}},
         {Cmd::kBanks, R"({"userId":12})", {{"/bankList/0", Kind::Text}}},
         {Cmd::kSaveBank, R"({"userId":57})", {}},
         {Cmd::kOpenShop, R"({"userId":57})", {}},
-        {Cmd::kStylistApplication, R"({"userId":57,"name":"王小雅"})", {}},
-        {Cmd::kUploadCardFront, R"({"userId":57,"typeId":1})", {}},
-        {Cmd::kUploadCardBack, R"({"userId":57,"typeId":3})", {}},
+        {Cmd::kStylistApplication,
+         R"({"userId":57,"name":"王小雅","identity":"110101199203080011","password":"135790",)"
+         R"("cardOwner":"王小雅","bankCard":"6222020200112233445","bankName":"招商银行"})",
+         {}},
+        // No picture comes with a "BF=" body.
+        {Cmd::kUploadCardFront, R"({"userId":57,"typeId":1})", {}, 0},
+        {Cmd::kUploadCardBack, R"({"userId":57,"typeId":3})", {}, 0},
         {Cmd::kCelebrityProfile,
-         R"({"userId":2002})",
+         R"({"userId":59})",
          {{"/shows/0/image_url", Kind::Text}, {"/price", Kind::Number}}},
         {Cmd::kSaveCelebrityProfile,
-         R"({"userId":2002,"ansTime":4,"doTime":48,"price":199,"slogan":"简单就是美"})",
+         R"({"userId":59,"ansTime":4,"doTime":24,"price":199,"slogan":"简单就是美"})",
          {}},
     };
     return cases;
@@ -516,7 +530,16 @@ bool isPicture(const std::string& bytes) {
     return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0 || bytes.rfind("\xFF\xD8\xFF", 0) == 0;
 }
 
-class DemoServerAnswers : public DemoServerTest {};
+// Text messages carry one known code, so the roads that check it go through.
+class DemoServerAnswers : public DemoServerTest {
+protected:
+    void SetUp() override {
+        tv::demo::DemoServerOptions options;
+        options.smsCode = "246810";
+        options.onSms = [](const std::string&, const std::string&) {};
+        startWith(std::move(options));
+    }
+};
 
 TEST_F(DemoServerAnswers, EveryStartUpAndHomeCommandAnswersWithItsFixture) {
     for (const CommandCase& row : commandCases()) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "account/PayPasswordBoxes.h"
+#include "app/ScreenKeysOff.h"
+#include "app/ViewBase.h"
+
+class ResponseResult;
+
+// The pay-password panel of the stylist application (panel 74): the six digits typed twice, in
+// two rows of boxes. The password goes into the application record, for the wizard to send.
+class SheZhifuPassView : public ViewBase {
+public:
+    static constexpr const char* kLayout =
+        "2_NewUi_xiugaizhifumima/2_NewUi_xiugaizhifumima.ExportJson";
+    static constexpr const char* kEmptyText = "密码不能为空";
+    static constexpr const char* kMismatchText = "两次密码输入不一致";
+    static constexpr const char* kFormText = "支付密码须为6位数字";
+    static constexpr const char* kSetFailText = "支付密码设置失败";
+    static constexpr int kTagCommit = 2;
+
+    explicit SheZhifuPassView(int viewId);
+
+    void onEnter() override;
+    void onExit() override;
+    void onBackKey() override;
+
+    void commit();
+    const PayPasswordBoxes* row(int index) const { return m_rows[index == 0 ? 0 : 1].get(); }
+
+private:
+    void bindRow(int index, const char* rowPanel);
+    void onSetPassBack(const ResponseResult& result);
+    void finish();
+
+    std::unique_ptr<PayPasswordBoxes> m_rows[2];
+    ScreenKeysOff m_screenKeys;
+};
