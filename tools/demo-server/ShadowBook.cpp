@@ -1,5 +1,6 @@
 #include "tools/demo-server/ShadowBook.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tools/demo-server/JsonText.h"
@@ -71,6 +72,16 @@ std::optional<ShadowBook::Order> ShadowBook::order(const std::string& orderId) c
     const auto found = m_orders.find(orderId);
     if (found == m_orders.end()) return std::nullopt;
     return found->second;
+}
+
+std::vector<ShadowBook::Order> ShadowBook::ordersOf(int userId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<Order> orders;
+    for (const auto& [id, order] : m_orders)
+        if (order.userId == userId) orders.push_back(order);
+    // Order ids count up, so the later booking has the greater id.
+    std::reverse(orders.begin(), orders.end());
+    return orders;
 }
 
 bool ShadowBook::cancel(const std::string& orderId) {

@@ -45,6 +45,8 @@ public:
     std::optional<Order> book(int userId, int shadowId, int count, const std::string& weixin,
                               const std::string& createTime);
     std::optional<Order> order(const std::string& orderId) const;
+    // The user's orders, newest first.
+    std::vector<Order> ordersOf(int userId) const;
     bool cancel(const std::string& orderId);
     bool remove(const std::string& orderId);
 

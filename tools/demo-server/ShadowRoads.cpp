@@ -127,6 +127,22 @@ Answer ShadowRoads::cancelBooking(const RoadCall& call) {
     return Answer::json(JsonText::write(answer));
 }
 
+std::vector<OrderBook::ServiceOrder> ShadowRoads::serviceOrders(const RoadCall& call, int userId) {
+    std::vector<OrderBook::ServiceOrder> services;
+    for (const ShadowBook::Order& order : shadows(call).ordersOf(userId)) {
+        OrderBook::ServiceOrder service;
+        service.orderId = order.orderId;
+        service.owner = order.userId;
+        service.type = kPaidPhotoOrder;
+        service.status = statusOf(call, order);
+        service.price = order.price();
+        service.createDate = order.createTime;
+        service.detail = order.shadowName + " 拍照 " + std::to_string(order.count) + " 张";
+        services.push_back(service);
+    }
+    return services;
+}
+
 bool ShadowRoads::isShadowOrder(const RoadCall& call, const std::string& orderId) {
     return shadows(call).order(orderId).has_value();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/demo-server/Answer.h"
+#include "tools/demo-server/OrderBook.h"
 #include "tools/demo-server/RoadCall.h"
 
 namespace tv::demo {
@@ -21,6 +23,8 @@ public:
     // payment ledger, where the account payment or the payment page pays it. With an "orderId"
     // and no shadow, the command cancels that booking instead.
     static Answer bookShadow(const RoadCall& call);
+    // The user's bookings as the service orders of the my-orders list (order type 8).
+    static std::vector<OrderBook::ServiceOrder> serviceOrders(const RoadCall& call, int userId);
     // Whether the order is a paid-photo booking of the shadow book (149 and 147 come here then).
     static bool isShadowOrder(const RoadCall& call, const std::string& orderId);
     // 149 for a paid-photo order.

@@ -361,7 +361,9 @@ Answer StylingOrderRoads::myOrders(const RoadCall& call) {
     for (const Order& order : book(call).requestedBy(*userId))
         if (inTab(static_cast<int>(*tab), order.status))
             rows.PushBack(stylingRow(call, order, allocator), allocator);
-    for (const auto& service : book(call).servicesOf(*userId))
+    std::vector<OrderBook::ServiceOrder> services = ShadowRoads::serviceOrders(call, *userId);
+    for (auto& service : book(call).servicesOf(*userId)) services.push_back(std::move(service));
+    for (const auto& service : services)
         if (inTab(static_cast<int>(*tab), service.status))
             rows.PushBack(serviceRow(service, allocator), allocator);
     Value page(rapidjson::kArrayType);

@@ -226,6 +226,14 @@ TEST_F(ContentRoadsTest, ABookingBecomesAPaidPhotoOrderThatIsCancelledOrDeleted)
                      "/orderType"),
               9)
         << "other orders keep their answer";
+    const rapidjson::Document unpaid =
+        ask(Cmd::kMyOrders, R"({"userId":57,"status":1,"pageNo":0,"pageSize":20})");
+    EXPECT_EQ(text(unpaid, "/OrdersList/0/orderId"), orderId) << "the newest unpaid order";
+    EXPECT_EQ(number(unpaid, "/OrdersList/0/orderType"), 8);
+    const rapidjson::Document others =
+        ask(Cmd::kMyOrders, R"({"userId":58,"status":0,"pageNo":0,"pageSize":20})");
+    for (const auto& row : rapidjson::Pointer("/OrdersList").Get(others)->GetArray())
+        EXPECT_NE(row["orderId"].GetString(), orderId) << "another user's list";
 
     EXPECT_EQ(number(ask(Cmd::kOrderChange,
                          R"({"orderId":")" + orderId + R"(","type":1,"reason":"取消订单"})"),
