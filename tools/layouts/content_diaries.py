@@ -224,14 +224,14 @@ def own_diary():
         nav("我的日记", [text("Label_shanchu", "删除", (660, 50), font=30, color=WHITE)]),
         confirm]))
 
-# --- 73: complaint form
+# --- 73 and 44: the complaint form (a diary's and the feedback page's)
 def complaint():
     write("2_NewUi_tousu", root("Panel_tousu", [
         layout("Panel_center", (24, 600), (672, 540), bg=WHITE, children=[
             w("TextField", "TextField_neirong", None, position=[24, 516], anchor=[0, 1],
               size=[624, 492], areaSize=[624, 492], fontSize=28, textColor=MAIN, hAlign="left",
               vAlign="top", placeholder=""),
-            text("Label_neirong", "请写下你投诉这篇日记的理由，我们会尽快处理。", (24, 500),
+            text("Label_neirong", "请写下你要投诉的内容，我们会尽快处理。", (24, 500),
                  font=26, color=SECOND, anchor=(0, 1), area=(624, 80), halign="left",
                  valign="top")]),
         text("Label_shuoming", "投诉内容只有客服能看到", (24, 570), font=22, color=SECOND,
