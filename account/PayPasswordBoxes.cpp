@@ -1,6 +1,7 @@
 #include "account/PayPasswordBoxes.h"
 
 #include "app/ApiDelegate.h"
+#include "app/ViewBase.h"
 #include "platform/ui/Utf8.h"
 #include "platform/ui/Widget.h"
 
@@ -31,6 +32,17 @@ PayPasswordBoxes::PayPasswordBoxes(std::vector<tv::TextField*> boxes, tv::Widget
         setUpBox(box);
         m_boxes.emplace_back(box);
     }
+}
+
+std::unique_ptr<PayPasswordBoxes> PayPasswordBoxes::ofRow(const ViewBase& view,
+                                                          const std::string& row) {
+    std::vector<tv::TextField*> fields;
+    tv::Widget* boxes = view.find(row);
+    for (int i = 1; i <= kBoxCount; ++i) {
+        fields.push_back(
+            view.find<tv::TextField>(boxes, "Image_" + std::to_string(i) + "/TextField_num"));
+    }
+    return std::make_unique<PayPasswordBoxes>(std::move(fields), view.rootWidget());
 }
 
 PayPasswordBoxes::~PayPasswordBoxes() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/RefPtr.h"
 #include "platform/ui/TextField.h"
 
+class ViewBase;
 namespace tv {
 class Widget;
 }  // namespace tv
@@ -20,8 +22,11 @@ public:
     static constexpr float kBoxFontSize = 48;
     static constexpr int kNumericKeyboard = 1;
 
-    // The boxes at "<row>/Image_1/TextField_num" to "Image_6"; a missing box is skipped.
+    // A missing box is skipped.
     PayPasswordBoxes(std::vector<tv::TextField*> boxes, tv::Widget* holder);
+    // The boxes at "<row>/Image_1/TextField_num" to "Image_6" of the view, the hidden field on
+    // its root.
+    static std::unique_ptr<PayPasswordBoxes> ofRow(const ViewBase& view, const std::string& row);
     ~PayPasswordBoxes();
     PayPasswordBoxes(const PayPasswordBoxes&) = delete;
     PayPasswordBoxes& operator=(const PayPasswordBoxes&) = delete;

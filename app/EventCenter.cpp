@@ -42,9 +42,19 @@ void EventCenter::release() {
 EventCenter::~EventCenter() { removeAllListeners(); }
 
 tv::EventListenerCustom* EventCenter::addListener(const std::string& name, Callback callback) {
+    return addListener(name, std::move(callback), nullptr);
+}
+
+tv::EventListenerCustom* EventCenter::addListener(const std::string& name, Callback callback,
+                                                  const std::type_info* accepts) {
     removeListener(name);
     auto* listener = tv::EventListenerCustom::create(
-        name, [this, callback = std::move(callback)](tv::EventCustom* event) {
+        name, [this, name, accepts, callback = std::move(callback)](tv::EventCustom* event) {
+            if (accepts && m_dispatchType && *accepts != *m_dispatchType) {
+                tv::Log::info("EventCenter: %s carries other data than its listener takes",
+                              name.c_str());
+                return;
+            }
             ++m_listenerRuns;
             if (callback) callback(event);
         });
@@ -78,8 +88,20 @@ void EventCenter::removeAllListeners() {
 }
 
 bool EventCenter::dispatchEvent(const std::string& name, void* data) {
+    const std::type_info* outer = m_dispatchType;
+    m_dispatchType = nullptr;
     const unsigned long runsBefore = m_listenerRuns;
     dispatcher()->dispatchCustomEvent(name, data);
+    m_dispatchType = outer;
+    return m_listenerRuns != runsBefore;
+}
+
+bool EventCenter::dispatchTyped(const std::string& name, void* data, const std::type_info& type) {
+    const std::type_info* outer = m_dispatchType;
+    m_dispatchType = &type;
+    const unsigned long runsBefore = m_listenerRuns;
+    dispatcher()->dispatchCustomEvent(name, data);
+    m_dispatchType = outer;
     return m_listenerRuns != runsBefore;
 }
 

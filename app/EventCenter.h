@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "app/EventKey.h"
@@ -22,7 +23,9 @@ class ViewBase;
 // replaces whoever held it. Main thread only.
 //
 // Typed keys (EventKey, HandOverKey) are the way in for senders and listeners: the data pointer
-// underneath is cast back to the key's type here and nowhere else.
+// underneath is cast back to the key's type here and nowhere else. A typed dispatch carries its
+// data's type, so where one name carries two kinds of data (two keys of one name), a typed
+// listener hears only its own kind; the other kind counts as not heard.
 class EventCenter {
 public:
     using Callback = std::function<void(tv::EventCustom* event)>;
@@ -45,7 +48,7 @@ public:
     // For records the listener keeps: handed over when a listener ran, deleted here otherwise.
     template <class T>
     bool dispatchHandOver(const std::string& name, std::unique_ptr<T> record) {
-        if (!dispatchEvent(name, record.get())) return false;
+        if (!dispatchTyped(name, record.get(), typeid(T))) return false;
         record.release();
         return true;
     }
@@ -53,7 +56,7 @@ public:
     // --- typed events
     template <class T>
     bool dispatch(EventKey<T> key, const std::type_identity_t<T>& data) {
-        return dispatchEvent(key.name, const_cast<T*>(&data));
+        return dispatchTyped(key.name, const_cast<T*>(&data), typeid(T));
     }
     bool dispatch(EventKey<void> key) { return dispatchEvent(key.name); }
     template <class T>
@@ -65,9 +68,12 @@ public:
     template <class T>
     tv::EventListenerCustom* listen(EventKey<T> key,
                                     std::type_identity_t<std::function<void(const T&)>> callback) {
-        return addListener(key.name, [key, callback = std::move(callback)](tv::EventCustom* event) {
-            if (const T* data = static_cast<const T*>(dataOf(key.name, event))) callback(*data);
-        });
+        return addListener(
+            key.name,
+            [key, callback = std::move(callback)](tv::EventCustom* event) {
+                if (const T* data = static_cast<const T*>(dataOf(key.name, event))) callback(*data);
+            },
+            &typeid(T));
     }
     tv::EventListenerCustom* listen(EventKey<void> key, std::function<void()> callback) {
         return addListener(key.name,
@@ -77,10 +83,13 @@ public:
     tv::EventListenerCustom* listen(
         HandOverKey<T> key,
         std::type_identity_t<std::function<void(std::unique_ptr<T>)>> callback) {
-        return addListener(key.name, [key, callback = std::move(callback)](tv::EventCustom* event) {
-            if (void* data = dataOf(key.name, event))
-                callback(std::unique_ptr<T>(static_cast<T*>(data)));
-        });
+        return addListener(
+            key.name,
+            [key, callback = std::move(callback)](tv::EventCustom* event) {
+                if (void* data = dataOf(key.name, event))
+                    callback(std::unique_ptr<T>(static_cast<T*>(data)));
+            },
+            &typeid(T));
     }
 
     void addImageacceptview(const std::string& key, ViewBase* view);
@@ -96,6 +105,10 @@ private:
     EventCenter(const EventCenter&) = delete;
     EventCenter& operator=(const EventCenter&) = delete;
 
+    // A listener that names its data's type ignores typed dispatches of any other type.
+    tv::EventListenerCustom* addListener(const std::string& name, Callback callback,
+                                         const std::type_info* accepts);
+    bool dispatchTyped(const std::string& name, void* data, const std::type_info& type);
     // The event's data; null (with a warning naming the event) when it came without any.
     static void* dataOf(const char* name, tv::EventCustom* event);
     void callImageViews(const std::string& key, const std::string& url, bool loaded);
@@ -104,4 +117,6 @@ private:
     std::map<std::string, std::vector<ViewBase*>> m_imageViews;
     // Bumped by every listener registered here, so a dispatch can tell whether one ran.
     unsigned long m_listenerRuns = 0;
+    // The type of the data of the typed dispatch under way; null for an untyped one.
+    const std::type_info* m_dispatchType = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "app/ViewBase.h"
 #include "app/ViewManger.h"
 #include "desktop/LocalDemoServer.h"
+#include "desktop/PaymentPage.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
@@ -55,6 +56,7 @@ bool DesktopApp::boot() {
     tv::Director::getInstance()->setDesignSize(tv::Size(kDesignWidth, kDesignHeight));
     tv::DesktopHostConfig host = m_settings.host;
     if (host.pictureFolder.empty()) host.pictureFolder = defaultPictureFolder();
+    if (!host.paymentPage) host.paymentPage = &PaymentPage::open;
     // With its own demo server the program logs in as the demo user, so every screen can be
     // tapped through; a profile of the command line, or --logged-out, decides otherwise.
     if (m_server && !host.profile && !m_settings.loggedOut) host.profile = m_server->demoProfile();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventKey.h"
 #include "protocol/IHandler.h"
 #include "protocol/ResponseJson.h"
 
@@ -16,10 +17,10 @@ class ResponseResult;
 class LoginHandler : public IHandler {
 public:
     // Event names; each carries a ResponseResult*.
-    static constexpr const char* kLoginResult = "LOGIN_RESULT";  // also on failure
-    static constexpr const char* kGetYanzhengSucc = "ZHUCE_GETYANZHENG_SUCC";
-    static constexpr const char* kGetYanzhengFail = "ZHUCE_GETYANZHENG_FAIL";
-    static constexpr const char* kSendYanzheng = "ZHUCE_SENDYANZHENG";
+    static constexpr EventKey<ResponseResult> kLoginResult{"LOGIN_RESULT"};  // also on failure
+    static constexpr EventKey<ResponseResult> kGetYanzhengSucc{"ZHUCE_GETYANZHENG_SUCC"};
+    static constexpr EventKey<ResponseResult> kGetYanzhengFail{"ZHUCE_GETYANZHENG_FAIL"};
+    static constexpr EventKey<ResponseResult> kSendYanzheng{"ZHUCE_SENDYANZHENG"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 

@@ -34,7 +34,7 @@ void MyMsgHandler::onMsgCount(const Json& root) {
     counts->myColMsgCount = getJson(root, "myColMsgCount", 0);
     counts->myAccountMsgCount = getJson(root, "myAccountMsgCount", 0);
     counts->mySystemMsgCount = getJson(root, "mySystemMsgCount", 0);
-    events().dispatchHandOver(kMyAllMsg, std::move(counts));
+    events().dispatch(kMsgCounts, std::move(counts));
 }
 
 void MyMsgHandler::onMessagePage(const Json& root) {
@@ -53,7 +53,7 @@ void MyMsgHandler::onMessagePage(const Json& root) {
             messages.push_back(std::move(message));
         }
     }
-    events().dispatchEvent(kMyAllMsg, &messages);
+    events().dispatch(kMessagePage, messages);
 }
 
 void MyMsgHandler::onDeleteMessage(const Json& root) {

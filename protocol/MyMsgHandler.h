@@ -10,6 +10,7 @@
 #include "protocol/IHandler.h"
 
 class MessageVo;
+class MsgCountInfo;
 
 // The user's system messages: the my page's counts (104), a page of messages (152), deleting
 // messages (153) and one message's detail (1053). Only the counts pass to the listener; the rest
@@ -18,8 +19,11 @@ class MyMsgHandler : public IHandler {
 public:
     using MessageList = std::vector<std::unique_ptr<MessageVo>>;
 
-    // MsgCountInfo* (handed over) for 104, MessageList* for 152.
+    // One name for two answers: the my page's counts (104, handed over) and a page of messages
+    // (152). Each listener takes its own kind through its key; the other kind does not reach it.
     static constexpr const char* kMyAllMsg = "MY_ALLMSG";
+    static constexpr HandOverKey<MsgCountInfo> kMsgCounts{kMyAllMsg};
+    static constexpr EventKey<MessageList> kMessagePage{kMyAllMsg};
     static constexpr EventKey<void> kDelMyMessageSuccess{"DEL_MY_MESSAGE_SUCCESS"};  // no data
     static constexpr EventKey<MessageVo> kQueryMessageInfoSuccess{"QUERY_MESSAGE_INFO_SUCCESS"};
 

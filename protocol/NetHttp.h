@@ -184,7 +184,9 @@ public:
     // One id, or several joined by ",".
     void delMessage(int userId, const std::string& id);
     void queryMessageInfo(int id);
-    void searchRequest(int type, int pageNo, int pageSize, const std::string& value);
+    // The tag comes back with the answer (SearchInfoHandler::answeredTag).
+    void searchRequest(int type, int pageNo, int pageSize, const std::string& value,
+                       const std::string& tag = "");
     void gethotsearch(int reqTop);
     void saveSearchHotInfo(int userId, const std::string& inputString, int searchType);
     void sendChangePassWord(const std::string& userId, const std::string& oldpassword,

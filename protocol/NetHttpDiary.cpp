@@ -80,13 +80,14 @@ void NetHttp::queryMessageInfo(int id) {
     sendText(json.getFormatStr(), Cmd::kMessageDetail);
 }
 
-void NetHttp::searchRequest(int type, int pageNo, int pageSize, const std::string& value) {
+void NetHttp::searchRequest(int type, int pageNo, int pageSize, const std::string& value,
+                            const std::string& tag) {
     JsonObject json;
     json.putInt("type", type);
     json.putInt("pageNo", pageNo);
     json.putInt("pageSize", pageSize);
     json.putString("value", value);
-    sendText(json.getFormatStr(), Cmd::kSearch);
+    sendText(json.getFormatStr(), Cmd::kSearch, tag);
 }
 
 void NetHttp::gethotsearch(int reqTop) {

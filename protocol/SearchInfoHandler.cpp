@@ -12,14 +12,24 @@
 #include "protocol/mingrensearch.h"
 #include "protocol/usesrsearch.h"
 
-int SearchInfoHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
+int SearchInfoHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string& tag) {
     static const AnswerReader::Route kRoutes[] = {
         {Cmd::kHotSearches, " cmd_main_search_hot:%d-->%s", &onHotSearch},
         {Cmd::kSearch, " cmd_main_search_info:%d-->%s", &onSearchPage},
         {Cmd::kRecordSearch, " cmd_main_save_hot:%d-->%s", &onSaveHot},
     };
-    return AnswerReader::dispatch(kRoutes, mainCMD, body);
+    currentTag() = mainCMD == Cmd::kSearch ? tag : std::string();
+    const int claimed = AnswerReader::dispatch(kRoutes, mainCMD, body);
+    currentTag().clear();
+    return claimed;
 }
+
+std::string& SearchInfoHandler::currentTag() {
+    static std::string tag;
+    return tag;
+}
+
+const std::string& SearchInfoHandler::answeredTag() { return currentTag(); }
 
 std::unique_ptr<searchcommon> SearchInfoHandler::hitOf(int userType) {
     switch (userType) {

@@ -24,6 +24,10 @@ public:
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
 
+    // The tag of the search request that the page being announced answers (valid during the
+    // dispatch of kSearchPageRequest), so a screen can tell a late answer to an older search.
+    static const std::string& answeredTag();
+
     // The record of a hit's kind (user, stylist, celebrity); null for any other kind.
     static std::unique_ptr<searchcommon> hitOf(int userType);
 
@@ -32,5 +36,6 @@ private:
 
     static void onHotSearch(const Json& root);
     static void onSearchPage(const Json& root);
+    static std::string& currentTag();
     static void onSaveHot(const Json& root);
 };

@@ -92,9 +92,17 @@ void DesktopHost::CheckUpdate(const std::string& version, const std::string& url
 }
 
 void DesktopHost::pay(const std::string& url) {
-    Log::info("desktop host: payment page %s closed with result %d", url.c_str(),
-              m_config.payResult);
-    answerLater([code = m_config.payResult] { native::payResult(code); });
+    const int code = m_config.payResult;
+    if (!m_config.paymentPage) {
+        Log::info("desktop host: payment page %s closed with result %d", url.c_str(), code);
+        answerLater([code] { native::payResult(code); });
+        return;
+    }
+    Log::info("desktop host: payment page %s opened", url.c_str());
+    m_config.paymentPage(url, [code] {
+        Log::info("desktop host: payment page closed with result %d", code);
+        native::payResult(code);
+    });
 }
 
 void DesktopHost::getMapXY() {

@@ -89,6 +89,36 @@ TEST_F(EventCenterTest, HandedOverRecordIsDeletedWhenNobodyListens) {
     EXPECT_TRUE(deleted);
 }
 
+// One name may carry two kinds of data through two keys: a typed listener hears only its own
+// kind, and a handed-over record of the other kind counts as not taken.
+TEST_F(EventCenterTest, TypedListenersHearOnlyTheirOwnKindOfDataUnderOneName) {
+    constexpr HandOverKey<Record> kRecords{"ALL_MSG"};
+    constexpr EventKey<std::vector<int>> kNumbers{"ALL_MSG"};
+    std::vector<int> heard;
+    events()->listen(kNumbers, [&heard](const std::vector<int>& numbers) { heard = numbers; });
+    bool deleted = false;
+    EXPECT_FALSE(events()->dispatch(kRecords, std::make_unique<Record>(&deleted)));
+    EXPECT_TRUE(deleted) << "nobody took it";
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(events()->dispatch(kNumbers, std::vector<int>{4, 2}));
+    EXPECT_EQ(heard, (std::vector<int>{4, 2}));
+
+    std::unique_ptr<Record> kept;
+    events()->listen(kRecords,
+                     [&kept](std::unique_ptr<Record> record) { kept = std::move(record); });
+    deleted = false;
+    EXPECT_TRUE(events()->dispatch(kRecords, std::make_unique<Record>(&deleted)));
+    EXPECT_FALSE(deleted);
+    EXPECT_FALSE(events()->dispatch(kNumbers, std::vector<int>{1}));
+    kept.reset();
+    EXPECT_TRUE(deleted);
+    // A listener by plain name hears typed dispatches as before.
+    int untyped = 0;
+    events()->addListener("ALL_MSG", [&untyped](tv::EventCustom*) { ++untyped; });
+    EXPECT_TRUE(events()->dispatch(kNumbers, std::vector<int>{1}));
+    EXPECT_EQ(untyped, 1);
+}
+
 TEST_F(EventCenterTest, ListenerMayDispatchFurtherEvents) {
     std::vector<std::string> calls;
     events()->addListener("OUTER", [&](tv::EventCustom*) {

@@ -15,6 +15,7 @@
 #include "desktop/SubsystemViews.h"
 #include "desktop/TourParser.h"
 #include "desktop/TourPlayer.h"
+#include "desktop/WidgetPathFinder.h"
 #include "platform/engine/AutoreleasePool.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
@@ -23,8 +24,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImeDispatcher.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TextureCache.h"
 #include "protocol/ProtocolConfig.h"
+#include "social/SearchPageView.h"
 #include "support/EngineTempDir.h"
 #include "support/LogCapture.h"
 
@@ -195,6 +198,75 @@ TEST_F(DesktopAppTest, TheProgramPlaysATourHeadlessAndTellsHowItWent) {
 
     DesktopProgram withoutTour;
     EXPECT_EQ(withoutTour.run({"--headless"}), DesktopProgram::kExitUsage);
+}
+
+// The search history of the whole program, kept in its writable directory from one run to the
+// next.
+class SearchHistoryRestartTest : public DesktopAppTest {
+protected:
+    // One run of the program: past the splash to the search page, whose shown history rows it
+    // hands back, then `tour` on that page.
+    std::vector<std::string> run(const std::string& tour) {
+        std::vector<std::string> shown;
+        {
+            DesktopApp app(m_settings, subsystemViews());
+            if (!app.boot()) {
+                ADD_FAILURE() << app.error();
+                return shown;
+            }
+            TourPlayer player(m_settings.outputDir);
+            player.setRoots(&DesktopApp::widgetRoots);
+            player.setBeforeFrame(&DesktopApp::settleNetwork);
+            play(player, "wait 2.5\ntap Panel_daohang/Button_4\nwait 0.5\n");
+            auto* search = ViewManger::getInstance()->getCurrViewAs<SearchPageView>();
+            if (!search) {
+                ADD_FAILURE() << "the search page is not shown";
+                return shown;
+            }
+            tv::Node* list =
+                WidgetPathFinder::findBelow(search, {"Panel_sousuojilu", "ScrollView_18"});
+            if (!list) {
+                ADD_FAILURE() << "no history list on the search page";
+                return shown;
+            }
+            collectShownNames(list, shown);
+            if (!tour.empty()) play(player, tour);
+        }
+        desktoptest::resetEngineAfterProgram();
+        return shown;
+    }
+
+    static void play(TourPlayer& player, const std::string& tour) {
+        const TourResult result = player.play(TourParser::parse(tour).commands);
+        EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
+    }
+
+    // The names of the shown history rows below `node`, in draw order (the template and the
+    // "no history" notice are no rows).
+    static void collectShownNames(tv::Node* node, std::vector<std::string>& names) {
+        for (tv::Node* child : node->children()) {
+            if (!child->isVisible()) continue;
+            if (child->name() == "Panel_1") {
+                if (auto* text = dynamic_cast<tv::Text*>(child->getChildByName("Label_name")))
+                    names.push_back(text->getString());
+                continue;
+            }
+            collectShownNames(child, names);
+        }
+    }
+};
+
+TEST_F(SearchHistoryRestartTest, TheHitsShownAreListedAgainAfterARestartUntilCleared) {
+    EXPECT_TRUE(run("").empty());
+    // A celebrity by its name, then users by theirs as the text changes.
+    run("tap Image_sousuolan/TextField_sousuo\ntype 林青青\nwait 1\n"
+        "tap Label_yonghu\ntap Image_sousuolan/TextField_sousuo\n"
+        "key backspace\nwait 0.5\nkey backspace\nkey backspace\ntype 小\nwait 1\n");
+    // A new run reads the store back: the newest first, each name once.
+    const std::vector<std::string> kept = {"小鹿", "小雅", "林青", "林青青"};
+    EXPECT_EQ(run("tap Panel_sousuojilu/Label_qingchujilu\n"), kept);
+    // Cleared in the run before, nothing is left to list.
+    EXPECT_TRUE(run("").empty());
 }
 
 }  // namespace

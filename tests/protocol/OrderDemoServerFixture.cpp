@@ -63,13 +63,12 @@ void OrderDemoServerFixture::addRecorder(const char* name, std::function<void(vo
 // Until the road's requests are journaled, every answer has reached its parser (a frame runs
 // the completions handed over) and no follow-up request is still out.
 void OrderDemoServerFixture::waitForRoad(const Road& road) {
-    tv::HttpClient* client = tv::HttpClient::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + kRoadTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         step();
-        if (!finished(road) || client->pendingCount() != 0) continue;
+        if (!finished(road) || !networkAtRest()) continue;
         step();
-        if (client->pendingCount() == 0) return;
+        if (networkAtRest()) return;
     }
 }
 

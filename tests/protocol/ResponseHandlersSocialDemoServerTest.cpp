@@ -277,6 +277,12 @@ TEST_F(ResponseHandlersSocialDemoServerTest, HomeListsAndPublicPages) {
 
 TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
     const std::vector<Road> roads = {
+        // The user's flower makes "isSend" one for her.
+        {"flower",
+         [](NetHttp& net) { net.sendFlower("RJ201506010001", 57); },
+         {Cmd::kGiveFlower},
+         "",
+         {}},
         {"diaries",
          [](NetHttp& net) { net.querychuandarijilist(57, 57, 0, 10); },
          {Cmd::kDiaries},
@@ -312,7 +318,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
              FILLED(d.GoGe[0], orderId);
          })},
         {"diary",
-         [](NetHttp& net) { net.querydiarydetailinfo("FS201506001", 57); },
+         [](NetHttp& net) { net.querydiarydetailinfo("RJ201506010001", 57); },
          {Cmd::kDiaryDetail},
          chuandarijiHandler::kDiaryDetailInfo,
          with<weardiarydetaildata>([](const weardiarydetaildata& d) {
@@ -332,7 +338,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
              FILLED(d.GoGe[1], imageUrl);
          })},
         {"stylist's diary",
-         [](NetHttp& net) { net.queryDarenchuandaxiangqing("FS201506001", 57); },
+         [](NetHttp& net) { net.queryDarenchuandaxiangqing("RJ201506010001", 57); },
          {Cmd::kStylistDiary},
          chuandarijidarendetailHandler::kDarenDiaryDetail,
          with<DarenWearDetail>([](const DarenWearDetail& d) {
@@ -354,7 +360,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, DiariesFollowsFansAndComments) {
              FILLED(d, approver);
          })},
         {"delete diary",
-         [](NetHttp& net) { net.delChuandariji("FS201506001"); },
+         [](NetHttp& net) { net.delChuandariji("RJ201505200001"); },
          {Cmd::kDeleteDiary},
          chuandarijidarendetailHandler::kDiaryDelete,
          [](void* data) { EXPECT_EQ(chuandarijidarendetailHandler::deletedOf(data), 1); }},
@@ -462,8 +468,8 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
          {Cmd::kMessages},
          MyMsgHandler::kMyAllMsg,
          with<MyMsgHandler::MessageList>([](const MyMsgHandler::MessageList& list) {
-             ASSERT_EQ(list.size(), 2u);
-             const MessageVo& m = *list[1];
+             ASSERT_EQ(list.size(), 7u);
+             const MessageVo& m = *list[3];
              FILLED(m, id);
              FILLED(m, createDate);
              FILLED(m, message);
@@ -471,7 +477,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
              FILLED(m, status);
          })},
         {"delete messages",
-         [](NetHttp& net) { net.delMessage(57, "501"); },
+         [](NetHttp& net) { net.delMessage(57, "502"); },
          {Cmd::kDeleteMessages},
          MyMsgHandler::kDelMyMessageSuccess,
          {}},
@@ -489,7 +495,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
          {Cmd::kHotSearches},
          SearchInfoHandler::kSearchHotPerson,
          with<SearchInfoHandler::HotList>([](const SearchInfoHandler::HotList& list) {
-             ASSERT_EQ(list.size(), 3u);
+             ASSERT_EQ(list.size(), 6u);
              for (const hotperson& p : list) {
                  FILLED(p, userId);
                  FILLED(p, searchCounts);
@@ -498,12 +504,12 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
                  FILLED(p, nick_name);
              }
          })},
-        {"search",
+        {"stylist search",
          [](NetHttp& net) { net.searchRequest(1, 1, 10, "林"); },
          {Cmd::kSearch},
          SearchInfoHandler::kSearchPageRequest,
          with<SearchInfoHandler::HitList>([](const SearchInfoHandler::HitList& hits) {
-             ASSERT_EQ(hits.size(), 3u);
+             ASSERT_EQ(hits.size(), 2u);
              for (const auto& hit : hits) {
                  FILLED(*hit, photo);
                  FILLED(*hit, id);
@@ -518,14 +524,30 @@ TEST_F(ResponseHandlersSocialDemoServerTest, MessagesAndSearch) {
              FILLED(*daren, avgScore);
              FILLED(*daren, buyCount);
              FILLED(*daren, fansCount);
-             const auto* mingren = dynamic_cast<const mingrensearch*>(hits[1].get());
+         })},
+        {"celebrity search",
+         [](NetHttp& net) { net.searchRequest(2, 0, 10, "林"); },
+         {Cmd::kSearch},
+         SearchInfoHandler::kSearchPageRequest,
+         with<SearchInfoHandler::HitList>([](const SearchInfoHandler::HitList& hits) {
+             ASSERT_EQ(hits.size(), 1u);
+             const auto* mingren = dynamic_cast<const mingrensearch*>(hits[0].get());
              ASSERT_NE(mingren, nullptr);
+             FILLED(*mingren, name);
              FILLED(*mingren, fansCount);
              FILLED(*mingren, price);
              FILLED(*mingren, buyCount);
              FILLED(*mingren, slogan);
-             const auto* user = dynamic_cast<const usesrsearch*>(hits[2].get());
+         })},
+        {"user search",
+         [](NetHttp& net) { net.searchRequest(3, 0, 10, "小"); },
+         {Cmd::kSearch},
+         SearchInfoHandler::kSearchPageRequest,
+         with<SearchInfoHandler::HitList>([](const SearchInfoHandler::HitList& hits) {
+             ASSERT_EQ(hits.size(), 2u);
+             const auto* user = dynamic_cast<const usesrsearch*>(hits[0].get());
              ASSERT_NE(user, nullptr);
+             FILLED(*user, nick_name);
              FILLED(*user, guanzhuCount);
              FILLED(*user, colCount);
              FILLED(*user, apparelCount);
@@ -564,7 +586,7 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
          {Cmd::kCityShadows},
          YingziListHandler::kYingziListSuccess,
          with<YingziListRes>([](const YingziListRes& p) {
-             ASSERT_EQ(p.count, 2);
+             ASSERT_EQ(p.count, 10);
              const YingziSingle& s = p.list[0];
              FILLED(s, id);
              FILLED(s, name);
@@ -618,8 +640,8 @@ TEST_F(ResponseHandlersSocialDemoServerTest, Shadows) {
              ASSERT_EQ(c.cities.count(CityInfo::kCurrentCity), 1u);
              FILLED(c.cities.at(CityInfo::kCurrentCity)[0], c_id);
              FILLED(c.cities.at(CityInfo::kCurrentCity)[0], c_name);
-             EXPECT_EQ(c.cities.at(CityInfo::kHotCities).size(), 3u);
-             EXPECT_EQ(c.cities.at("S").size(), 2u);
+             EXPECT_EQ(c.cities.at(CityInfo::kHotCities).size(), 4u);
+             EXPECT_EQ(c.cities.at("S").size(), 3u);
          })},
     };
     runRoads(roads);

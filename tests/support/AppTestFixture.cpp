@@ -18,6 +18,8 @@
 #include "platform/engine/Layer.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/network/HttpClient.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImeDispatcher.h"
 #include "platform/ui/Layout.h"
@@ -92,6 +94,12 @@ void AppTestFixture::TearDown() {
 void AppTestFixture::step(float dt) {
     tv::Director* director = tv::Director::getInstance();
     director->step(dt < 0 ? static_cast<float>(director->animationInterval()) : dt);
+}
+
+bool AppTestFixture::networkAtRest() {
+    // The count first: a completion is queued before it leaves the count.
+    return tv::HttpClient::getInstance()->pendingCount() == 0 &&
+           !tv::Director::getInstance()->scheduler()->hasMainThreadTasks();
 }
 
 void AppTestFixture::stepFor(float seconds) {

@@ -39,6 +39,10 @@ protected:
     void step(float dt = -1);
     // Frames of the frame interval until `seconds` have passed.
     void stepFor(float seconds);
+    // No request out and no answer waiting for the next frame to reach its callback: an answer
+    // counts as delivered once it is queued for the main thread, so the count alone can be
+    // zero while a callback that sends the next request has still to run.
+    static bool networkAtRest();
 
     // A widget at a path of child names ("Panel_daohang/Btn_back") below `from`; null if absent.
     static tv::Widget* findWidget(tv::Node* from, const std::string& path);

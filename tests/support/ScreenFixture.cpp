@@ -245,21 +245,14 @@ tv::demo::DemoServer& ScreenFixture::demoServer() { return *m_server; }
 // in the second either: a request sent and answered within one frame leaves no count pending,
 // while its answer still waits for the next frame.
 void ScreenFixture::settle() {
-    tv::HttpClient* client = tv::HttpClient::getInstance();
     auto received = [this] { return m_server ? m_server->journal().addedCount() : 0; };
     const auto deadline = std::chrono::steady_clock::now() + kSettleTimeout;
-    const tv::Scheduler* scheduler = tv::Director::getInstance()->scheduler();
-    // A transfer leaves the pending count once its completion is queued for the main thread,
-    // so an answer is delivered only when the queue is empty too.
-    const auto idle = [&] {
-        return client->pendingCount() == 0 && !scheduler->hasMainThreadTasks();
-    };
     while (std::chrono::steady_clock::now() < deadline) {
         step();
-        if (!idle()) continue;
+        if (!networkAtRest()) continue;
         const size_t before = received();
         step();
-        if (idle() && received() == before) return;
+        if (networkAtRest() && received() == before) return;
     }
     ADD_FAILURE() << "requests still on their way after the settle time";
 }

@@ -94,6 +94,12 @@ bool AccountBook::resetPassword(const std::string& mobile, const std::string& pa
     return true;
 }
 
+void AccountBook::setNickName(int userId, const std::string& nickName) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_entries.find(userId);
+    if (found != m_entries.end()) found->second.account.nickName = nickName;
+}
+
 AccountBook::Change AccountBook::changePassword(int userId, const std::string& oldPassword,
                                                 const std::string& newPassword, Form form) {
     std::lock_guard<std::mutex> lock(m_mutex);

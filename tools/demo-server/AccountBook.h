@@ -36,6 +36,7 @@ public:
     int createSubAccount(int mainAccount, const std::string& mobile, const std::string& password,
                          Form form);
     bool resetPassword(const std::string& mobile, const std::string& password, Form form);
+    void setNickName(int userId, const std::string& nickName);
 
     enum class Change { Done, NoAccount, WrongPassword };
     Change changePassword(int userId, const std::string& oldPassword,

@@ -3,8 +3,8 @@
 #include "tools/demo-server/LoginRoads.h"
 #include "tools/demo-server/OrderRoads.h"
 #include "tools/demo-server/PaymentRoads.h"
+#include "tools/demo-server/ProfileRoads.h"
 #include "tools/demo-server/SettingsRoads.h"
-#include "tools/demo-server/ShopRoads.h"
 #include "tools/demo-server/SubAccountRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
@@ -21,11 +21,11 @@ std::span<const CommandRoute> accountRoutes() {
         {Cmd::kCheckCode, "1061-check-code"},
         {Cmd::kResetCode, "108-reset-code", &LoginRoads::resetCode},
         {Cmd::kResetPassword, "109-reset-password", &LoginRoads::resetPassword},
-        {Cmd::kMyPageState, "1020-my-page-state", &ShopRoads::myPageState},
-        {Cmd::kPlatformProfile, "102-my-page", &ShopRoads::platformProfile},
+        {Cmd::kMyPageState, "1020-my-page-state", &ProfileRoads::myPageState},
+        {Cmd::kPlatformProfile, "102-my-page", &ProfileRoads::myPage},
         {Cmd::kMyProfile, "103-my-profile"},
-        {Cmd::kSaveProfile, "125-save-profile"},
-        {Cmd::kSavePublicProfile, "1250-save-public-profile"},
+        {Cmd::kSaveProfile, "125-save-profile", &ProfileRoads::saveProfile},
+        {Cmd::kSavePublicProfile, "1250-save-public-profile", &ProfileRoads::saveProfile},
         {Cmd::kPublicProfile, "1249-balance", &PaymentRoads::customerMoney},
         {Cmd::kHeadPicture, "2341-head-picture"},
         {Cmd::kPayPasswordCode, "140-pay-password-code", &LoginRoads::payPasswordCode},
@@ -45,7 +45,7 @@ std::span<const CommandRoute> accountRoutes() {
          &PaymentRoads::recordAccountPayment},
         {Cmd::kPaidSubAccount, "322-paid-sub-account", &SubAccountRoads::paid},
         {Cmd::kAccount, "319-account", &PaymentRoads::account},
-        {Cmd::kUploadHead, kMinimalSuccess},
+        {Cmd::kUploadHead, kMinimalSuccess, &ProfileRoads::uploadHead},
         {Cmd::kFeedback, "111-feedback"},
         {Cmd::kChangePassword, "113-change-password", &LoginRoads::changePassword},
         {Cmd::kSettings, "114-privacy-settings", &SettingsRoads::switches,

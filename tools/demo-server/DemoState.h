@@ -9,6 +9,7 @@
 
 #include "tools/demo-server/AccountState.h"
 #include "tools/demo-server/BusinessState.h"
+#include "tools/demo-server/ContentState.h"
 #include "tools/demo-server/ModelState.h"
 #include "tools/demo-server/OrderBook.h"
 #include "tools/demo-server/PeopleState.h"
@@ -49,6 +50,8 @@ public:
     AccountState& account() { return m_account; }
     // Applications, shops, celebrity profiles and staff logins (guarded on their own).
     BusinessState& business() { return m_business; }
+    // The diaries, messages and shadows (ContentRoads, ShadowRoads).
+    ContentState& content() { return m_content; }
     // The users' virtual models (ModelRoads).
     ModelState& models() { return m_models; }
     // Pictures uploaded to be fetched again by their address.
@@ -68,6 +71,7 @@ private:
     PeopleState m_people;
     AccountState m_account;
     BusinessState m_business;
+    ContentState m_content;
     ModelState m_models;
     UploadStore m_uploads;
     WardrobeState m_wardrobe;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "tools/demo-server/ContentRoads.h"
 #include "tools/demo-server/JsonText.h"
 #include "tools/demo-server/PeopleDirectory.h"
 
@@ -81,15 +83,18 @@ Answer HomeRoads::giveFlower(const RoadCall& call) {
         JsonText::parseObject(call.answerFile(kPeopleFanShowFixture), peopleShows);
         show = findShow(peopleShows, "fansShowList", orderId);
     }
-    if (!show) return call.refuse("no fan show " + orderId);
-    if (PeopleDirectory::isFixtureGiver(*show, static_cast<int>(*userId)) ||
+    // Outfit diaries take flowers too.
+    const std::optional<int> startCount = show ? JsonText::intMember(*show, "followers", 0)
+                                               : ContentRoads::diaryFollowers(call, orderId);
+    if (!startCount) return call.refuse("no fan show " + orderId);
+    if ((show && PeopleDirectory::isFixtureGiver(*show, static_cast<int>(*userId))) ||
         !call.state.giveFlower(orderId, static_cast<int>(*userId))) {
         return call.refuse("this user has already given this fan show a flower");
     }
     rapidjson::Document answer;
     if (!JsonText::parseObject(call.fixture, answer))
         return call.refuse("the flower fixture is not an object");
-    const int count = JsonText::intMember(*show, "followers", 0) + call.state.flowersGiven(orderId);
+    const int count = *startCount + call.state.flowersGiven(orderId);
     answer.RemoveMember("flowersCount");
     answer.AddMember("flowersCount", count, answer.GetAllocator());
     return Answer::json(JsonText::write(answer));

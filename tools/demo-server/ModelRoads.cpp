@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "tools/demo-server/JsonText.h"
+#include "tools/demo-server/UploadStore.h"
 
 namespace tv::demo {
 namespace {
@@ -148,9 +149,8 @@ Answer ModelRoads::sharePicture(const RoadCall& call) {
     const FilePart* picture = nullptr;
     for (const FilePart& file : call.request.files)
         if (!file.bytes.empty()) picture = &file;
-    const bool isPicture = picture && (picture->bytes.rfind("\x89PNG", 0) == 0 ||
-                                       picture->bytes.rfind("\xFF\xD8", 0) == 0);
-    if (!isPicture) return call.refuse("the upload holds no picture");
+    if (!picture || !UploadStore::isPicture(picture->bytes))
+        return call.refuse("the upload holds no picture");
     const std::string name =
         call.state.uploads().keep("share-" + std::to_string(*userId), picture->bytes);
     rapidjson::Document answer;

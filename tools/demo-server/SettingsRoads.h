@@ -12,7 +12,8 @@ public:
     // privacy switches (type 1).
     static constexpr const char* kSystemFixture = "114-system-settings";
 
-    // 114: the answer of the requested type; a submission gets back the status it sent.
+    // 114: the answer of the requested type; a submission is kept for the user and answered
+    // back, a question gets the user's last submission (the answer file's status before one).
     static Answer switches(const RoadCall& call);
 };
 

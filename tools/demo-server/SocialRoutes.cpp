@@ -1,6 +1,8 @@
 #include "protocol/Cmd.h"
+#include "tools/demo-server/ContentRoads.h"
 #include "tools/demo-server/FanShowRoads.h"
 #include "tools/demo-server/HomeRoads.h"
+#include "tools/demo-server/ShadowRoads.h"
 #include "tools/demo-server/StarRoads.h"
 #include "tools/demo-server/SubsystemRoutes.h"
 
@@ -37,27 +39,26 @@ std::span<const CommandRoute> socialRoutes() {
         {Cmd::kStylistPartners, kMinimalSuccess},
         {Cmd::kRecommendedStylists, kMinimalSuccess},
         {Cmd::kPhotographers, kMinimalSuccess},
-        // diaries, feedback, messages, search and settings
-        {Cmd::kDiaries, "110-diaries"},
-        {Cmd::kDiaryDetail, "115-diary-detail"},
-        {Cmd::kStylistDiary, "116-stylist-diary"},
-        {Cmd::kDeleteDiary, "117-delete-diary"},
-        {Cmd::kMessageCounts, "104-message-counts"},
-        {Cmd::kMessages, "152-messages"},
-        {Cmd::kDeleteMessages, "153-delete-messages"},
-        {Cmd::kMessageDetail, "1053-message-detail"},
-        {Cmd::kSearch, "603-search-results"},
+        // content: diaries, messages, search and the shadow paid photos
+        {Cmd::kDiaries, "110-diaries", &ContentRoads::diaryPage},
+        {Cmd::kDiaryDetail, "115-diary-detail", &ContentRoads::diaryDetail},
+        {Cmd::kStylistDiary, "116-stylist-diary", &ContentRoads::stylistDiary},
+        {Cmd::kDeleteDiary, "117-delete-diary", &ContentRoads::deleteDiary},
+        {Cmd::kUploadDiary, "99996-diary-upload", &ContentRoads::publishDiary},
+        {Cmd::kMessageCounts, "104-message-counts", &ContentRoads::messageCounts},
+        {Cmd::kMessages, "152-messages", &ContentRoads::messagePage},
+        {Cmd::kDeleteMessages, "153-delete-messages", &ContentRoads::deleteMessages},
+        {Cmd::kMessageDetail, "1053-message-detail", &ContentRoads::messageDetail},
+        {Cmd::kSearch, "603-search-results", &ContentRoads::search},
         {Cmd::kHotSearches, "604-hot-searches"},
         {Cmd::kRecordSearch, "605-search-recorded"},
-        // shadow paid photos
         {Cmd::kCities, "907-cities"},
-        {Cmd::kCityShadows, "903-city-shadows"},
+        {Cmd::kCityShadows, "903-city-shadows", &ShadowRoads::cityShadows},
         {Cmd::kShadowProfile, "904-shadow-profile"},
-        {Cmd::kShadowOrder, "906-shadow-order"},
+        {Cmd::kShadowOrder, "906-shadow-order", &ShadowRoads::bookShadow},
         {Cmd::kBindShadow, "905-bind-shadow"},
         {Cmd::kMyShadow, "901-my-shadow"},
         {Cmd::kReviewShadow, "902-shadow-review"},
-        {Cmd::kUploadDiary, "99996-diary-upload"},
     };
     return kRoutes;
 }

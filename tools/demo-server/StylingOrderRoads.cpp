@@ -14,6 +14,7 @@
 #include "tools/demo-server/JsonText.h"
 #include "tools/demo-server/OrderBook.h"
 #include "tools/demo-server/OrderPayments.h"
+#include "tools/demo-server/ShadowRoads.h"
 
 namespace tv::demo {
 namespace {
@@ -360,7 +361,9 @@ Answer StylingOrderRoads::myOrders(const RoadCall& call) {
     for (const Order& order : book(call).requestedBy(*userId))
         if (inTab(static_cast<int>(*tab), order.status))
             rows.PushBack(stylingRow(call, order, allocator), allocator);
-    for (const auto& service : book(call).servicesOf(*userId))
+    std::vector<OrderBook::ServiceOrder> services = ShadowRoads::serviceOrders(call, *userId);
+    for (auto& service : book(call).servicesOf(*userId)) services.push_back(std::move(service));
+    for (const auto& service : services)
         if (inTab(static_cast<int>(*tab), service.status))
             rows.PushBack(serviceRow(service, allocator), allocator);
     Value page(rapidjson::kArrayType);
@@ -374,6 +377,7 @@ Answer StylingOrderRoads::orderDetail(const RoadCall& call) {
     const std::string orderId = call.request.member("orderId");
     if (orderId.empty()) return call.refuse("\"orderId\" is needed");
     if (BatchOrderRoads::isBatchOrder(orderId)) return BatchOrderRoads::detail(call);
+    if (ShadowRoads::isShadowOrder(call, orderId)) return ShadowRoads::orderDetail(call);
     rapidjson::Document answer = success();
     auto& allocator = answer.GetAllocator();
     Value info(rapidjson::kObjectType);
@@ -458,6 +462,7 @@ Answer StylingOrderRoads::changeOrder(const RoadCall& call) {
     const auto type = call.request.integerMember("type");
     if (orderId.empty() || !type) return call.refuse("\"orderId\" and \"type\" are needed");
     if (BatchOrderRoads::isBatchOrder(orderId)) return BatchOrderRoads::change(call);
+    if (ShadowRoads::isShadowOrder(call, orderId)) return ShadowRoads::changeOrder(call);
     OrderBook& orders = book(call);
     int owner = 0;
     if (const auto order = orders.styling(orderId)) owner = order->requester;

@@ -9,6 +9,10 @@ bool isPng(const std::string& bytes) { return bytes.rfind("\x89PNG", 0) == 0; }
 
 }  // namespace
 
+bool UploadStore::isPicture(const std::string& bytes) {
+    return isPng(bytes) || bytes.rfind("\xFF\xD8", 0) == 0;
+}
+
 std::string UploadStore::keep(const std::string& prefix, std::string bytes) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const bool png = isPng(bytes);

@@ -15,6 +15,8 @@ public:
 
     // The name the picture is kept under: `prefix`, a number and ".png" or ".jpg".
     std::string keep(const std::string& prefix, std::string bytes);
+    // True for the bytes of a PNG or a JPEG picture, the only uploads kept.
+    static bool isPicture(const std::string& bytes);
     bool read(const std::string& name, std::string& bytes, std::string& contentType) const;
 
 private:

@@ -193,7 +193,7 @@ def pay_password_panel():
     return root("Panel_shezhifumima", [
         password_row("Panel_1", 940, "请设置6位数字支付密码"),
         password_row("Panel_1_0", 720, "请再次输入支付密码"),
-        hint("Label_note", 24, 680, "支付密码用于达人账户的收支，请牢记", 672),
+        hint("Label_note", 24, 680, "支付密码用于账户余额的收支，请牢记", 672),
         nav_bar("设置支付密码", [nav_action("Label_xiayibu", "完成")]),
     ], colour=BACKGROUND) | {"touchEnabled": True}
 

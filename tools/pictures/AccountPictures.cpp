@@ -12,6 +12,7 @@ constexpr PictureRecipe kRecipes[] = {
     {"btn_primary.png", 48, 48, Shape::RoundedBox, kAccent, kNone, 0, 12},
     {"btn_primary_down.png", 48, 48, Shape::RoundedBox, {150, 80, 180}, kNone, 0, 12},
     {"zhuceNormal.png", 48, 48, Shape::RoundedBox, kSeparator, kNone, 0, 12},
+    {"btn_white.png", 48, 48, Shape::RoundedBox, kWhite, kNone, 0, 12},
     {"zhuceActive.png", 48, 48, Shape::RoundedBox, kAccent, kNone, 0, 12},
     // Rows: the arrow that leads on.
     {"row_arrow.png", 40, 40, Shape::Arrow, kNone, kTextSecondary, 3.5, 12, Direction::Right},
@@ -23,6 +24,10 @@ constexpr PictureRecipe kRecipes[] = {
     {"pwd_box.png", 100, 100, Shape::RoundedBox, kWhite, kSeparator, 2, 0},
     {"pay_success.png", 160, 160, Shape::Glyph, kNone, kAccent, 0, 4, Direction::Left,
      Glyph::TickDisc},
+    // The navigation bar of the login and registration forms, and a field's clear button.
+    {"nav_bar.png", 48, 48, Shape::RoundedBox, kAccent},
+    {"input_clear.png", 40, 40, Shape::Glyph, kNone, kTextSecondary, 3, 10, Direction::Left,
+     Glyph::Cross},
     // The agreement tick of the registration, not ticked.
     {"select1.png", 40, 40, Shape::Circle, kWhite, kTextSecondary, 3},
     // Settings switches.

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "tools/pictures/AccountGlyphs.h"
+#include "tools/pictures/ContentGlyphs.h"
 #include "tools/pictures/HomeGlyphs.h"
 #include "tools/pictures/ModelPainter.h"
 #include "tools/pictures/TabGlyphs.h"
@@ -59,10 +60,14 @@ void PictureDrawer::draw(const PictureRecipe& recipe) {
             drawSpinnerFrame(recipe);
             break;
         case Shape::Glyph:
+            drawGlyphBackdrop(recipe);
             drawGlyph(recipe);
             break;
         case Shape::ModelPiece:
             ModelPainter::draw(cr(), recipe);
+            break;
+        case Shape::TabStrip:
+            drawTabStrip(recipe);
             break;
     }
 }
@@ -151,11 +156,6 @@ void PictureDrawer::drawSpinnerFrame(const PictureRecipe& recipe) {
 void PictureDrawer::drawGlyph(const PictureRecipe& recipe) {
     const double cx = m_picture.width() / 2.0;
     const double cy = m_picture.height() / 2.0;
-    if (recipe.fill.alpha > 0) {
-        setColour(recipe.fill);
-        cairo_arc(cr(), cx, cy, shortSide(m_picture) / 2, 0, 2 * std::numbers::pi);
-        cairo_fill(cr());
-    }
     const double half = shortSide(m_picture) / 2 - recipe.size;
     useRoundPen(recipe);
     switch (recipe.glyph) {
@@ -218,7 +218,45 @@ void PictureDrawer::drawGlyph(const PictureRecipe& recipe) {
         case Glyph::Level:
             WardrobeGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
             return;
+        case Glyph::Lock:
+        case Glyph::Question:
+        case Glyph::More:
+        case Glyph::Trash:
+            ContentGlyphs::draw(cr(), recipe.glyph, cx, cy, half);
+            return;
     }
+}
+
+// A square picture gets a disc, any other a rounded box; glyphs without a fill get nothing.
+void PictureDrawer::drawGlyphBackdrop(const PictureRecipe& recipe) {
+    constexpr double kBoxRadius = 16;
+    if (recipe.fill.alpha <= 0) return;
+    if (m_picture.width() == m_picture.height()) {
+        cairo_arc(cr(), m_picture.width() / 2.0, m_picture.height() / 2.0, shortSide(m_picture) / 2,
+                  0, 2 * std::numbers::pi);
+    } else {
+        roundedRectPath(0, 0, m_picture.width(), m_picture.height(), kBoxRadius);
+    }
+    setColour(recipe.fill);
+    cairo_fill(cr());
+}
+
+void PictureDrawer::drawTabStrip(const PictureRecipe& recipe) {
+    constexpr int kTabs = 3;
+    constexpr double kMarkWidth = 0.5;
+    constexpr double kMarkHeight = 6;
+    setColour(recipe.fill);
+    cairo_paint(cr());
+    const double tab = m_picture.width() / static_cast<double>(kTabs);
+    const double mark = tab * kMarkWidth;
+    setColour(recipe.ink);
+    cairo_rectangle(cr(), tab * std::clamp(recipe.index, 0, kTabs - 1) + (tab - mark) / 2,
+                    m_picture.height() - kMarkHeight, mark, kMarkHeight);
+    cairo_fill(cr());
+    // The separator along the bottom edge.
+    setColour(kSeparator);
+    cairo_rectangle(cr(), 0, m_picture.height() - 2, m_picture.width(), 2);
+    cairo_fill(cr());
 }
 
 void PictureDrawer::drawStar(double cx, double cy, double outer) {

@@ -24,7 +24,9 @@ private:
     void drawCircle(const PictureRecipe& recipe);
     void drawArrow(const PictureRecipe& recipe);
     void drawSpinnerFrame(const PictureRecipe& recipe);
+    void drawGlyphBackdrop(const PictureRecipe& recipe);
     void drawGlyph(const PictureRecipe& recipe);
+    void drawTabStrip(const PictureRecipe& recipe);
     void drawStar(double cx, double cy, double outer);
     void drawHeart(double cx, double cy, double size);
 

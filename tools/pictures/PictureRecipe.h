@@ -30,8 +30,9 @@ enum class Shape {
     Circle,        // filled disc, optional ring of `line` px
     Arrow,         // chevron pointing `direction`, stroke `line` px
     SpinnerFrame,  // eight bars around the centre; `index` (0..7) is the brightest
-    Glyph,         // a simple icon drawn in `ink`, on a disc of `fill` when it has one
+    Glyph,         // a simple icon drawn in `ink`, on a disc or rounded box of `fill` if any
     ModelPiece,    // a piece of the virtual model, drawn by ModelPainter (`model`)
+    TabStrip,      // a strip of three tabs on `fill`, tab `index` (0..2) marked in `ink` below
 };
 
 enum class Direction { Left, Right, Up, Down };
@@ -69,6 +70,11 @@ enum class Glyph {
     Eraser,
     BrushSize,
     Level,
+    // Diary, message and photo-service icons (ContentGlyphs).
+    Lock,
+    Question,
+    More,
+    Trash,
 };
 
 // Which piece of the virtual model a Shape::ModelPiece recipe draws (kinds: ModelPainter.h).

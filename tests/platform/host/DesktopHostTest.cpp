@@ -265,3 +265,22 @@ TEST_F(DesktopHostTest, PagesAndFeatureAreasAreNotedWithoutAnswers) {
     EXPECT_TRUE(tvtest::logContains("shadow service opened"));
     EXPECT_EQ(desktop.imeInputType(), 1);
 }
+
+// With a page to show, the result comes only once the page has closed.
+TEST_F(DesktopHostTest, APaymentPageOfItsOwnReportsTheResultWhenItCloses) {
+    std::string opened;
+    std::function<void()> close;
+    m_config.payResult = 1;
+    m_config.paymentPage = [&](const std::string& url, std::function<void()> closed) {
+        opened = url;
+        close = std::move(closed);
+    };
+    host();
+    tv::java_payUrl("http://pay/?orderId=7");
+    step();
+    EXPECT_EQ(opened, "http://pay/?orderId=7");
+    EXPECT_TRUE(m_receiver.answers.empty());
+    ASSERT_TRUE(close);
+    close();
+    EXPECT_EQ(m_receiver.answers, std::vector<std::string>{"payResult 1"});
+}

@@ -21,12 +21,14 @@ TEST_F(SettingsRoads, EachKindOfSwitchesIsAnsweredWithItsOwnRecord) {
     EXPECT_EQ(switches(R"({"type":2,"userId":57})"), "2 1|0");
 }
 
-TEST_F(SettingsRoads, ASubmissionComesBackWithTheStatusItSent) {
+TEST_F(SettingsRoads, ASubmissionIsKeptForTheUser) {
     EXPECT_EQ(switches(R"({"status":"0|1","type":2,"userId":57,"action":"submit"})"), "2 0|1");
     EXPECT_EQ(switches(R"({"status":"0|0|1|1","type":1,"userId":57,"action":"submit"})"),
               "1 0|0|1|1");
-    EXPECT_EQ(switches(R"({"status":"0|1","type":2,"userId":57})"), "2 1|0")
-        << "a query does not change the answer";
+    EXPECT_EQ(switches(R"({"status":"1|1","type":2,"userId":57})"), "2 0|1")
+        << "a question changes nothing and gets what was submitted";
+    EXPECT_EQ(switches(R"({"type":1,"userId":57})"), "1 0|0|1|1");
+    EXPECT_EQ(switches(R"({"type":2,"userId":58})"), "2 1|0") << "another user's are their own";
 }
 
 TEST_F(SettingsRoads, AnUnknownKindIsRefused) {

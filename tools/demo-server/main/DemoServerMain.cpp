@@ -7,6 +7,7 @@
 
 #include "tools/demo-server/DemoCommandLine.h"
 #include "tools/demo-server/DemoServer.h"
+#include "tools/demo-server/RequestTrace.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ void printUrls(const tv::demo::DemoServer& server) {
 void traceRequest(const tv::demo::ReceivedRequest& request) {
     static std::mutex mutex;
     std::lock_guard<std::mutex> lock(mutex);
-    std::fprintf(stderr, "%s %s CMD:%s %s -> %d%s%s\n", request.method.c_str(),
-                 request.path.c_str(), request.hasCommand ? request.commandText.c_str() : "-",
-                 tv::demo::bodyFormName(request.form), request.status,
-                 request.error.empty() ? "" : " ", request.error.c_str());
+    std::fprintf(stderr, "%s\n", tv::demo::RequestTrace::line(request).c_str());
 }
 
 // Blocked in every thread, so the server's threads never take them and sigwait sees them.
