@@ -25,6 +25,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RelativeLayoutParameter.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMeasurer.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ constexpr float kTextInset = 60;  // the text area is this much smaller than the
 constexpr float kTextMargin = 30;
 constexpr float kFontSize = 32;
 constexpr float kTextAreaHeight = TipsManager::kBoxHeight - kTextInset;
-constexpr int kCharsPerLine = 10;
 constexpr int kLineHeight = 46;
 constexpr int kLineGap = 4;
 constexpr uint8_t kBoxStartOpacity = 100;
@@ -134,12 +134,34 @@ void TipsManager::buildBox() {
 
 void TipsManager::resetBoxHeight() { setBoxSize(m_boxImage->getSize().width, kBoxHeight); }
 
-// Ten characters make a line; the box grows when the lines need more than the first text area.
+// The box is as narrow as its text allows without another line: as wide as one line needs,
+// up to the widest box, where a longer text wraps into lines of even length (so no word or
+// character is left alone on the last line). A line needs 46, less the gap under the last one;
+// the box grows taller when the lines need more than the first text area.
 void TipsManager::fitBoxToText(const std::string& message) {
-    const int lines = (getUtf8Len(message) + kCharsPerLine - 1) / kCharsPerLine;
+    if (message.empty()) {
+        setBoxSize(kBoxWidth, kBoxHeight);
+        return;
+    }
+    tv::TextStyle style = m_boxText->drawnStyle();
+    const auto linesIn = [&](int areaWidth) {
+        style.area = tv::Size(static_cast<float>(areaWidth), 0);
+        return tv::TextMeasurer::lineCount(message, style);
+    };
+    int narrowest = static_cast<int>(kBoxWidth - kTextInset);
+    int widest = static_cast<int>(kMaxBoxWidth - kTextInset);
+    const int lines = linesIn(widest);
+    while (narrowest < widest) {
+        const int middle = narrowest + (widest - narrowest) / 2;
+        if (linesIn(middle) <= lines) {
+            widest = middle;
+        } else {
+            narrowest = middle + 1;
+        }
+    }
     const float needed = static_cast<float>(kLineHeight * lines - kLineGap);
-    if (needed <= kTextAreaHeight) return;
-    setBoxSize(m_boxImage->getSize().width, needed + kTextInset);
+    setBoxSize(static_cast<float>(widest) + kTextInset,
+               needed <= kTextAreaHeight ? kBoxHeight : needed + kTextInset);
 }
 
 void TipsManager::setBoxSize(float width, float height) {

@@ -13,14 +13,17 @@ class Text;
 }  // namespace tv
 
 // Transient messages and the busy indicator on the top layer. One message box at a time: a new
-// message takes over the box on screen and restarts its fade. The waiting overlay swallows every
-// touch while it is shown. Main thread only.
+// message takes over the box on screen and restarts its fade. The box is as wide as its text on
+// one line needs, from 380 up to 600; a longer text wraps into even lines and the box grows
+// taller.
+// The waiting overlay swallows every touch while it is shown. Main thread only.
 class TipsManager {
 public:
     static constexpr const char* kBoxImage = "mymessage.png";
     static constexpr const char* kWaitingImage = "tipLoading.png";
     static constexpr const char* kNetworkFailText = "网络延时，请检查网络环境";
     static constexpr float kBoxWidth = 380;
+    static constexpr float kMaxBoxWidth = 600;
     static constexpr float kBoxHeight = 140;
     static constexpr float kFadeSeconds = 1;
     static constexpr int kWaitingTouchPriority = -999;

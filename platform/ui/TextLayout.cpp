@@ -86,6 +86,7 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style) : m_styl
     const std::string shown = validUtf8(text);
     pango_layout_set_text(m_layout, shown.data(), int(shown.size()));
 
+    m_lineCount = pango_layout_get_line_count(m_layout);
     PangoRectangle logical{};
     pango_layout_get_extents(m_layout, nullptr, &logical);
     const float inset = style.outline ? std::max(0.0f, style.outlineSize) : 0.0f;

@@ -24,6 +24,8 @@ public:
     PangoLayout* layout() const { return m_layout; }
     // The laid-out block, outline included.
     Size size() const { return m_size; }
+    // Lines after wrapping at the area's width (one for an empty text).
+    int lineCount() const { return m_lineCount; }
     // Where the layout's top-left goes in a box of `box` size (y down from the box's top), so
     // that the block sits in the box as the style's alignment says.
     Vec2 originIn(const Size& box) const;
@@ -32,6 +34,7 @@ private:
     TextStyle m_style;
     PangoLayout* m_layout = nullptr;
     Size m_size;
+    int m_lineCount = 1;
     Vec2 m_logicalOrigin;
 };
 

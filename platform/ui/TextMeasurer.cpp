@@ -9,4 +9,8 @@ Size TextMeasurer::measure(const std::string& text, const TextStyle& style) {
     return TextLayoutCache::get(text, style)->size();
 }
 
+int TextMeasurer::lineCount(const std::string& text, const TextStyle& style) {
+    return TextLayoutCache::get(text, style)->lineCount();
+}
+
 }  // namespace tv

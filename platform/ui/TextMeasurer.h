@@ -11,6 +11,8 @@ namespace tv {
 class TextMeasurer {
 public:
     static Size measure(const std::string& text, const TextStyle& style);
+    // The lines the canvas draws the text in: wrapped at the style's area width, if it has one.
+    static int lineCount(const std::string& text, const TextStyle& style);
 };
 
 }  // namespace tv

@@ -13,6 +13,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMeasurer.h"
 #include "support/AppTestFixture.h"
 
 namespace {
@@ -44,31 +45,53 @@ protected:
     int m_taps = 0;
 };
 
-struct HeightRow {
+struct SizeRow {
     int characters;
-    float height;
+    tv::Size box;
+    int lines;
 };
 
-TEST_F(TipsManagerTest, BoxGrowsWithTheLinesTheTextNeedsAndStaysCentred) {
-    const std::vector<HeightRow> rows = {
-        {0, 140}, {1, 140}, {10, 140}, {11, 148}, {20, 148}, {21, 194}, {25, 194}, {31, 240},
+// A character is 32 wide: ten fill the first text area, sixteen the widest.
+TEST_F(TipsManagerTest, BoxFitsItsTextInEvenLinesAndStaysCentred) {
+    const std::vector<SizeRow> rows = {
+        {0, {380, 140}, 0},  {1, {380, 140}, 1},  {10, {380, 140}, 1},  {11, {412, 140}, 1},
+        {16, {572, 140}, 1}, {17, {380, 148}, 2}, {20, {380, 148}, 2},  {21, {412, 148}, 2},
+        {32, {572, 148}, 2}, {33, {412, 194}, 3}, {100, {540, 378}, 7}, {3, {380, 140}, 1},
     };
     for (const auto& row : rows) {
-        tips()->showMessageBox(chinese(row.characters), 1.0f);
+        const std::string message = chinese(row.characters);
+        tips()->showMessageBox(message, 1.0f);
         const tv::Layout* box = tips()->messageBox();
         ASSERT_NE(box, nullptr);
         const std::string label = std::to_string(row.characters) + " characters";
-        EXPECT_EQ(box->contentSize(), tv::Size(380, row.height)) << label;
-        EXPECT_EQ(tips()->messageBackground()->getSize(), tv::Size(380, row.height)) << label;
-        EXPECT_EQ(tips()->messageText()->textAreaSize(), tv::Size(320, row.height - 60)) << label;
-        EXPECT_EQ(box->position(), tv::Vec2(170, (1280 - row.height) / 2)) << label;
+        const tv::Size size = row.box;
+        EXPECT_EQ(box->contentSize(), size) << label;
+        EXPECT_EQ(tips()->messageBackground()->getSize(), size) << label;
+        const tv::Size area(size.width - 60, size.height - 60);
+        EXPECT_EQ(tips()->messageText()->textAreaSize(), area) << label;
+        if (row.lines > 0) {
+            EXPECT_EQ(tv::TextMeasurer::lineCount(message, tips()->messageText()->drawnStyle()),
+                      row.lines)
+                << label;
+        }
+        EXPECT_EQ(box->position(), tv::Vec2((720 - size.width) / 2, (1280 - size.height) / 2))
+            << label;
         const tv::Rect text = tips()->messageText()->boundingBox();
         EXPECT_FLOAT_EQ(text.minX(), 30) << label;
-        EXPECT_FLOAT_EQ(text.maxY(), row.height - 30) << label;
+        EXPECT_FLOAT_EQ(text.maxY(), size.height - 30) << label;
         const tv::Rect background = tips()->messageBackground()->boundingBox();
         EXPECT_FLOAT_EQ(background.minX(), 0) << label;
-        EXPECT_FLOAT_EQ(background.maxY(), row.height) << label;
+        EXPECT_FLOAT_EQ(background.maxY(), size.height) << label;
     }
+}
+
+// Eleven characters: one more than the first box holds on a line.
+TEST_F(TipsManagerTest, ALineThatFitsTheWidestBoxIsNotWrapped) {
+    const std::string message = "暂无找到符合条件的达人";
+    tips()->showFloatMsg(message);
+    ASSERT_NE(tips()->messageText(), nullptr);
+    EXPECT_EQ(tv::TextMeasurer::lineCount(message, tips()->messageText()->drawnStyle()), 1);
+    EXPECT_EQ(tips()->messageBox()->contentSize().height, 140);
 }
 
 TEST_F(TipsManagerTest, BoxLooksAsTheAppDrawsIt) {
