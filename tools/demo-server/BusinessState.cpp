@@ -3,7 +3,6 @@
 #include <rapidjson/document.h>
 
 #include "tools/demo-server/AccountState.h"
-#include "tools/demo-server/BusinessRequest.h"
 #include "tools/demo-server/FixtureStore.h"
 #include "tools/demo-server/JsonText.h"
 
@@ -35,7 +34,7 @@ std::optional<BusinessState::StoreFront> BusinessState::storeFront(
     int userId, const std::string& baseUrl) const {
     StoreFront front;
     if (const auto shop = m_shops.shop(userId)) {
-        front.photo = BusinessRequest::withBase(shop->photo, baseUrl);
+        front.photo = FixtureStore::withBase(shop->photo, baseUrl);
         front.slogan = shop->slogan;
         front.replyHours = shop->replyHours;
         front.operationHours = shop->operationHours;
@@ -51,13 +50,13 @@ std::optional<BusinessState::StoreFront> BusinessState::storeFront(
         return front;
     }
     if (const auto celebrity = m_celebrities.celebrity(userId)) {
-        front.photo = BusinessRequest::withBase(celebrity->photo, baseUrl);
+        front.photo = FixtureStore::withBase(celebrity->photo, baseUrl);
         front.slogan = celebrity->slogan;
         front.replyHours = celebrity->replyHours;
         front.operationHours = celebrity->operationHours;
         front.price = celebrity->price;
         for (const std::string& show : celebrity->shows)
-            if (!show.empty()) front.shows.push_back(BusinessRequest::withBase(show, baseUrl));
+            if (!show.empty()) front.shows.push_back(FixtureStore::withBase(show, baseUrl));
         return front;
     }
     return std::nullopt;

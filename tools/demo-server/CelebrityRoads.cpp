@@ -3,6 +3,8 @@
 #include "tools/demo-server/AnswerBuilder.h"
 #include "tools/demo-server/BusinessRequest.h"
 #include "tools/demo-server/BusinessState.h"
+#include "tools/demo-server/FixtureStore.h"
+#include "tools/demo-server/TextChecks.h"
 
 namespace tv::demo {
 namespace {
@@ -35,7 +37,7 @@ Answer CelebrityRoads::profile(const RoadCall& call) {
         .add("name", celebrity->name)
         .add("fansCount", celebrity->fansCount)
         .add("orderCount", celebrity->orderCount)
-        .add("photo", Request::withBase(celebrity->photo, call.baseUrl))
+        .add("photo", FixtureStore::withBase(celebrity->photo, call.baseUrl))
         .add("slogan", celebrity->slogan)
         .add("reply_longer", celebrity->replyHours)
         .add("operation_longer", celebrity->operationHours)
@@ -45,7 +47,7 @@ Answer CelebrityRoads::profile(const RoadCall& call) {
         const std::string& address = celebrity->shows[static_cast<size_t>(place)];
         if (address.empty()) continue;
         answer.beginObject()
-            .add("image_url", Request::withBase(address, call.baseUrl))
+            .add("image_url", FixtureStore::withBase(address, call.baseUrl))
             .add("place", place)
             .endObject();
     }
@@ -62,7 +64,7 @@ Answer CelebrityRoads::saveProfile(const RoadCall& call) {
     const std::string slogan = call.request.member("slogan");
     if (!reply || !operation) return call.refuse("回复时间和操作时间须为0到24小时");
     if (!price) return call.refuse("穿搭价格必须为大于0的值");
-    if (Request::characters(slogan) > kMaxSlogan) return call.refuse("麦克风最多30个字");
+    if (TextChecks::characters(slogan) > kMaxSlogan) return call.refuse("麦克风最多30个字");
     if (!call.state.business().celebrities().save(*userId, *reply, *operation, *price, slogan))
         return call.refuse("你还不是名人");
     return Answer::json(call.fixture);

@@ -3,11 +3,11 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <vector>
 
 #include "tools/demo-server/JsonText.h"
+#include "tools/demo-server/TextChecks.h"
 #include "tools/demo-server/UploadStore.h"
 
 namespace tv::demo {
@@ -27,14 +27,6 @@ bool isPageSize(const std::optional<long long>& value) {
 // Pages numbered from 1, page 0 being the first one too.
 size_t firstOfPage(long long pageNo, long long pageSize) {
     return static_cast<size_t>((std::max(pageNo, 1LL) - 1) * pageSize);
-}
-
-rapidjson::Document successAnswer(const char* message = "成功") {
-    rapidjson::Document answer(rapidjson::kObjectType);
-    auto& allocator = answer.GetAllocator();
-    answer.AddMember("responseCode", 1, allocator);
-    answer.AddMember("responseMsg", rapidjson::Value(message, allocator), allocator);
-    return answer;
 }
 
 void setInt(rapidjson::Value& object, const char* name, int value, Allocator& allocator) {
@@ -70,30 +62,6 @@ MessageStore& messages(const RoadCall& call) {
     rapidjson::Document fixture;
     if (JsonText::parseObject(call.answerFile("152-messages"), fixture)) store.seedOnce(fixture);
     return store;
-}
-
-// "12,7,30": the ids in order; nothing when a piece is not a positive whole number.
-std::optional<std::vector<int>> idList(const std::string& text) {
-    std::vector<int> ids;
-    if (text.empty()) return ids;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t comma = std::min(text.find(',', start), text.size());
-        int id = 0;
-        const char* first = text.data() + start;
-        const char* last = text.data() + comma;
-        const auto [next, code] = std::from_chars(first, last, id);
-        if (code != std::errc() || next != last || first == last || id <= 0) return std::nullopt;
-        ids.push_back(id);
-        start = comma + 1;
-    }
-    return ids;
-}
-
-int utf8Chars(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
 }
 
 // The author's block for the diary list: the owner the book knows, else one made from the
@@ -159,7 +127,7 @@ Answer ContentRoads::diaryPage(const RoadCall& call) {
     const auto size = call.request.integerMember("num");
     if (!isId(owner) || !lookUser || !page || *page < 0 || *page > kMaxId || !isPageSize(size))
         return call.refuse("\"userId\", \"lookUser\", \"startNum\" and \"num\" are needed");
-    rapidjson::Document answer = successAnswer();
+    rapidjson::Document answer = JsonText::successAnswer("成功");
     auto& allocator = answer.GetAllocator();
     rapidjson::Value owners;
     rapidjson::Value list;
@@ -177,7 +145,7 @@ Answer ContentRoads::diaryDetail(const RoadCall& call) {
     const std::string orderId = call.request.member("orderId");
     const auto lookUser = call.request.integerMember("lookUser");
     if (orderId.empty() || !lookUser) return call.refuse("\"orderId\" and \"lookUser\" are needed");
-    rapidjson::Document answer = successAnswer();
+    rapidjson::Document answer = JsonText::successAnswer("成功");
     auto& allocator = answer.GetAllocator();
     rapidjson::Value diary;
     if (!diaries(call).find(orderId, diary, allocator))
@@ -222,7 +190,7 @@ Answer ContentRoads::deleteDiary(const RoadCall& call) {
     if (orderId.empty()) return call.refuse("\"orderId\" is needed");
     // Deleting is idempotent: a diary that is gone already stays gone.
     diaries(call).remove(orderId);
-    rapidjson::Document answer = successAnswer("删除成功");
+    rapidjson::Document answer = JsonText::successAnswer("删除成功");
     answer.AddMember("isDele", 1, answer.GetAllocator());
     return Answer::json(JsonText::write(answer));
 }
@@ -232,9 +200,9 @@ Answer ContentRoads::publishDiary(const RoadCall& call) {
     if (!isId(userId) || !call.state.isKnownUser(static_cast<int>(*userId)))
         return call.refuse("a logged-in \"userId\" is needed");
     const std::string text = call.request.member("commentContent");
-    if (utf8Chars(text) > kMaxDiaryChars)
+    if (TextChecks::characters(text) > kMaxDiaryChars)
         return call.refuse("the diary text is over 200 characters");
-    const std::optional<std::vector<int>> ids = idList(call.request.member("appId"));
+    const std::optional<std::vector<int>> ids = TextChecks::ids(call.request.member("appId"));
     if (!ids) return call.refuse("\"appId\" holds garment ids joined by \",\"");
     std::string photoUrl;
     for (const FilePart& part : call.request.files) {
@@ -272,7 +240,7 @@ Answer ContentRoads::publishDiary(const RoadCall& call) {
     setText(diary, "photo", JsonText::stringMember(author, "photo"), allocator);
     diary.AddMember("GoGe", pictures, allocator);
     book.publish(owner, diary);
-    return Answer::json(JsonText::write(successAnswer("发布成功")));
+    return Answer::json(JsonText::write(JsonText::successAnswer("发布成功")));
 }
 
 std::optional<int> ContentRoads::diaryFollowers(const RoadCall& call, const std::string& orderId) {
@@ -293,7 +261,7 @@ Answer ContentRoads::search(const RoadCall& call) {
     if (!JsonText::parseObject(call.fixture, people) || !people.HasMember("searchList") ||
         !people["searchList"].IsArray())
         return call.refuse("the search fixture holds no \"searchList\"");
-    rapidjson::Document answer = successAnswer();
+    rapidjson::Document answer = JsonText::successAnswer("成功");
     auto& allocator = answer.GetAllocator();
     rapidjson::Value hits(rapidjson::kArrayType);
     const size_t first = firstOfPage(*pageNo, *pageSize);
@@ -319,7 +287,7 @@ Answer ContentRoads::messagePage(const RoadCall& call) {
     const auto pageSize = call.request.integerMember("pageSize");
     if (!isId(userId) || !pageNo || *pageNo < 0 || *pageNo > kMaxId || !isPageSize(pageSize))
         return call.refuse("\"userId\", \"pageNo\" and \"pageSize\" are needed");
-    rapidjson::Document answer = successAnswer();
+    rapidjson::Document answer = JsonText::successAnswer("成功");
     auto& allocator = answer.GetAllocator();
     rapidjson::Value list(rapidjson::kArrayType);
     for (const MessageStore::Message& message :
@@ -341,12 +309,12 @@ Answer ContentRoads::messagePage(const RoadCall& call) {
 
 Answer ContentRoads::deleteMessages(const RoadCall& call) {
     const auto userId = call.request.integerMember("userId");
-    const std::optional<std::vector<int>> ids = idList(call.request.member("id"));
+    const std::optional<std::vector<int>> ids = TextChecks::ids(call.request.member("id"));
     if (!isId(userId) || !ids || ids->empty())
         return call.refuse("\"userId\" and \"id\" (ids joined by \",\") are needed");
     // Deleting is idempotent: messages that are gone already stay gone.
     messages(call).remove(static_cast<int>(*userId), *ids);
-    return Answer::json(JsonText::write(successAnswer("删除成功")));
+    return Answer::json(JsonText::write(JsonText::successAnswer("删除成功")));
 }
 
 Answer ContentRoads::messageDetail(const RoadCall& call) {
@@ -356,7 +324,7 @@ Answer ContentRoads::messageDetail(const RoadCall& call) {
     const std::optional<MessageStore::Message> message =
         messages(call).read(static_cast<int>(*userId), static_cast<int>(*id));
     if (!message) return call.refuse("no message " + std::to_string(*id));
-    rapidjson::Document answer = successAnswer();
+    rapidjson::Document answer = JsonText::successAnswer("成功");
     auto& allocator = answer.GetAllocator();
     answer.AddMember("id", message->id, allocator);
     setText(answer, "datetime", message->createDate, allocator);
@@ -374,7 +342,7 @@ Answer ContentRoads::messageCounts(const RoadCall& call) {
     const auto userId = call.request.integerMember("userId");
     if (!isId(userId)) return call.refuse("\"userId\" is needed");
     const MessageStore::Counts counts = messages(call).unread(static_cast<int>(*userId));
-    rapidjson::Document answer = successAnswer();
+    rapidjson::Document answer = JsonText::successAnswer("成功");
     auto& allocator = answer.GetAllocator();
     answer.AddMember("myColMsgCount", counts.orders, allocator);
     answer.AddMember("myAccountMsgCount", counts.account, allocator);

@@ -23,14 +23,6 @@ bool readFile(const fs::path& path, std::string& bytes) {
     return true;
 }
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 }  // namespace
 
 bool FixtureStore::load(const std::string& folder, std::string& error) {
@@ -109,7 +101,16 @@ bool FixtureStore::hasAnswer(const std::string& name) const { return m_answers.c
 std::string FixtureStore::answer(const std::string& name, const std::string& baseUrl) const {
     const auto it = m_answers.find(name);
     if (it == m_answers.end()) return {};
-    return replaceAll(it->second, kBasePlaceholder, baseUrl);
+    return withBase(it->second, baseUrl);
+}
+
+std::string FixtureStore::withBase(std::string text, const std::string& baseUrl) {
+    const std::string placeholder = kBasePlaceholder;
+    for (size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + baseUrl.size())) {
+        text.replace(at, placeholder.size(), baseUrl);
+    }
+    return text;
 }
 
 bool FixtureStore::isPictureName(const std::string& name) {

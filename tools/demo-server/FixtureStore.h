@@ -22,6 +22,8 @@ public:
     bool hasAnswer(const std::string& name) const;
     // The answer file `name` with every "{base}" replaced by `baseUrl`; "" when there is none.
     std::string answer(const std::string& name, const std::string& baseUrl) const;
+    // The text with every "{base}" replaced by `baseUrl`.
+    static std::string withBase(std::string text, const std::string& baseUrl);
     const std::vector<int>& accountIds() const { return m_accountIds; }
     const std::vector<DemoAccount>& accounts() const { return m_accounts; }
     // The account whose mobile number and password these are; null when none matches.

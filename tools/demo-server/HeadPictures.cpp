@@ -1,15 +1,12 @@
 #include "tools/demo-server/HeadPictures.h"
 
+#include "tools/demo-server/TextChecks.h"
 #include "tools/demo-server/UploadStore.h"
 
 namespace tv::demo {
 
-bool HeadPictures::isPicture(const std::string& bytes) {
-    return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0 || bytes.rfind("\xFF\xD8\xFF", 0) == 0;
-}
-
 std::string HeadPictures::save(int userId, const std::string& bytes, UploadStore& uploads) {
-    if (!isPicture(bytes) || bytes.size() > kMaxBytes) return "";
+    if (!TextChecks::isPicture(bytes) || bytes.size() > kMaxBytes) return "";
     const std::string name = uploads.keep("head-" + std::to_string(userId), bytes);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_names[userId] = name;

@@ -20,8 +20,6 @@ public:
     // "" when the user saved none.
     std::string nameOf(int userId) const;
 
-    static bool isPicture(const std::string& bytes);
-
 private:
     mutable std::mutex m_mutex;
     std::map<int, std::string> m_names;

@@ -17,6 +17,14 @@ std::string JsonText::write(const rapidjson::Value& value) {
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
+rapidjson::Document JsonText::successAnswer(const char* message) {
+    rapidjson::Document answer(rapidjson::kObjectType);
+    auto& allocator = answer.GetAllocator();
+    answer.AddMember("responseCode", 1, allocator);
+    answer.AddMember("responseMsg", rapidjson::Value(message, allocator), allocator);
+    return answer;
+}
+
 int JsonText::intMember(const rapidjson::Value& object, const char* name, int fallback) {
     if (!object.IsObject()) return fallback;
     const auto it = object.FindMember(name);

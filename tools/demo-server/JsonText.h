@@ -15,6 +15,8 @@ public:
     // The member as an int, or `fallback` when it is missing or not an int.
     static int intMember(const rapidjson::Value& object, const char* name, int fallback);
     static std::string stringMember(const rapidjson::Value& object, const char* name);
+    // {"responseCode":1,"responseMsg":message}, for a road to add its members to.
+    static rapidjson::Document successAnswer(const char* message);
 };
 
 }  // namespace tv::demo

@@ -1,10 +1,10 @@
 #include "tools/demo-server/LoginRoads.h"
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 
 #include "tools/demo-server/AnswerBuilder.h"
+#include "tools/demo-server/TextChecks.h"
 
 namespace tv::demo {
 namespace {
@@ -35,13 +35,7 @@ Answer success(const std::string& message) {
 }
 
 bool isMobile(const std::string& text) {
-    return text.size() == LoginRoads::kMobileLength &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool isDigits(const std::string& text, size_t length) {
-    return text.size() == length &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return TextChecks::isDigits(text, LoginRoads::kMobileLength, LoginRoads::kMobileLength);
 }
 
 std::optional<int> userOf(const RoadCall& call) {
@@ -166,7 +160,8 @@ Answer LoginRoads::setPayPassword(const RoadCall& call) {
     const auto userId = userOf(call);
     if (!userId) return call.refuse("用户不存在");
     const std::string password = call.request.member("password");
-    if (!isDigits(password, kPayPasswordLength)) return call.refuse("支付密码须为6位数字");
+    if (!TextChecks::isDigits(password, kPayPasswordLength, kPayPasswordLength))
+        return call.refuse("支付密码须为6位数字");
     if (!call.state.account().book().setPayPassword(*userId, password))
         return call.refuse("请先验证手机号");
     return success("支付密码设置成功");

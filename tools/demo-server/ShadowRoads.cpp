@@ -2,11 +2,11 @@
 
 #include <rapidjson/document.h>
 
-#include <algorithm>
 #include <limits>
 
 #include "tools/demo-server/JsonText.h"
 #include "tools/demo-server/PaymentLedger.h"
+#include "tools/demo-server/TextChecks.h"
 
 namespace tv::demo {
 namespace {
@@ -35,24 +35,10 @@ int statusOf(const RoadCall& call, const ShadowBook::Order& order) {
     return order.status;
 }
 
-rapidjson::Document successAnswer(const char* message) {
-    rapidjson::Document answer(rapidjson::kObjectType);
-    auto& allocator = answer.GetAllocator();
-    answer.AddMember("responseCode", 1, allocator);
-    answer.AddMember("responseMsg", rapidjson::Value(message, allocator), allocator);
-    return answer;
-}
-
 void addText(rapidjson::Value& object, const char* name, const std::string& value,
              Allocator& allocator) {
     object.AddMember(rapidjson::Value(name, allocator), rapidjson::Value(value.c_str(), allocator),
                      allocator);
-}
-
-int utf8Chars(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
 }
 
 }  // namespace
@@ -64,7 +50,7 @@ Answer ShadowRoads::cityShadows(const RoadCall& call) {
     if (!cityId || !start || *start < 0 || *start > kMaxId || !num || *num < 1 ||
         *num > kMaxPageSize)
         return call.refuse("\"cityId\", \"startNum\" and \"num\" are needed");
-    rapidjson::Document answer = successAnswer("成功");
+    rapidjson::Document answer = JsonText::successAnswer("成功");
     auto& allocator = answer.GetAllocator();
     rapidjson::Value list;
     shadows(call).cityPage(static_cast<int>(std::clamp(*cityId, 0LL, kMaxId)),
@@ -84,7 +70,7 @@ Answer ShadowRoads::bookShadow(const RoadCall& call) {
         !call.state.isKnownUser(static_cast<int>(*userId)))
         return call.refuse("a logged-in \"userId\" is needed");
     if (!count || *count < 1 || *count > kMaxPhotos) return call.refuse("no such number of photos");
-    if (weixin.empty() || utf8Chars(weixin) > kMaxWeixinChars)
+    if (weixin.empty() || TextChecks::characters(weixin) > kMaxWeixinChars)
         return call.refuse("a WeChat id of up to 30 characters is needed");
     if (!shadowId || *shadowId <= 0 || *shadowId > kMaxId)
         return call.refuse("\"shadowId\" is needed");
@@ -100,7 +86,7 @@ Answer ShadowRoads::bookShadow(const RoadCall& call) {
     payable.content = kTradeContent;
     payable.time = order->createTime;
     ledger(call).addOrder(payable);
-    rapidjson::Document answer = successAnswer("下单成功");
+    rapidjson::Document answer = JsonText::successAnswer("下单成功");
     auto& allocator = answer.GetAllocator();
     answer.AddMember("price", static_cast<double>(order->price()), allocator);
     addText(answer, "orderId", order->orderId, allocator);
@@ -119,7 +105,7 @@ Answer ShadowRoads::cancelBooking(const RoadCall& call) {
     if (status != ShadowBook::kUnpaid && status != ShadowBook::kCancelled)
         return call.refuse("only an unpaid order can be cancelled");
     book.cancel(orderId);
-    rapidjson::Document answer = successAnswer("已取消");
+    rapidjson::Document answer = JsonText::successAnswer("已取消");
     auto& allocator = answer.GetAllocator();
     answer.AddMember("price", order ? static_cast<double>(order->price()) : 0.0, allocator);
     addText(answer, "orderId", orderId, allocator);
@@ -151,7 +137,7 @@ Answer ShadowRoads::orderDetail(const RoadCall& call) {
     const std::string orderId = call.request.member("orderId");
     const std::optional<ShadowBook::Order> order = shadows(call).order(orderId);
     if (!order) return call.refuse("no such order");
-    rapidjson::Document answer = successAnswer("成功");
+    rapidjson::Document answer = JsonText::successAnswer("成功");
     auto& allocator = answer.GetAllocator();
     answer.AddMember("orderType", kPaidPhotoOrder, allocator);
     rapidjson::Value info(rapidjson::kObjectType);
@@ -181,7 +167,7 @@ Answer ShadowRoads::changeOrder(const RoadCall& call) {
         done = book.remove(orderId);
     }
     if (!done) return call.refuse("\"type\" is 1 (cancel) or 2 (delete)");
-    rapidjson::Document answer = successAnswer("成功");
+    rapidjson::Document answer = JsonText::successAnswer("成功");
     answer.AddMember("orderMsg", 1, answer.GetAllocator());
     return Answer::json(JsonText::write(answer));
 }

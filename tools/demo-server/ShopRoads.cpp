@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "tools/demo-server/BusinessRequest.h"
+#include "tools/demo-server/FixtureStore.h"
 #include "tools/demo-server/JsonText.h"
+#include "tools/demo-server/TextChecks.h"
 
 namespace tv::demo {
 namespace {
@@ -60,10 +62,10 @@ Answer ShopRoads::stylistApplication(const RoadCall& call) {
     if (request.member("name").empty()) return call.refuse("请填写真实姓名");
     if (!Request::looksLikeIdNumber(request.member("identity")))
         return call.refuse("身份证号码无效");
-    if (!Request::isDigits(request.member("password"), 6, 6))
+    if (!TextChecks::isDigits(request.member("password"), 6, 6))
         return call.refuse("支付密码须为6位数字");
     if (request.member("cardOwner").empty()) return call.refuse("持卡人不能为空");
-    if (!Request::isDigits(request.member("bankCard"), 15, 19))
+    if (!TextChecks::isDigits(request.member("bankCard"), 15, 19))
         return call.refuse("无效的银行卡号");
     if (!isBank(call, request.member("bankName"))) return call.refuse("请选择银行类型");
     call.state.business().applications().submitStylist(
@@ -165,7 +167,7 @@ Answer ShopRoads::shopProfile(const RoadCall& call) {
         return rapidjson::Value(value.c_str(), allocator);
     };
     set("userId", rapidjson::Value(shop->userId));
-    set("photo", text(Request::withBase(shop->photo, call.baseUrl)));
+    set("photo", text(FixtureStore::withBase(shop->photo, call.baseUrl)));
     set("nick_name", text(shop->nickName));
     set("fansCount", rapidjson::Value(shop->fansCount));
     set("buyCount", rapidjson::Value(shop->buyCount));
@@ -204,10 +206,10 @@ Answer ShopRoads::saveShopProfile(const RoadCall& call) {
     ShopBook::Edit edit;
     edit.slogan = request.member("slogan");
     edit.formerly = request.member("formerly");
-    if (Request::characters(edit.slogan) > kMaxShopText ||
-        Request::characters(edit.formerly) > kMaxShopText)
+    if (TextChecks::characters(edit.slogan) > kMaxShopText ||
+        TextChecks::characters(edit.formerly) > kMaxShopText)
         return call.refuse("店铺广告和闪亮过往最多30个字");
-    const auto styles = Request::ids(request.member("majorStyle"));
+    const auto styles = TextChecks::ids(request.member("majorStyle"));
     rapidjson::Document fixture;
     JsonText::parseObject(call.answerFile(BusinessState::kShopFixture), fixture);
     const auto known = catalogue(fixture);

@@ -7,6 +7,7 @@
 #include "tools/demo-server/AnswerBuilder.h"
 #include "tools/demo-server/BusinessRequest.h"
 #include "tools/demo-server/JsonText.h"
+#include "tools/demo-server/TextChecks.h"
 
 namespace tv::demo {
 namespace {
@@ -205,7 +206,7 @@ Answer SubAccountRoads::saveRights(const RoadCall& call) {
     if (!shop) return call.refuse("用户不存在");
     const auto staff = ownStaff(call, *shop);
     if (!staff) return call.refuse("子账号不存在");
-    const auto rights = Request::ids(call.request.member("authoritys"));
+    const auto rights = TextChecks::ids(call.request.member("authoritys"));
     if (!rights || !std::all_of(rights->begin(), rights->end(), isGrantable))
         return call.refuse("权限不存在");
     call.state.business().staff().setRights(*shop, staff->subId, *rights);
