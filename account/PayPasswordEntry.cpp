@@ -1,7 +1,5 @@
 #include "account/PayPasswordEntry.h"
 
-#include <vector>
-
 #include "account/PayPasswordRule.h"
 #include "app/DataCenter.h"
 #include "app/TipsManager.h"
@@ -16,15 +14,8 @@ constexpr int kPayType = 4;
 
 }  // namespace
 
-PayPasswordEntry::PayPasswordEntry(const ViewBase& view) {
-    std::vector<tv::TextField*> fields;
-    tv::Widget* row = view.find(kRow);
-    for (int i = 1; i <= PayPasswordBoxes::kBoxCount; ++i) {
-        fields.push_back(
-            view.find<tv::TextField>(row, "Image_" + std::to_string(i) + "/TextField_num"));
-    }
-    m_boxes = std::make_unique<PayPasswordBoxes>(std::move(fields), view.rootWidget());
-}
+PayPasswordEntry::PayPasswordEntry(const ViewBase& view)
+    : m_boxes(PayPasswordBoxes::ofRow(view, kRow)) {}
 
 bool PayPasswordEntry::isPaying() {
     const NetHttp* net = NetHttp::getInstance();

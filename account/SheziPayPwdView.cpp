@@ -1,7 +1,5 @@
 #include "account/SheziPayPwdView.h"
 
-#include "account/PayPasswordBoxes.h"
-#include "account/PayPasswordRule.h"
 #include "app/DataCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
@@ -21,8 +19,7 @@ void SheziPayPwdView::onEnter() {
     setFullScreen(rootWidget());
     bindClick(kBackButton, kBackTag, [this] { onBackKey(); });
     bindClick("Panel_daohang/Label_xiayibu", kTagSubmit, [this] { submit(); });
-    m_row1 = PayPasswordBoxes::ofRow(*this, "Panel_1/Panel_mima");
-    m_row2 = PayPasswordBoxes::ofRow(*this, "Panel_1_0/Panel_mima");
+    m_rows = std::make_unique<NewPayPasswordRows>(*this);
     listen(ShopHandler::kShopSheziPassRes,
            [this](const ResponseResult& result) { onSuccess(result); });
 }
@@ -33,25 +30,14 @@ void SheziPayPwdView::onExit() {
 }
 
 void SheziPayPwdView::submit() {
-    if (!m_row1 || !m_row2) return;
-    const std::string first = m_row1->text();
-    const std::string second = m_row2->text();
-    TipsManager* tips = TipsManager::getInstance();
-    if (first.empty() && second.empty()) {
-        tips->showFloatMsg(kEmptyText);
-        return;
-    }
-    if (first != second) {
-        tips->showFloatMsg(kMismatchText);
-        return;
-    }
-    if (!PayPasswordRule::isValid(first)) {
-        tips->showFloatMsg(kRuleText);
+    if (!m_rows) return;
+    if (const char* problem = m_rows->problem()) {
+        TipsManager::getInstance()->showFloatMsg(problem);
         return;
     }
     NetHttp* net = NetHttp::getInstance();
     if (net->inFlight(Cmd::kSetPayPassword) > 0) return;
-    net->sendZhifuPass(DataCenter::getInstance()->m_userId, first);
+    net->sendZhifuPass(DataCenter::getInstance()->m_userId, m_rows->password());
 }
 
 void SheziPayPwdView::onSuccess(const ResponseResult& result) {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "account/NewPayPasswordRows.h"
 #include "app/ViewBase.h"
 
-class PayPasswordBoxes;
 class ResponseResult;
 
 // The new pay password (view 39), typed twice in two rows of six boxes; it must be six digits,
@@ -13,9 +13,9 @@ class SheziPayPwdView : public ViewBase {
 public:
     static constexpr const char* kLayout =
         "2_NewUi_xiugaizhifumima/2_NewUi_xiugaizhifumima.ExportJson";
-    static constexpr const char* kEmptyText = "密码不能为空";
-    static constexpr const char* kMismatchText = "两次密码输入不一致";
-    static constexpr const char* kRuleText = "支付密码须为6位数字";
+    static constexpr const char* kEmptyText = NewPayPasswordRows::kEmptyText;
+    static constexpr const char* kMismatchText = NewPayPasswordRows::kMismatchText;
+    static constexpr const char* kRuleText = NewPayPasswordRows::kRuleText;
     static constexpr const char* kSetText = "设置支付密码成功";
     static constexpr const char* kFailedText = "支付密码设置失败";
     enum Tag { kTagSubmit = 2 };
@@ -26,12 +26,11 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    PayPasswordBoxes* row(int index) const { return index == 0 ? m_row1.get() : m_row2.get(); }
+    PayPasswordBoxes* row(int index) const { return m_rows ? m_rows->row(index) : nullptr; }
 
 private:
     void submit();
     void onSuccess(const ResponseResult& result);
 
-    std::unique_ptr<PayPasswordBoxes> m_row1;
-    std::unique_ptr<PayPasswordBoxes> m_row2;
+    std::unique_ptr<NewPayPasswordRows> m_rows;
 };

@@ -1,15 +1,10 @@
 #include "business/SheZhifuPassView.h"
 
-#include <string>
-#include <vector>
-
-#include "account/PayPasswordRule.h"
 #include "app/DataCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
 #include "business/SubmitRenzhenView.h"
-#include "platform/ui/TextField.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/ShopHandler.h"
 
@@ -21,8 +16,7 @@ void SheZhifuPassView::onEnter() {
     setFullScreen(rootWidget());
     bindClick(kBackButton, kBackTag, [this] { onBackKey(); });
     bindClick("Panel_daohang/Label_xiayibu", kTagCommit, [this] { commit(); });
-    bindRow(0, "Panel_1");
-    bindRow(1, "Panel_1_0");
+    m_rows = std::make_unique<NewPayPasswordRows>(*this);
     listen(ShopHandler::kShopSheziPassRes,
            [this](const ResponseResult& result) { onSetPassBack(result); });
     m_screenKeys.take();
@@ -35,32 +29,13 @@ void SheZhifuPassView::onExit() {
 
 void SheZhifuPassView::onBackKey() { ViewManger::getInstance()->hidePanel(viewId()); }
 
-void SheZhifuPassView::bindRow(int index, const char* rowPanel) {
-    std::vector<tv::TextField*> boxes;
-    tv::Widget* row = find(std::string(rowPanel) + "/Panel_mima");
-    for (int i = 1; i <= PayPasswordBoxes::kBoxCount; ++i)
-        boxes.push_back(find<tv::TextField>(row, "Image_" + std::to_string(i) + "/TextField_num"));
-    m_rows[index] = std::make_unique<PayPasswordBoxes>(boxes, rootWidget());
-}
-
 void SheZhifuPassView::commit() {
-    const std::string first = m_rows[0] ? m_rows[0]->text() : "";
-    const std::string second = m_rows[1] ? m_rows[1]->text() : "";
-    TipsManager* tips = TipsManager::getInstance();
-    if (first.empty() && second.empty()) {
-        tips->showFloatMsg(kEmptyText);
+    if (!m_rows) return;
+    if (const char* problem = m_rows->problem()) {
+        TipsManager::getInstance()->showFloatMsg(problem);
         return;
     }
-    if (first != second) {
-        tips->showFloatMsg(kMismatchText);
-        return;
-    }
-    // The rule of every pay password: one that is set here can pay.
-    if (!PayPasswordRule::isValid(first)) {
-        tips->showFloatMsg(kFormText);
-        return;
-    }
-    DataCenter::getInstance()->m_shenQingDaren.password = first;
+    DataCenter::getInstance()->m_shenQingDaren.password = m_rows->password();
     finish();
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "account/PayPasswordBoxes.h"
+#include "account/NewPayPasswordRows.h"
 #include "app/ScreenKeysOff.h"
 #include "app/ViewBase.h"
 
@@ -15,9 +15,9 @@ class SheZhifuPassView : public ViewBase {
 public:
     static constexpr const char* kLayout =
         "2_NewUi_xiugaizhifumima/2_NewUi_xiugaizhifumima.ExportJson";
-    static constexpr const char* kEmptyText = "密码不能为空";
-    static constexpr const char* kMismatchText = "两次密码输入不一致";
-    static constexpr const char* kFormText = "支付密码须为6位数字";
+    static constexpr const char* kEmptyText = NewPayPasswordRows::kEmptyText;
+    static constexpr const char* kMismatchText = NewPayPasswordRows::kMismatchText;
+    static constexpr const char* kFormText = NewPayPasswordRows::kRuleText;
     static constexpr const char* kSetFailText = "支付密码设置失败";
     static constexpr int kTagCommit = 2;
 
@@ -28,13 +28,12 @@ public:
     void onBackKey() override;
 
     void commit();
-    const PayPasswordBoxes* row(int index) const { return m_rows[index == 0 ? 0 : 1].get(); }
+    const PayPasswordBoxes* row(int index) const { return m_rows ? m_rows->row(index) : nullptr; }
 
 private:
-    void bindRow(int index, const char* rowPanel);
     void onSetPassBack(const ResponseResult& result);
     void finish();
 
-    std::unique_ptr<PayPasswordBoxes> m_rows[2];
+    std::unique_ptr<NewPayPasswordRows> m_rows;
     ScreenKeysOff m_screenKeys;
 };
