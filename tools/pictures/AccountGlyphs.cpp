@@ -1,8 +1,9 @@
 #include "tools/pictures/AccountGlyphs.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "tools/pictures/GlyphPaths.h"
 
 namespace pictures {
 
@@ -10,16 +11,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kGearTeeth = 8;
-
-void roundedRect(cairo_t* cr, double x, double y, double width, double height, double radius) {
-    radius = std::min(radius, std::min(width, height) / 2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + width - radius, y + radius, radius, -kPi / 2, 0);
-    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, kPi / 2);
-    cairo_arc(cr, x + radius, y + height - radius, radius, kPi / 2, kPi);
-    cairo_arc(cr, x + radius, y + radius, radius, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
 
 double pictureWidth(cairo_t* cr) {
     return static_cast<double>(cairo_image_surface_get_width(cairo_get_target(cr)));
@@ -86,7 +77,7 @@ void AccountGlyphs::toggle(cairo_t* cr, bool on, double cy, double half) {
     const double height = half * 2;
     const double x = line;
     const double y = cy - half;
-    roundedRect(cr, x, y, width - 2 * line, height, half);
+    GlyphPaths::roundedRect(cr, x, y, width - 2 * line, height, half);
     if (on) {
         cairo_fill(cr);
     } else {
@@ -108,7 +99,7 @@ void AccountGlyphs::toggle(cairo_t* cr, bool on, double cy, double half) {
 
 // A purse with its flap and clasp.
 void AccountGlyphs::wallet(cairo_t* cr, double cx, double cy, double half) {
-    roundedRect(cr, cx - half, cy - half * 0.6, half * 2, half * 1.5, half * 0.2);
+    GlyphPaths::roundedRect(cr, cx - half, cy - half * 0.6, half * 2, half * 1.5, half * 0.2);
     cairo_move_to(cr, cx - half * 0.8, cy - half * 0.6);
     cairo_line_to(cr, cx + half * 0.5, cy - half * 0.95);
     cairo_line_to(cr, cx + half * 0.62, cy - half * 0.6);
@@ -152,7 +143,7 @@ void AccountGlyphs::book(cairo_t* cr, double cx, double cy, double half) {
 
 // A speech bubble with its tail at the bottom left.
 void AccountGlyphs::chat(cairo_t* cr, double cx, double cy, double half) {
-    roundedRect(cr, cx - half, cy - half * 0.8, half * 2, half * 1.3, half * 0.3);
+    GlyphPaths::roundedRect(cr, cx - half, cy - half * 0.8, half * 2, half * 1.3, half * 0.3);
     cairo_stroke(cr);
     cairo_move_to(cr, cx - half * 0.5, cy + half * 0.5);
     cairo_line_to(cr, cx - half * 0.65, cy + half * 0.95);

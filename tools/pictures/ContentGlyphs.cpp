@@ -2,17 +2,13 @@
 
 #include <numbers>
 
+#include "tools/pictures/GlyphPaths.h"
+
 namespace pictures {
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-void dot(cairo_t* cr, double x, double y, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, radius, 0, 2 * kPi);
-    cairo_fill(cr);
-}
 
 }  // namespace
 
@@ -44,7 +40,7 @@ void ContentGlyphs::lock(cairo_t* cr, double cx, double cy, double half) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, top, half * 0.45, kPi, 2 * kPi);
     cairo_stroke(cr);
-    dot(cr, cx, top + half * 0.45, half * 0.14);
+    GlyphPaths::dot(cr, cx, top + half * 0.45, half * 0.14);
 }
 
 // A hook and a dot.
@@ -55,12 +51,12 @@ void ContentGlyphs::question(cairo_t* cr, double cx, double cy, double half) {
     cairo_arc(cr, cx, centre, radius, kPi, kPi * 2.4);
     cairo_line_to(cr, cx, cy + half * 0.35);
     cairo_stroke(cr);
-    dot(cr, cx, cy + half * 0.8, half * 0.12);
+    GlyphPaths::dot(cr, cx, cy + half * 0.8, half * 0.12);
 }
 
 // Three dots in a row.
 void ContentGlyphs::more(cairo_t* cr, double cx, double cy, double half) {
-    for (int i = -1; i <= 1; ++i) dot(cr, cx + i * half * 0.7, cy, half * 0.18);
+    for (int i = -1; i <= 1; ++i) GlyphPaths::dot(cr, cx + i * half * 0.7, cy, half * 0.18);
 }
 
 // A bin with a lid and two grooves.

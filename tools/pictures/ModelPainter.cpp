@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/cairo/ModelBody.h"
+#include "tools/pictures/GlyphPaths.h"
 #include "tools/pictures/ModelHeadPainter.h"
 
 namespace pictures {
@@ -36,11 +37,7 @@ Focus focusOf(ModelHeadPainter::Piece piece) {
 
 void roundedCard(cairo_t* cr, double width, double height, double radius) {
     cairo_new_path(cr);
-    cairo_arc(cr, width - radius, radius, radius, -M_PI / 2, 0);
-    cairo_arc(cr, width - radius, height - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, radius, height - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(cr, radius, radius, radius, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
+    GlyphPaths::roundedRect(cr, 0, 0, width, height, radius);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "tools/pictures/AccountGlyphs.h"
 #include "tools/pictures/ContentGlyphs.h"
+#include "tools/pictures/GlyphPaths.h"
 #include "tools/pictures/HomeGlyphs.h"
 #include "tools/pictures/ModelPainter.h"
 #include "tools/pictures/TabGlyphs.h"
@@ -78,13 +79,7 @@ void PictureDrawer::setColour(const Colour& colour) {
 
 void PictureDrawer::roundedRectPath(double x, double y, double width, double height,
                                     double radius) {
-    const double r = std::clamp(radius, 0.0, std::min(width, height) / 2);
-    cairo_new_sub_path(cr());
-    cairo_arc(cr(), x + width - r, y + r, r, radians(-90), 0);
-    cairo_arc(cr(), x + width - r, y + height - r, r, 0, radians(90));
-    cairo_arc(cr(), x + r, y + height - r, r, radians(90), radians(180));
-    cairo_arc(cr(), x + r, y + r, r, radians(180), radians(270));
-    cairo_close_path(cr());
+    GlyphPaths::roundedRect(cr(), x, y, width, height, std::max(radius, 0.0));
 }
 
 // Fills the current path and outlines it when the recipe has a line, then drops the path.

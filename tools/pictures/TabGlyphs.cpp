@@ -2,20 +2,17 @@
 
 #include <numbers>
 
+#include "tools/pictures/GlyphPaths.h"
+
 namespace pictures {
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void circlePath(cairo_t* cr, double cx, double cy, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
-}
-
 // Head and shoulders.
 void personPath(cairo_t* cr, double cx, double cy, double half) {
-    circlePath(cr, cx, cy - half * 0.42, half * 0.36);
+    GlyphPaths::circle(cr, cx, cy - half * 0.42, half * 0.36);
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy + half * 0.95, half * 0.82, kPi * 1.08, kPi * 1.92);
 }
@@ -92,7 +89,7 @@ void TabGlyphs::camera(cairo_t* cr, double cx, double cy, double half) {
     cairo_line_to(cr, cx - half * 0.25, cy - half * 0.82);
     cairo_line_to(cr, cx + half * 0.25, cy - half * 0.82);
     cairo_line_to(cr, cx + half * 0.4, top);
-    circlePath(cr, cx, cy + half * 0.15, half * 0.38);
+    GlyphPaths::circle(cr, cx, cy + half * 0.15, half * 0.38);
     cairo_stroke(cr);
 }
 
@@ -102,7 +99,7 @@ void TabGlyphs::person(cairo_t* cr, double cx, double cy, double half) {
 }
 
 void TabGlyphs::compass(cairo_t* cr, double cx, double cy, double half) {
-    circlePath(cr, cx, cy, half * 0.95);
+    GlyphPaths::circle(cr, cx, cy, half * 0.95);
     cairo_stroke(cr);
     // The needle points up and to the right, half of it filled.
     const double tipX = half * 0.42;
@@ -144,7 +141,7 @@ void TabGlyphs::fans(cairo_t* cr, double cx, double cy, double half) {
     personPath(cr, cx - half * 0.28, cy + half * 0.1, half * 0.72);
     cairo_stroke(cr);
     // The second figure peeks out behind the first.
-    circlePath(cr, cx + half * 0.45, cy - half * 0.45, half * 0.26);
+    GlyphPaths::circle(cr, cx + half * 0.45, cy - half * 0.45, half * 0.26);
     cairo_move_to(cr, cx + half * 0.25, cy + half * 0.02);
     cairo_arc(cr, cx + half * 0.45, cy + half * 0.62, half * 0.6, kPi * 1.55, kPi * 1.95);
     cairo_stroke(cr);

@@ -2,17 +2,13 @@
 
 #include <numbers>
 
+#include "tools/pictures/GlyphPaths.h"
+
 namespace pictures {
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-void dot(cairo_t* cr, double x, double y, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, radius, 0, 2 * kPi);
-    cairo_fill(cr);
-}
 
 }  // namespace
 
@@ -47,8 +43,8 @@ void WardrobeGlyphs::doorsClosed(cairo_t* cr, double cx, double cy, double half)
     cairo_move_to(cr, cx, cy - half);
     cairo_line_to(cr, cx, cy + half);
     cairo_stroke(cr);
-    dot(cr, cx - half * 0.18, cy, half * 0.1);
-    dot(cr, cx + half * 0.18, cy, half * 0.1);
+    GlyphPaths::dot(cr, cx - half * 0.18, cy, half * 0.1);
+    GlyphPaths::dot(cr, cx + half * 0.18, cy, half * 0.1);
 }
 
 // The frame with the two doors swung out to either side.
@@ -100,9 +96,9 @@ void WardrobeGlyphs::eraser(cairo_t* cr, double cx, double cy, double half) {
 
 // Three discs growing from left to right.
 void WardrobeGlyphs::brushSize(cairo_t* cr, double cx, double cy, double half) {
-    dot(cr, cx - half * 0.72, cy, half * 0.14);
-    dot(cr, cx - half * 0.18, cy, half * 0.26);
-    dot(cr, cx + half * 0.58, cy, half * 0.4);
+    GlyphPaths::dot(cr, cx - half * 0.72, cy, half * 0.14);
+    GlyphPaths::dot(cr, cx - half * 0.18, cy, half * 0.26);
+    GlyphPaths::dot(cr, cx + half * 0.58, cy, half * 0.4);
 }
 
 // Three bars rising from left to right, like ranks.
