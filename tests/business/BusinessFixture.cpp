@@ -46,6 +46,14 @@ std::string BusinessFixture::fieldText(tv::Node* from, const std::string& path) 
     return field ? field->getString() : "(none)";
 }
 
+void BusinessFixture::typePayPassword(ViewBase* panel, const std::string& row,
+                                      const std::string& digits) {
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(tapIn(panel->rootWidget(), row + "/Panel_mima/Image_1/TextField_num"));
+    tv::ImeDispatcher::getInstance()->insertText(digits);
+    tv::ImeDispatcher::getInstance()->detach();
+}
+
 void BusinessFixture::pickPicture(const std::string& path) {
     ApiDelegate::getInstance()->onSelectImgComplete(path);
     stepFor(1.1f);

@@ -24,6 +24,8 @@ protected:
     // The text of a text field, "(none)" without one.
     std::string fieldText(const std::string& path) const;
     static std::string fieldText(tv::Node* from, const std::string& path);
+    // Types the digits into the row of pay-password boxes ("<row>/Panel_mima") of the panel.
+    void typePayPassword(ViewBase* panel, const std::string& row, const std::string& digits);
     // The host answers the open camera or album request with the file, and the pick delay passes.
     void pickPicture(const std::string& path);
     // A small picture in the writable directory.

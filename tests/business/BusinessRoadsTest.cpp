@@ -23,7 +23,6 @@
 #include "business/SubAccountTableView.h"
 #include "business/SubmitRenzhenView.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/ImeDispatcher.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "protocol/Cmd.h"
@@ -116,12 +115,6 @@ protected:
         NetHttp::getInstance()->sendLogin(mobile, password);
         settle();
     }
-    void typePassword(ViewBase* panel, const std::string& row, const std::string& digits) {
-        ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(tapIn(panel->rootWidget(), row + "/Panel_mima/Image_1/TextField_num"));
-        tv::ImeDispatcher::getInstance()->insertText(digits);
-        tv::ImeDispatcher::getInstance()->detach();
-    }
     // Where each of the shop menu's entries leads, as ShopEntryTest reads it.
     std::vector<std::string> shopMenu() {
         std::vector<std::string> reached;
@@ -184,8 +177,8 @@ TEST_F(BusinessRoadsTest, StylistApplicationReachesTheApprovedShopMenu) {
     // Pay password and bank card.
     tapThrough("Panel_anquan1/Panel_zhifumima");
     ViewBase* pass = panel(ViewId::SheZhifuPassView);
-    typePassword(pass, "Panel_1", "135790");
-    typePassword(pass, "Panel_1_0", "135790");
+    typePayPassword(pass, "Panel_1", "135790");
+    typePayPassword(pass, "Panel_1_0", "135790");
     ASSERT_TRUE(tapIn(pass->rootWidget(), "Panel_daohang/Label_xiayibu"));
     step();
     tapThrough("Panel_anquan1/Panel_yinhangka");

@@ -76,11 +76,7 @@ protected:
         return widget && widget->isVisible();
     }
     void typePassword(const std::string& row, const std::string& digits) {
-        ViewBase* passPanel = panel(ViewId::SheZhifuPassView);
-        ASSERT_NE(passPanel, nullptr);
-        ASSERT_TRUE(tapIn(passPanel->rootWidget(), row + "/Panel_mima/Image_1/TextField_num"));
-        tv::ImeDispatcher::getInstance()->insertText(digits);
-        tv::ImeDispatcher::getInstance()->detach();
+        typePayPassword(panel(ViewId::SheZhifuPassView), row, digits);
     }
     void fillBankCard(const std::string& holder, const std::string& number, bool chooseBank,
                       bool agree) {
