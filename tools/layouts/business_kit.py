@@ -2,8 +2,8 @@
 business screens' own buttons, rows, form boxes, switches and pop-up cards."""
 
 from orders_kit import (ACCENT, ALERT, BACKGROUND, GREY, MAIN, SECONDARY, SEPARATOR, WHITE,
-                        image, left_text, nav_bar, panel, root, scroll, separator, text, top_left,
-                        widget, write)
+                        image, kit_button, left_text, nav_bar, panel, root, scroll, separator,
+                        text, top_left, widget, write)
 
 __all__ = ["ACCENT", "ALERT", "BACKGROUND", "GREY", "MAIN", "SECONDARY", "SEPARATOR", "WHITE",
            "image", "left_text", "nav_bar", "panel", "root", "scroll", "separator", "text",
@@ -16,12 +16,7 @@ ROW_HEIGHT = 100
 
 def button(name, position, title, size=(600, 88), primary=True, **keys):
     """The primary (accent) or secondary (white, accent border) button."""
-    normal = "biz_btn_primary.png" if primary else "biz_btn_secondary.png"
-    pressed = "biz_btn_primary_down.png" if primary else "biz_btn_secondary_down.png"
-    return widget("Button", name, position=list(position), size=list(size), adaptSize=False,
-                  normal=normal, pressed=pressed, title=title,
-                  titleColor=WHITE if primary else ACCENT, titleFontSize=30, scale9=True,
-                  capInsets=[20, 20, 20, 20], **keys)
+    return kit_button("biz", (20, 20, 20, 20), name, position, title, size, primary, **keys)
 
 
 def image_button(name, position, title, size=(240, 80), primary=True):

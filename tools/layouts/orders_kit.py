@@ -60,13 +60,19 @@ def image(name, position, size, texture, **keys):
                   adaptSize=False, **keys)
 
 
-def button(name, position, title, size=(600, 88), primary=True, **keys):
-    normal = "orders_btn_primary.png" if primary else "orders_btn_secondary.png"
-    pressed = "orders_btn_primary_down.png" if primary else "orders_btn_secondary_down.png"
+def kit_button(prefix, cap_insets, name, position, title, size=(600, 88), primary=True, **keys):
+    """The primary (accent) or secondary (white, accent border) button drawn with the pictures
+    <prefix>_btn_primary.png, <prefix>_btn_secondary.png and their _down presses."""
+    kind = "primary" if primary else "secondary"
     return widget("Button", name, position=list(position), size=list(size), adaptSize=False,
-                  normal=normal, pressed=pressed, title=title,
+                  normal="%s_btn_%s.png" % (prefix, kind),
+                  pressed="%s_btn_%s_down.png" % (prefix, kind), title=title,
                   titleColor=WHITE if primary else ACCENT, titleFontSize=30, scale9=True,
-                  capInsets=[20, 20, 8, 8], **keys)
+                  capInsets=list(cap_insets), **keys)
+
+
+def button(name, position, title, size=(600, 88), primary=True, **keys):
+    return kit_button("orders", (20, 20, 8, 8), name, position, title, size, primary, **keys)
 
 
 def small_button(name, position, title, primary=True, size=(150, 60)):
