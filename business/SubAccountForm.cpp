@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/ViewBase.h"
-#include "business/FormInput.h"
+#include "business/FieldControl.h"
 #include "platform/ui/TextField.h"
 
 void SubAccountForm::bind(const ViewBase& view, const std::string& panel) {
@@ -16,13 +16,14 @@ void SubAccountForm::bind(const ViewBase& view, const std::string& panel) {
 }
 
 void SubAccountForm::bind(Field mobile, Field password, Field repeat, Field code) {
-    m_mobile =
-        FormInput::create(mobile.field, mobile.tips, InputCtrl::kKeyboardNumeric, kMobileLength);
-    m_password = FormInput::create(password.field, password.tips, InputCtrl::kKeyboardDefault,
-                                   kPasswordLength);
-    m_repeat =
-        FormInput::create(repeat.field, repeat.tips, InputCtrl::kKeyboardDefault, kPasswordLength);
-    m_code = FormInput::create(code.field, code.tips, InputCtrl::kKeyboardNumeric, kCodeLength);
+    m_mobile = FieldControl::withCursor(mobile.field, mobile.tips, InputCtrl::kKeyboardNumeric,
+                                        kMobileLength);
+    m_password = FieldControl::withCursor(password.field, password.tips,
+                                          InputCtrl::kKeyboardDefault, kPasswordLength);
+    m_repeat = FieldControl::withCursor(repeat.field, repeat.tips, InputCtrl::kKeyboardDefault,
+                                        kPasswordLength);
+    m_code =
+        FieldControl::withCursor(code.field, code.tips, InputCtrl::kKeyboardNumeric, kCodeLength);
     if (m_password) m_password->setPassWord(true);
     if (m_repeat) m_repeat->setPassWord(true);
 }

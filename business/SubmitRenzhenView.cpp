@@ -6,7 +6,7 @@
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
-#include "business/FormInput.h"
+#include "business/FieldControl.h"
 #include "business/ResidentId.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -70,19 +70,21 @@ void SubmitRenzhenView::bindProfileStep() {
     m_halfLengthPhoto = find<tv::ImageView>("Panel_ziliao/Image_banshen");
     bindClick(m_idCardPhoto, kTagIdCardPhoto, [this] { choosePhoto(kIdCardSlot); });
     bindClick(m_halfLengthPhoto, kTagHalfLengthPhoto, [this] { choosePhoto(kHalfLengthSlot); });
-    m_name = FormInput::create(find<tv::TextField>("Panel_ziliao/Panel_xingming/TextField_1"));
+    m_name =
+        FieldControl::withCursor(find<tv::TextField>("Panel_ziliao/Panel_xingming/TextField_1"));
     // The normal keyboard: a check character "X" cannot be typed on the numeric one.
-    m_identity =
-        FormInput::create(find<tv::TextField>("Panel_ziliao/Panel_shenfenzheng/TextField_1"));
+    m_identity = FieldControl::withCursor(
+        find<tv::TextField>("Panel_ziliao/Panel_shenfenzheng/TextField_1"));
 }
 
 void SubmitRenzhenView::bindSecurityStep() {
     bindClick(m_nextButton, kTagNext, [this] { submit(); });
     m_mobile =
-        FormInput::createPlain(find<tv::TextField>("Panel_anquan1_2/Panel_shoujihao/TextField_1"));
+        FieldControl::plain(find<tv::TextField>("Panel_anquan1_2/Panel_shoujihao/TextField_1"));
     if (m_mobile) m_mobile->m_textField->setTouchEnabled(false);
-    m_code = FormInput::create(find<tv::TextField>("Panel_anquan1_2/Panel_yanzhengma/TextField_1"),
-                               nullptr, InputCtrl::kKeyboardNumeric, kCodeLength);
+    m_code = FieldControl::withCursor(
+        find<tv::TextField>("Panel_anquan1_2/Panel_yanzhengma/TextField_1"), nullptr,
+        InputCtrl::kKeyboardNumeric, kCodeLength);
     m_codeButton = find<tv::Button>("Panel_anquan1_2/Panel_yanzhengma/Button_158");
     bindClick(m_codeButton, kTagCode, [this] { askCode(); });
 }

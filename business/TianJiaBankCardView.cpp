@@ -6,7 +6,7 @@
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
-#include "business/FormInput.h"
+#include "business/FieldControl.h"
 #include "business/SubmitRenzhenView.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/RelativeLayoutParameter.h"
@@ -64,9 +64,9 @@ void TianJiaBankCardView::onBackKey() { ViewManger::getInstance()->hidePanel(vie
 void TianJiaBankCardView::bindForm() {
     bindClick(kBackButton, kBackTag, [this] { onBackKey(); });
     bindClick("Panel_daohang/Label_xiayibu", kTagConfirm, [this] { onNext(); });
-    m_holder = FormInput::create(find<tv::TextField>(m_form, "Panel_shoujihao/TextField_1"));
-    m_number = FormInput::create(find<tv::TextField>(m_form, "Panel_yanzhengma/TextField_1"),
-                                 nullptr, InputCtrl::kKeyboardNumeric, kMaxCardDigits);
+    m_holder = FieldControl::withCursor(find<tv::TextField>(m_form, "Panel_shoujihao/TextField_1"));
+    m_number = FieldControl::withCursor(find<tv::TextField>(m_form, "Panel_yanzhengma/TextField_1"),
+                                        nullptr, InputCtrl::kKeyboardNumeric, kMaxCardDigits);
     bindClick(find(m_form, "Panel_shoujihao/Image_33"), kTagHelp, [this] {
         if (m_help) m_help->setVisible(true);
     });

@@ -103,8 +103,11 @@ void DapeiTableView::onEnter() {
     enterStep(kHideStep);
     listen(DinDanHandler::kDingdaQueryNeirongRes,
            [this](const QueryDingdanNeiRong& options) { onQueryBack(options); });
-    listen(YiguiHandler::kLookMyYiguiResult,
-           [this](std::unique_ptr<YiGuiRes> wardrobe) { onYiGuiDataBack(std::move(wardrobe)); });
+    // The user's own wardrobe only, not a late one of another owner's wardrobe screen.
+    listen(YiguiHandler::kLookMyYiguiResult, [this](std::unique_ptr<YiGuiRes> wardrobe) {
+        if (wardrobe->ownerId == DataCenter::getInstance()->m_userId)
+            onYiGuiDataBack(std::move(wardrobe));
+    });
     DataCenter* user = DataCenter::getInstance();
     if (!user->getDapeiYaoqiu()) user->setDapeiYaoqiu(new DapeiYaoQiu());
     const int starId = value().type() == tv::Value::Type::Integer ? value().asInt() : 0;

@@ -2,6 +2,7 @@
 
 #include "app/GlobalUtils.h"
 #include "orders/OrderHandOver.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/RelativeLayoutParameter.h"
 #include "platform/ui/ScrollView.h"
 #include "protocol/MyOrderTrackHandler.h"
@@ -23,6 +24,7 @@ void MyOrderTrackView::onEnter() {
 
 void MyOrderTrackView::onExit() {
     m_lineTemplate.reset();
+    m_lines.clear();
     stopListening();
     ViewBase::onExit();
 }
@@ -34,6 +36,7 @@ void MyOrderTrackView::onUpdataList(const MyOrderTrackRes& track) {
     setText(list, "Panel_dingdan/Label_name", track.name);
     setText(list, "Panel_dingdan/Label_jiage_0", OrderHandOver::price(track.price));
     setText(list, "Panel_dingdan/Label_time_0", track.createDate);
+    removeLines(list);
     const float rowHeight = m_lineTemplate->contentSize().height;
     for (size_t i = 0; i < track.steps.size(); ++i) {
         const MyOrderTrackSingle& step = track.steps[i];
@@ -45,6 +48,7 @@ void MyOrderTrackView::onUpdataList(const MyOrderTrackRes& track) {
         place.setMargin(tv::Margin(0, static_cast<float>(i) * rowHeight + kHeaderHeight, 0, 0));
         line->setLayoutParameter(place);
         list->addChild(line);
+        m_lines.emplace_back(line);
     }
     const float height = static_cast<float>(track.steps.size()) * rowHeight + kHeaderHeight;
     const tv::Size view = list->contentSize();
@@ -53,4 +57,13 @@ void MyOrderTrackView::onUpdataList(const MyOrderTrackRes& track) {
         bar->setContentSize(
             tv::Size(bar->contentSize().width, list->getInnerContainerSize().height));
     }
+}
+
+// The lines of the answer before go, with the head pictures they still wait for.
+void MyOrderTrackView::removeLines(tv::ScrollView* list) {
+    for (const auto& line : m_lines) {
+        if (auto* head = find<tv::ImageView>(line.get(), "Image_head")) removeLoadImage(head);
+        list->removeChild(line.get());
+    }
+    m_lines.clear();
 }

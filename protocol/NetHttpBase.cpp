@@ -143,6 +143,7 @@ void NetHttpBase::completeData(const NetHttpRequest& request, const tv::HttpResp
     if (!response.succeeded()) {
         tv::Log::info("mainCMD:%d failed: %s", request.mainCMD(), response.errorText().c_str());
         TipsManager::getInstance()->showMessageBox(kNetworkFailText, kNetworkFailSeconds);
+        EventCenter::getInstance()->dispatch(kRequestFailed, request.mainCMD());
         return;
     }
     std::vector<char> body(response.body().begin(), response.body().end());

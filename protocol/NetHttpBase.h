@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/EventKey.h"
 #include "platform/network/HttpRequest.h"
 
 namespace tv {
@@ -25,6 +26,9 @@ public:
 
     static constexpr const char* kNetworkFailText = "网络延时，请检查网络环境";
     static constexpr float kNetworkFailSeconds = 1.0f;
+    // A data request whose transfer failed (no answer reaches any parser), with its main
+    // command, after the failure message: a screen that waits for the answer gets going again.
+    static constexpr EventKey<int> kRequestFailed{"REQUEST_FAILED"};
     // Pictures may be larger than data answers, whose cap is the HTTP client's own.
     static constexpr size_t kDefaultMaxPictureBytes = size_t{16} << 20;
 

@@ -1,4 +1,6 @@
 // The wardrobe, clothes and virtual model requests of NetHttp.
+#include <string>
+
 #include "platform/engine/Log.h"
 #include "protocol/Cmd.h"
 #include "protocol/JsonObject.h"
@@ -22,7 +24,8 @@ void NetHttp::lookMyYigui(int userId, int type) {
     JsonObject json;
     json.putInt("userId", userId);
     json.putInt("type", type);
-    sendText(json.getFormatStr(), Cmd::kWardrobe);
+    // The owner comes back with the answer.
+    sendText(json.getFormatStr(), Cmd::kWardrobe, std::to_string(userId));
 }
 
 void NetHttp::delYifu(int userId, const std::string& apparelId) {

@@ -36,6 +36,9 @@ public:
 
     int code = 0;
     std::string message;
+    // The user whose wardrobe was asked for (0 when unknown), so a screen can leave an answer
+    // meant for another owner alone.
+    int ownerId = 0;
     std::vector<std::unique_ptr<YiGuiImg>> items;
     std::string photo;
     std::string nickName;

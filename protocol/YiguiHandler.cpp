@@ -121,6 +121,7 @@ void YiguiHandler::onLookYigui(const Answer& answer) {
     auto page = std::make_unique<YiGuiRes>();
     page->code = ResponseJson::responseCode(answer.root);
     page->message = ResponseJson::responseMsg(answer.root);
+    page->ownerId = ResponseJson::leadingInt(answer.tag);
     readItems(answer.root, *page);
     page->nickName = getJson(answer.root, "nick_name", "");
     page->photo = getJson(answer.root, "photo", "");

@@ -77,8 +77,10 @@ void ChuanDarijiCreateView::onEnter() {
     initclothestype();
     bindHelp();
     show(find(kNotice), false);
-    listen(YiguiHandler::kLookMyYiguiResult,
-           [this](std::unique_ptr<YiGuiRes> page) { onclothesnewback(std::move(page)); });
+    listen(YiguiHandler::kLookMyYiguiResult, [this](std::unique_ptr<YiGuiRes> page) {
+        // Another screen may have asked for someone else's wardrobe.
+        if (page->ownerId == loggedInUser()) onclothesnewback(std::move(page));
+    });
     NetHttp::getInstance()->lookMyYigui(loggedInUser(), 0);
 }
 

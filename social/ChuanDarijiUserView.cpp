@@ -26,6 +26,7 @@ constexpr const char* kGrid = "ScrollView_main/Panel_zhaopian/Panel_jiugongge";
 constexpr const char* kFlower = "ScrollView_main/Panel_neirong/Image_hua";
 constexpr const char* kFlowerCount = "ScrollView_main/Panel_neirong/Label_num";
 constexpr const char* kFullScreen = "Image_quanping";
+constexpr const char* kFullScreenBackdrop = "Panel_quanping";
 constexpr const char* kComplaintMenu = "Panel_main4";
 constexpr const char* kPhotoMenu = "Panel_main4_1";
 
@@ -83,6 +84,8 @@ void ChuanDarijiUserView::bindMenus() {
         full->addTouchEventListener(
             [this](tv::Widget*, tv::TouchEventType type) { onFullScreenTouch(type); });
     }
+    onTap(find(kFullScreenBackdrop), [this] { showFullScreen(false); });
+    showFullScreen(false);
 }
 
 void ChuanDarijiUserView::onDiaryDetailhandle(const weardiarydetaildata& detail) {
@@ -126,10 +129,7 @@ void ChuanDarijiUserView::showGrid(const weardiarydetaildata& detail) {
 void ChuanDarijiUserView::onPhotoTap() {
     switch (m_detail.userType) {
         case kOrdinaryUser:
-            if (tv::ImageView* full = loadImage(kFullScreen, m_detail.collocationImageUrl)) {
-                full->setVisible(true);
-                full->setTouchEnabled(true);
-            }
+            if (loadImage(kFullScreen, m_detail.collocationImageUrl)) showFullScreen(true);
             return;
         case kCelebrity:
             TipsManager::getInstance()->showFloatMsg(kCelebrityPageText);
@@ -158,9 +158,16 @@ void ChuanDarijiUserView::onFullScreenTouch(tv::TouchEventType type) {
         showPhotoMenu();
         return;
     }
-    if (tv::Widget* full = find(kFullScreen)) {
-        full->setVisible(false);
-        full->setTouchEnabled(false);
+    showFullScreen(false);
+}
+
+// The backdrop takes the touches around the photo; a tap on it closes the photo too.
+void ChuanDarijiUserView::showFullScreen(bool shown) {
+    for (const char* path : {kFullScreenBackdrop, kFullScreen}) {
+        if (tv::Widget* widget = find(path)) {
+            widget->setVisible(shown);
+            widget->setTouchEnabled(shown);
+        }
     }
 }
 

@@ -45,6 +45,7 @@ private:
     void showGrid(const weardiarydetaildata& detail);
     void onPhotoTap();
     void onFullScreenTouch(tv::TouchEventType type);
+    void showFullScreen(bool shown);
     void showPhotoMenu();
     void savePhoto();
     void onFlowerTap();

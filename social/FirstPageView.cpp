@@ -252,11 +252,9 @@ void FirstPageView::onImagesBack(const std::vector<MainPageItem*>& items) {
     if (m_timeLabel) m_timeLabel->setString(user()->m_systemTime);
 }
 
-bool FirstPageView::hasShow(const std::string& orderId) const {
-    for (const std::string& shown : m_shownOrderIds)
-        if (shown == orderId) return true;
-    return false;
-}
+// Every shown order id has its tile filed under it, so a page of answers costs one lookup a
+// tile, not a walk through every tile shown.
+bool FirstPageView::hasShow(const std::string& orderId) const { return m_tiles.count(orderId) > 0; }
 
 void FirstPageView::addTile(const MainPageItem& item) {
     // The time badge is the grid's first child, so this is the new tile's index.

@@ -45,8 +45,10 @@ void TaDeYiGuiView::onEnter() {
     onTap(find("Panel_daohang/Button_tubiao"),
           [] { ViewManger::getInstance()->showPanel(ViewId::YiGuiLevelView); });
     listen(CommonHandler::kPraviceBack, [this](const int& allowed) { onPrivateBack(allowed); });
-    listen(YiguiHandler::kLookMyYiguiResult,
-           [this](std::unique_ptr<YiGuiRes> wardrobe) { onDataBack(std::move(wardrobe)); });
+    // Only this owner's wardrobe: one asked for by an earlier screen may still arrive.
+    listen(YiguiHandler::kLookMyYiguiResult, [this](std::unique_ptr<YiGuiRes> wardrobe) {
+        if (wardrobe->ownerId == ownerId()) onDataBack(std::move(wardrobe));
+    });
     NetHttp::getInstance()->queryHisPravice(ownerId(), kWardrobePart);
 }
 

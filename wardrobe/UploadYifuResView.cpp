@@ -6,7 +6,9 @@
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
 #include "platform/ui/ImageView.h"
+#include "protocol/Cmd.h"
 #include "protocol/NetHttp.h"
+#include "protocol/NetHttpBase.h"
 #include "protocol/ResponseResult.h"
 #include "protocol/YiguiHandler.h"
 
@@ -36,6 +38,9 @@ void UploadYifuResView::onEnter() {
     if (m_choicePanel) m_choicePanel->setVisible(true);
     listen(YiguiHandler::kUploadYifuRes,
            [this](const ResponseResult& result) { onUploadBack(result); });
+    listen(NetHttpBase::kRequestFailed, [this](const int& mainCMD) {
+        if (mainCMD == Cmd::kUploadGarment) onUploadFailed();
+    });
 }
 
 void UploadYifuResView::onExit() {
@@ -85,6 +90,11 @@ void UploadYifuResView::onUploadBack(const ResponseResult& result) {
         return;
     }
     TipsManager::getInstance()->showFail(result.message);
+}
+
+// The transport has shown its failure message already; the retry is offered again.
+void UploadYifuResView::onUploadFailed() {
+    if (m_againPanel) m_againPanel->setVisible(true);
 }
 
 void UploadYifuResView::onPaiZhaoSuccess(const std::string& path) {

@@ -12,9 +12,9 @@ class Widget;
 class ResponseResult;
 
 // The photo about to become a garment (view 71), opened with its local path: shown, retaken,
-// uploaded as an unclassified garment, and on success followed by the upload-done screen. It
-// never stays in the navigation history, so going back returns to the screen that started
-// adding clothes.
+// uploaded as an unclassified garment, and on success followed by the upload-done screen; a
+// refused or failed upload offers the retry. It never stays in the navigation history, so going
+// back returns to the screen that started adding clothes.
 class UploadYifuResView : public ViewBase {
 public:
     static constexpr const char* kLayout = "2_NewUi_zhaopian/2_NewUi_zhaopian.ExportJson";
@@ -34,6 +34,8 @@ public:
     void onBackKey() override;
 
     void onUploadBack(const ResponseResult& result);
+    // The upload's transfer failed: no answer comes.
+    void onUploadFailed();
     void onPaiZhaoSuccess(const std::string& path);
     void onDelayBack(float elapsed);
 

@@ -129,8 +129,10 @@ void YiGuiView::bindModes() {
 }
 
 void YiGuiView::addEvt() {
-    listen(YiguiHandler::kLookMyYiguiResult,
-           [this](std::unique_ptr<YiGuiRes> wardrobe) { onYiGuiDataBack(std::move(wardrobe)); });
+    // A late answer asked for by another user's wardrobe is no news here.
+    listen(YiguiHandler::kLookMyYiguiResult, [this](std::unique_ptr<YiGuiRes> wardrobe) {
+        if (wardrobe->ownerId == user()->m_userId) onYiGuiDataBack(std::move(wardrobe));
+    });
     listen(YiguiHandler::kPkTip, [this](const std::string& tip) { onPkBack(tip); });
     listen(YiguiHandler::kDelYifuSuccess, [this](const std::string&) { onDelSuccess(); });
     listen(YiguiHandler::kPiliangKoutu,

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/engine/AutoreleasePool.h"
+
 namespace tv {
 namespace {
 
@@ -43,15 +45,19 @@ void ProcessState::addReset(const char* name, Release reset) {
     if (!known) entries.push_back({name, reset});
 }
 
-// A release may create another singleton on its way out; that one is released too.
+// A release may create another singleton on its way out; that one is released too. What a
+// release hands to the autorelease pool (a node taken off its parent) goes right after it,
+// while the older singletons still exist: no frame is left to drain the pool.
 void ProcessState::releaseAll() {
     std::vector<Entry>& entries = singletons();
     while (!entries.empty()) {
         const Entry last = entries.back();
         entries.pop_back();
         last.release();
+        AutoreleasePool::instance().drainAll();
     }
     for (const Entry& reset : resets()) reset.release();
+    AutoreleasePool::instance().drainAll();
 }
 
 std::vector<std::string> ProcessState::liveNames() {

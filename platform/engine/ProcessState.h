@@ -8,8 +8,8 @@ namespace tv {
 // The one owner of process-wide state. Every singleton registers how it is released when it is
 // created, and every static that lives on between uses (a clock source, a shared record)
 // registers how it is put back; releaseAll() releases the singletons in the reverse order of
-// their creation, then runs the resets. The application's shutdown and the test fixtures call
-// it. Main thread only.
+// their creation, dropping what each of them autoreleased, then runs the resets. The application's
+// shutdown and the test fixtures call it. Main thread only.
 class ProcessState {
 public:
     using Release = void (*)();

@@ -113,6 +113,16 @@ int detailLevel(double scale, int width, int height) {
     return level;
 }
 
+// A span of a picture's pixels (start and length) in the pixels of one of its levels, `side`
+// pixels long where the picture is `full`: at least one pixel, inside the level.
+void levelSpan(int side, int full, int& start, int& length) {
+    const double ratio = double(side) / full;
+    const int first = std::clamp(int(std::lround(start * ratio)), 0, side - 1);
+    const int end = std::clamp(int(std::lround((start + length) * ratio)), first + 1, side);
+    start = first;
+    length = end - first;
+}
+
 }  // namespace
 
 CairoCanvas::CairoCanvas(int width, int height) : m_width(width), m_height(height) {
@@ -191,13 +201,13 @@ void CairoCanvas::drawTexture(const AffineTransform& world, const Texture& textu
     if (isClippedOut(0, 0, w, h)) return;
     const bool whole = x == 0 && y == 0 && w == texture.pixelWidth() && h == texture.pixelHeight();
     const double scale = pixelScale(m_cairo);
-    const int level = whole ? detailLevel(scale, w, h) : 0;
+    const int level = detailLevel(scale, w, h);
     cairo_surface_t* pixels = texture.surface(tint, level);
     if (!pixels) return;
     if (level > 0) {
         const Size size = texture.levelSize(level);
-        w = int(size.width);
-        h = int(size.height);
+        levelSpan(int(size.width), texture.pixelWidth(), x, w);
+        levelSpan(int(size.height), texture.pixelHeight(), y, h);
         setTransform(world, localMatrix(dest.size.width / w, -dest.size.height / h, dest.minX(),
                                         dest.maxY()));
     }

@@ -34,6 +34,7 @@
 #include "support/LogCapture.h"
 #include "tools/demo-server/DemoServer.h"
 #include "tools/demo-server/DemoServerOptions.h"
+#include "wardrobe/HeadClipView.h"
 
 namespace tvtest {
 namespace {
@@ -405,17 +406,19 @@ TEST_F(BusinessRoadsTest, CelebrityProfileTakesACroppedHeadAndSixShowPictures) {
     ViewManger::getInstance()->showView(ViewId::MingrenMyZvView);
     step();
     showAndSettle(ViewId::MingrenInfoManagerView);
+    // The head-crop screen itself cuts the disc and shows the profile manager again.
+    ViewManger::getInstance()->registerStandIn<HeadClipView>(ViewId::HeadClipView);
     ASSERT_TRUE(tap("Panel_mingren/Image_head"));
     ASSERT_TRUE(tap("Panel_main4/Button_tousu"));
-    pickPicture(samplePicture("album-head.png"));
+    const std::string picked = writablePath() + "album-head.png";
+    ASSERT_TRUE(writePicture(picked, 240, 320));
+    pickPicture(picked);
     settle();
     ASSERT_EQ(currentId(), ViewId::HeadClipView);
-    // As the crop saves: the cropped file, and the profile manager again with its path.
-    const std::string cropped = samplePicture("Headclipphoto.png");
-    ViewManger::getInstance()->removeFromHistory(ViewId::MingrenInfoManagerView);
-    showAndSettle(ViewId::MingrenInfoManagerView, tv::Value(cropped));
-    ViewManger::getInstance()->removeFromHistory(ViewId::HeadClipView);
-    EXPECT_EQ(pictureAt("Panel_mingren/Image_head"), cropped);
+    tapThrough("Label_xuanqu");
+    ASSERT_EQ(currentId(), ViewId::MingrenInfoManagerView);
+    EXPECT_EQ(pictureAt("Panel_mingren/Image_head"), HeadClipView::clipPath());
+    EXPECT_EQ(ViewManger::getInstance()->history().back(), ViewId::MingrenMyZvView);
     for (int i = 1; i <= MingrenInfoManagerView::kShows; ++i) {
         ASSERT_TRUE(tap("Image_" + std::to_string(i)));
         ASSERT_TRUE(tap("Panel_main4/Button_tousu"));

@@ -122,7 +122,7 @@ std::vector<RequestRow> requestRows(const std::string& picture, const std::strin
         {"queryPkTip", nullptr, [](NetHttp& n) { n.queryPkTip(57); }, "", Cmd::kWardrobeTip, -1, "",
          Bf, R"({"userId":57})"},
         {"lookMyYigui", nullptr, [](NetHttp& n) { n.lookMyYigui(57, 6); }, "", Cmd::kWardrobe, -1,
-         "", Bf, R"({"userId":57,"type":6})"},
+         "57", Bf, R"({"userId":57,"type":6})"},
         {"delYifu", nullptr, [](NetHttp& n) { n.delYifu(57, "901"); }, "", Cmd::kDeleteGarment, -1,
          "901", Bf, R"({"userId":57,"apparelId":"901"})"},
         {"queryZhuangxiuInfo", nullptr, [](NetHttp& n) { n.queryZhuangxiuInfo(57, 2); }, "",

@@ -228,7 +228,9 @@ TEST_F(YiguiHandlerTest, TheWardrobePagePassesToItsListener) {
               for (const std::string& url : page->fallbackUrls) EXPECT_EQ(url, "");
               EXPECT_EQ(page->currType, 6);
               EXPECT_EQ(page->pageIndex, 0);
-          }));
+              EXPECT_EQ(page->ownerId, 1001) << "the owner asked for, from the request's tag";
+          }),
+          -1, "1001");
     EXPECT_EQ(events(), Texts{YiguiHandler::kLookMyYiguiResult});
     EXPECT_EQ(logLineStartingWith("cmd_main_look_yigui:"), "cmd_main_look_yigui:139----->ok");
 }

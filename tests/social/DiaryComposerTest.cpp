@@ -18,6 +18,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "protocol/Cmd.h"
+#include "protocol/NetHttp.h"
 #include "protocol/NetHttpRequest.h"
 #include "protocol/ProtocolConfig.h"
 #include "social/ChuanDaRijiView.h"
@@ -159,6 +160,17 @@ TEST_F(DiaryComposerTest, TheWardrobeFillsFiveListsThreeTilesARow) {
     ASSERT_TRUE(tap("Panel_caidanlan/Label_xuelei"));
     EXPECT_TRUE(composer->listOf(800027)->isVisible());
     EXPECT_FALSE(composer->listOf(800020)->isVisible());
+}
+
+// Another screen's wardrobe request for someone else answers to the same event.
+TEST_F(DiaryComposerTest, AWardrobeOfAnotherOwnerFillsNoList) {
+    ChuanDarijiCreateView* composer = openComposer(tops(1, 2));
+    ASSERT_NE(composer, nullptr);
+    NetHttp::getInstance()->lookMyYigui(1002, 0);
+    ASSERT_EQ(requestMember(Cmd::kWardrobe, "userId"), "1002");
+    ASSERT_TRUE(answer(Cmd::kWardrobe, wardrobe(tops(11, 5))));
+    EXPECT_EQ(composer->listOf(800020)->getChildrenCount(), 2u);
+    EXPECT_EQ(composer->tileOf(11), nullptr);
 }
 
 TEST_F(DiaryComposerTest, EveryTileOfALongListCanBeScrolledTo) {

@@ -171,9 +171,18 @@ TEST_F(DiaryDetailViewsTest, ALongPressOfTheFullPhotoOpensItsMenuAndAShortTapClo
     setSeconds(1000);
     ASSERT_NE(openUserDetail(3), nullptr);
     ASSERT_TRUE(tap("ScrollView_main/Panel_zhaopian/Image_zhenrenxiu"));
+    EXPECT_TRUE(widgetAt("Panel_quanping")->isVisible()) << "the photo's backdrop";
     pressPhoto(1);
     EXPECT_FALSE(widgetAt("Image_quanping")->isVisible()) << "one second is a tap";
+    EXPECT_FALSE(widgetAt("Panel_quanping")->isVisible());
     EXPECT_FALSE(widgetAt("Panel_main4_1")->isVisible());
+    ASSERT_TRUE(tap("ScrollView_main/Panel_zhaopian/Image_zhenrenxiu"));
+    tv::Widget* backdrop = widgetAt("Panel_quanping");
+    const tv::Vec2 belowPhoto = backdrop->convertToWorldSpace(tv::Vec2(360, 40));
+    tv::EventDispatcher* dispatcher = tv::Director::getInstance()->eventDispatcher();
+    dispatcher->dispatchTouchBegan(78, belowPhoto);
+    dispatcher->dispatchTouchEnded(78, belowPhoto);
+    EXPECT_FALSE(widgetAt("Image_quanping")->isVisible()) << "a tap beside the photo closes it";
 
     ASSERT_TRUE(tap("ScrollView_main/Panel_zhaopian/Image_zhenrenxiu"));
     pressPhoto(2);

@@ -12,6 +12,7 @@
 #include "platform/host/NativeEntry.h"
 #include "platform/ui/ImageView.h"
 #include "protocol/Cmd.h"
+#include "protocol/NetHttpBase.h"
 #include "protocol/NetHttpRequest.h"
 #include "support/ScreenFixture.h"
 #include "wardrobe/ClipFile.h"
@@ -74,6 +75,24 @@ TEST_F(UploadScreensTest, ARefusedUploadKeepsThePhotoForAnotherTry) {
     ASSERT_TRUE(tap("Panel_main3/Label_fanhui"));
     EXPECT_EQ(currentId(), ViewId::YiGuiView);
     EXPECT_TRUE(history().empty());
+}
+
+// A transport failure is no answer: the failure message shows and the retry is offered as
+// after a refusal, so more than the back key works again.
+TEST_F(UploadScreensTest, AFailedTransferOffersTheRetry) {
+    ASSERT_NE(open(ViewId::UploadYifuResView, tv::Value(m_photo)), nullptr);
+    ASSERT_TRUE(tap("Panel_main4/Button_shangchuan"));
+    const size_t upload = sent().count() - 1;
+    ASSERT_EQ(sent().request(upload).mainCMD(), Cmd::kUploadGarment);
+    sent().fail(upload);
+    EXPECT_FALSE(TipsManager::getInstance()->hasWaiting());
+    EXPECT_EQ(messageText(), NetHttpBase::kNetworkFailText);
+    EXPECT_EQ(currentId(), ViewId::UploadYifuResView);
+    EXPECT_TRUE(widgetAt("Panel_main3")->isVisible());
+    ASSERT_TRUE(tap("Panel_main3/Label_shangchuan"));
+    EXPECT_EQ(sent().count(), upload + 2);
+    ASSERT_TRUE(answer(Cmd::kUploadGarment, R"({"responseCode":1,"responseMsg":"上传成功"})"));
+    EXPECT_EQ(currentId(), ViewId::UploadYifuSuccessView);
 }
 
 TEST_F(UploadScreensTest, ARetakeReplacesThePhotoShownAndTheOneSent) {

@@ -84,6 +84,37 @@ TEST_F(WardrobePanelsTest, AnOwnersGarmentsAreOnlyToLookAt) {
     EXPECT_EQ(wardrobe->grid().cellCount(), 2u);
 }
 
+// The answer asked for the owner before comes late, after a wardrobe of someone else opened:
+// it shows nothing there; that screen's own answer still does.
+TEST_F(WardrobePanelsTest, ALateWardrobeOfTheOwnerBeforeNeverReachesTheNextWardrobe) {
+    struct Row {
+        const char* next;
+        int viewId;
+        int owner;
+    };
+    const Row rows[] = {{"another owner", ViewId::TaDeYiGuiView, 1002},
+                        {"the user's own", ViewId::YiGuiView, 57}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.next);
+        ASSERT_NE(openOwner(), nullptr);
+        ASSERT_TRUE(answer(Cmd::kOwnerPrivacy, R"({"responseCode":1,"fit":1})"));
+        ASSERT_EQ(requestMember(Cmd::kWardrobe, "userId"), "1001");
+        const size_t late = sent().count() - 1;
+
+        open(ViewId::DarenConceptStoreView);
+        ASSERT_NE(open(row.viewId, tv::Value(row.owner)), nullptr);
+        if (row.viewId == ViewId::TaDeYiGuiView) {
+            ASSERT_TRUE(answer(Cmd::kOwnerPrivacy, R"({"responseCode":1,"fit":1})"));
+        }
+        ASSERT_EQ(requestMember(Cmd::kWardrobe, "userId"), std::to_string(row.owner));
+        sent().answer(late, wardrobeAnswer(garments(5)));
+        EXPECT_EQ(textAt("Button_quanbu/Label_62_0"), "0");
+
+        ASSERT_TRUE(answer(Cmd::kWardrobe, wardrobeAnswer(garments(2))));
+        EXPECT_EQ(textAt("Button_quanbu/Label_62_0"), "2");
+    }
+}
+
 TEST_F(WardrobePanelsTest, TheLevelPanelTakesTheBackKeyFromTheScreenBelow) {
     TaDeYiGuiView* wardrobe = openOwner();
     ASSERT_NE(wardrobe, nullptr);

@@ -365,6 +365,11 @@ Answer ContentRoads::messageDetail(const RoadCall& call) {
     return Answer::json(JsonText::write(answer));
 }
 
+int ContentRoads::unreadMessages(const RoadCall& call, int userId) {
+    const MessageStore::Counts counts = messages(call).unread(userId);
+    return counts.orders + counts.account + counts.system;
+}
+
 Answer ContentRoads::messageCounts(const RoadCall& call) {
     const auto userId = call.request.integerMember("userId");
     if (!isId(userId)) return call.refuse("\"userId\" is needed");

@@ -46,6 +46,8 @@ public:
     static Answer messageDetail(const RoadCall& call);
     // 104: the user's unread messages by kind, for the my page.
     static Answer messageCounts(const RoadCall& call);
+    // The user's unread messages of every kind (the my page's badge).
+    static int unreadMessages(const RoadCall& call, int userId);
 };
 
 }  // namespace tv::demo

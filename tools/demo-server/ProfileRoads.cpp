@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "tools/demo-server/ContentRoads.h"
 #include "tools/demo-server/JsonText.h"
 #include "tools/demo-server/ShopRoads.h"
 
@@ -53,6 +54,8 @@ Answer ProfileRoads::myPage(const RoadCall& call) {
     setMember(data, "photo", headOf(call, *account), allocator);
     if (!account->nickName.empty()) setMember(data, "nickName", account->nickName, allocator);
     setMember(data, "mobile", account->mobile, allocator);
+    data.RemoveMember("msgNum");
+    data.AddMember("msgNum", ContentRoads::unreadMessages(call, *userId), allocator);
     return Answer::json(JsonText::write(answer));
 }
 

@@ -153,7 +153,9 @@ def user_detail():
         button("Button_tousu", (670, 50), (100, 100), "diary_more.png")])
     write("2_NewUi_rijiliebiaoxiangqing", root("Panel_rijixiangqing", [
         main, loading, bar,
-        image("Image_quanping", "diary_photo_default.png", (360, 640), (720, 960), adapt=False,
+        # the full-screen photo on a dark backdrop below the bar
+        layout("Panel_quanping", (0, 0), (720, 1180), bg="#000000", visible=False),
+        image("Image_quanping", "diary_photo_default.png", (360, 590), (720, 960), adapt=False,
               visible=False),
         menu("Panel_main4", [("Button_tousu", "投诉这篇日记"), ("Button_quxiao", "取消")]),
         menu("Panel_main4_1", [("Button_baocun", "保存图片"), ("Button_fenxiang", "分享"),

@@ -23,10 +23,10 @@ def search():
         *caption_value("粉丝", "Label_fensishu", 116, 170),
         *caption_value("购买", "Label_goumaishu", 116, 320),
         *caption_value("评分", "Label_pingfenshu", 116, 470),
-        text("Label_jiageshu", "0", (620, 116), font=28, color=ALERT, anchor=(1, 0.5)),
-        text("Label_yuan", "元/次", (696, 116), font=22, color=SECOND, anchor=(1, 0.5)),
+        text("Label_jiageshu", "0", (620, 50), font=28, color=ALERT, anchor=(1, 0.5)),
+        text("Label_yuan", "元/次", (696, 50), font=22, color=SECOND, anchor=(1, 0.5)),
         text("Label_neirong", "", (170, 50), font=24, color=SECOND, anchor=(0, 0.5),
-             area=(520, 34), halign="left"),
+             area=(400, 34), halign="left"),
         sep("Image_sep", (0, 0))])
     user = layout("Panel_1", size=(720, 180), bg=WHITE, layoutParameter=rel(), children=[
         image("Image_head", "home_avatar_default.png", (90, 90), (120, 120), adapt=False),

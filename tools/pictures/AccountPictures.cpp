@@ -28,8 +28,8 @@ constexpr PictureRecipe kRecipes[] = {
     {"nav_bar.png", 48, 48, Shape::RoundedBox, kAccent},
     {"input_clear.png", 40, 40, Shape::Glyph, kNone, kTextSecondary, 3, 10, Direction::Left,
      Glyph::Cross},
-    // The agreement tick of the registration, not ticked.
-    {"select1.png", 40, 40, Shape::Circle, kWhite, kTextSecondary, 3},
+    // The agreement tick of the registration, not ticked, is the message list's select1.png
+    // (SocialPictures.cpp).
     // Settings switches.
     {"switch_on.png", 96, 56, Shape::Glyph, kNone, kAccent, 3, 4, Direction::Left, Glyph::SwitchOn},
     {"switch_off.png", 96, 56, Shape::Glyph, kNone, kTextSecondary, 3, 4, Direction::Left,

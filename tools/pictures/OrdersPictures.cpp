@@ -27,7 +27,8 @@ constexpr PictureRecipe kRecipes[] = {
     {"orders_cell.png", 160, 204, Shape::RoundedBox, kSeparator, kNone, 0, 10},
     {"orders_more.png", 60, 60, Shape::Arrow, kNone, kTextSecondary, 4, 20, Direction::Right},
     {"icon2.png", 200, 80, Shape::RoundedBox, kWhite, kSeparator, 2, 12},
-    {"icon_click.png", 200, 80, Shape::RoundedBox, withAlpha(kAccent, 0.18), kAccent, 3, 12},
+    // Filled: the shop profile writes its chosen style names white on it.
+    {"icon_click.png", 200, 80, Shape::RoundedBox, kAccent, kAccent, 3, 12},
     // Order rows: a head picture's placeholder, the stars of a comment, the photo frame and the
     // send-back submit button, dimmed until a photo is picked.
     {"orders_avatar.png", 96, 96, Shape::Circle, kSeparator},

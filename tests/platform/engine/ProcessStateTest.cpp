@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/AutoreleasePool.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/Ref.h"
 
 namespace tv {
 namespace {
@@ -46,6 +48,29 @@ TEST_F(ProcessStateTest, ASingletonMadeDuringTheReleaseIsReleasedToo) {
     });
     ProcessState::releaseAll();
     EXPECT_EQ(released(), (std::vector<std::string>{"outer", "late"}));
+}
+
+// A manager that takes its node off a parent at shutdown hands the parent's reference to the
+// pool; no frame drains it any more, so the release does.
+TEST_F(ProcessStateTest, WhatAReleaseAutoreleasesIsFreedBeforeTheOlderSingletonsGo) {
+    static Ref* handedOver = nullptr;
+    static bool freedBeforeOlder = false;
+    static bool freed = false;
+    freedBeforeOlder = freed = false;
+    Ref::setDestructionHook([](Ref* object) {
+        if (object == handedOver) freed = true;
+    });
+    ProcessState::created("older", [] { freedBeforeOlder = freed; });
+    ProcessState::created("manager", [] {
+        handedOver = new Ref();
+        handedOver->autorelease();
+    });
+    ProcessState::releaseAll();
+    Ref::setDestructionHook({});
+    EXPECT_TRUE(freed);
+    EXPECT_TRUE(freedBeforeOlder);
+    EXPECT_FALSE(AutoreleasePool::instance().contains(handedOver));
+    handedOver = nullptr;
 }
 
 TEST_F(ProcessStateTest, ResetsRunOnEveryReleaseAfterTheSingletons) {

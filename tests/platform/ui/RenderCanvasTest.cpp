@@ -94,6 +94,27 @@ TEST_F(RenderCanvasTest, ShrunkPicturesAverageTheirPixels) {
     }
 }
 
+TEST_F(RenderCanvasTest, APartShrunkThroughALevelKeepsItsNeighboursOut) {
+    // Red with a green right quarter; the red part (odd-sized, so its edge falls between the
+    // pixels of the levels) drawn at a seventh of its size must stay red to its edges.
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 70; ++y) {
+        for (int x = 0; x < 140; ++x) {
+            const bool green = x >= 105;
+            rgba.insert(rgba.end(), {uint8_t(green ? 0 : 255), uint8_t(green ? 255 : 0), 0, 255});
+        }
+    }
+    tv::Texture* picture = tv::Texture::createWithRgba(140, 70, rgba.data());
+    CairoCanvas canvas(20, 20);
+    canvas.drawTexture(AffineTransform(), *picture, Rect(0, 0, 105, 70), Rect(0, 0, 15, 10),
+                       kNoTint, 1);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 15; ++x)
+            EXPECT_TRUE(pixelNear(at(canvas, x, y), kRed, 40)) << x << ", " << y;
+    }
+    EXPECT_TRUE(pixelNear(at(canvas, 16, 5), kClear));
+}
+
 TEST_F(RenderCanvasTest, RotatedQuadTurnsClockwiseAroundItsCentre) {
     CairoCanvas canvas(40, 40);
     // Left half red, right half green, 20 x 20, centred on (20, 20), turned 90 degrees clockwise.

@@ -167,6 +167,13 @@ TEST_F(ContentRoadsTest, MessagesAreReadAndDeletedAndTheCountsFollow) {
     const rapidjson::Document counts = ask(Cmd::kMessageCounts, R"({"userId":"57"})");
     const int unreadOrders = number(counts, "/myColMsgCount");
     ASSERT_GT(unreadOrders, 0);
+    const auto badge = [this] {
+        return number(ask(Cmd::kPlatformProfile, R"({"id":57})"), "/data/msgNum");
+    };
+    const int unread = badge();
+    EXPECT_EQ(unread, unreadOrders + number(counts, "/myAccountMsgCount") +
+                          number(counts, "/mySystemMsgCount"))
+        << "the my page counts every unread message";
     const rapidjson::Document page =
         ask(Cmd::kMessages, R"({"userId":57,"pageNo":0,"pageSize":5})");
     ASSERT_EQ(sizeOf(page, "/sysInfoList/list"), 5u);
@@ -186,6 +193,7 @@ TEST_F(ContentRoadsTest, MessagesAreReadAndDeletedAndTheCountsFollow) {
               1);
     EXPECT_EQ(number(ask(Cmd::kMessageCounts, R"({"userId":"57"})"), "/myColMsgCount"),
               unreadOrders - 1);
+    EXPECT_EQ(badge(), unread - 1) << "the my page follows";
     EXPECT_EQ(number(ask(Cmd::kMessageCounts, R"({"userId":"1001"})"), "/myColMsgCount"),
               unreadOrders)
         << "another user's messages are his own";
