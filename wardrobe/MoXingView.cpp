@@ -168,6 +168,13 @@ void MoXingView::delEvt() {
     stopListening();
 }
 
+// The back key belongs to the embedding screen: a widget that took it too would leave that
+// screen, and a panel's back over the screen would leave both.
+void MoXingView::onEnter() {
+    ViewBase::onEnter();
+    setKeyboardEnable(false);
+}
+
 void MoXingView::onExit() {
     // No answer may reach a model whose screen has gone.
     stopInitListener();

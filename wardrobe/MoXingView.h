@@ -109,6 +109,7 @@ public:
     void onAllTouchEnded(const std::vector<tv::Touch*>& touches, tv::Event* event);
     void onAllTouchCancelled(const std::vector<tv::Touch*>& touches, tv::Event* event);
 
+    void onEnter() override;
     void onExit() override;
 
     // Written by the body profile; the vertical scale of the body panel after the height.

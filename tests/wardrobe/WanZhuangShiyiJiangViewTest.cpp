@@ -268,6 +268,22 @@ TEST_F(WanZhuangShiyiJiangViewTest, TheMenuLeadsToTheWardrobeAndTheBodyProfileWi
     }
 }
 
+// The embedded model takes no back key of its own: a back over a panel closes only the panel,
+// and the next one is the room's.
+TEST_F(WanZhuangShiyiJiangViewTest, OneBackKeyClosesOnlyThePanelOverTheRoom) {
+    standIn({ViewId::FirstPageView});
+    open(ViewId::FirstPageView);
+    openRoom();
+    ASSERT_NE(open(ViewId::YifuInfoView, tv::Value(2001)), nullptr);
+    pressBack();
+    step();
+    EXPECT_EQ(ViewManger::getInstance()->getPanel(ViewId::YifuInfoView), nullptr);
+    EXPECT_EQ(currentId(), ViewId::WanZhuangShiyiJiangView);
+    pressBack();
+    step();
+    EXPECT_EQ(currentId(), ViewId::FirstPageView);
+}
+
 TEST_F(WanZhuangShiyiJiangViewTest, AfterLeavingNoModelAnswerReachesTheRoom) {
     openAs<WanZhuangShiyiJiangView>(ViewId::WanZhuangShiyiJiangView);
     pressBack();

@@ -198,12 +198,12 @@ def gift_words():
     ])
 
 
-def service_detail(option_title, validity_title):
+def service_detail(time_title, option_title, validity_title):
     return root("Panel_fuwu", [
         panel("Panel_dingdanxiangqing", [0, 1000], [720, 160], [
             left_text("Label_t1", 24, 120, "订单号", 26, GREY),
             left_text("Label_num", 200, 120, "", 26, MAIN, width=500),
-            left_text("Label_t2", 24, 50, "下单时间", 26, GREY),
+            left_text("Label_t2", 24, 50, time_title, 26, GREY),
             left_text("Label_time", 200, 50, "", 26, MAIN, width=500),
         ], WHITE),
         panel("Panel_yigui", [0, 900], [720, 90], [
@@ -232,5 +232,6 @@ write("2_NewUi_daren_dingdanuanli", stylist_desk())
 write("2_NewUi_mingren_dingdanguanli", celebrity_desk())
 write("2_NewUi_daren_dingdanxiangqing", daren_detail())
 write("2_NewUi_chuandacaozuo2", gift_words())
-write("2_NewUi_yigui_dingdanxiangqing", service_detail("套餐", "有效期"))
-write("2_NewUi_zizhanghao_dingdanxiangqing", service_detail("子账号手机", "下单时间"))
+write("2_NewUi_yigui_dingdanxiangqing", service_detail("下单时间", "套餐", "有效期"))
+# The sub-account order shows its creation time first and its order time last.
+write("2_NewUi_zizhanghao_dingdanxiangqing", service_detail("创建时间", "子账号手机", "下单时间"))

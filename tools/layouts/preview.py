@@ -47,7 +47,7 @@ def preview():
 def submitted():
     return root("Panel_yitijiao", [
         panel("Panel_tijiaozhifu", [24, 560], [672, 520], [
-            image("Image_ok", [336, 420], [120, 120], "selectedTag.png"),
+            image("Image_ok", [336, 420], [120, 120], "orders_submitted.png"),
             text("Label_tishi", [336, 320], "订单已提交，请尽快付款", 32, MAIN),
             text("Label_dingdanhao", [336, 250], "订单号：", 26, GREY),
             text("Label_jine", [336, 200], "应付金额：", 28, ALERT),

@@ -3,6 +3,8 @@
 namespace pictures {
 namespace {
 
+constexpr Colour kAccentPressed{150, 80, 178};
+
 constexpr PictureRecipe kRecipes[] = {
     // Buttons of the order screens: primary (accent) and secondary (white, accent border), each
     // with its pressed look; stretched by their layouts.
@@ -18,6 +20,9 @@ constexpr PictureRecipe kRecipes[] = {
     {"orders_tab_on.png", 140, 80, Shape::RoundedBox, withAlpha(kAccent, 0.14), kAccent, 3, 12},
     // The mark of a garment the virtual model can wear.
     {"orders_wearable.png", 40, 40, Shape::Glyph, kNone, kAccent, 5, 8, Direction::Left,
+     Glyph::Check},
+    // The order-submitted page's mark: a tick on an accent disc.
+    {"orders_submitted.png", 120, 120, Shape::Glyph, kAccent, kWhite, 8, 32, Direction::Left,
      Glyph::Check},
     {"orders_cell.png", 160, 204, Shape::RoundedBox, kSeparator, kNone, 0, 10},
     {"orders_more.png", 60, 60, Shape::Arrow, kNone, kTextSecondary, 4, 20, Direction::Right},
@@ -40,7 +45,9 @@ constexpr PictureRecipe kRecipes[] = {
     {"orders_timeline.png", 8, 8, Shape::RoundedBox, withAlpha(kAccent, 0.5), kNone, 0, 0},
     {"120-48-1.png", 120, 48, Shape::RoundedBox, kSeparator, kNone, 0, 10},
     {"120x56.png", 120, 56, Shape::RoundedBox, kAccent, kNone, 0, 12},
-    {"hover_120x56.png", 120, 56, Shape::RoundedBox, withAlpha(kAccent, 0.75), kNone, 0, 12},
+    // The pressed look, darker than the accent: the wardrobe order's pay button wears it at rest,
+    // where a paler one would read as disabled.
+    {"hover_120x56.png", 120, 56, Shape::RoundedBox, kAccentPressed, kNone, 0, 12},
 };
 
 }  // namespace
