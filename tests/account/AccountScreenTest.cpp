@@ -10,17 +10,6 @@ void AccountScreenTest::SetUp() {
     logIn(kUser);
 }
 
-void AccountScreenTest::type(const std::string& path, const std::string& text) {
-    typeIn(current() ? current()->rootWidget() : nullptr, path, text);
-}
-
-void AccountScreenTest::typeIn(tv::Node* from, const std::string& path, const std::string& text) {
-    ASSERT_TRUE(tapIn(from, path)) << path;
-    ASSERT_TRUE(tv::ImeDispatcher::getInstance()->isKeyboardOpen()) << path;
-    tv::ImeDispatcher::getInstance()->insertText(text);
-    step();
-}
-
 void AccountScreenTest::deleteBackward() {
     tv::ImeDispatcher::getInstance()->deleteBackward();
     step();

@@ -20,9 +20,6 @@ protected:
 
     void SetUp() override;
 
-    // Taps the field at `path` of the current screen (or `from`) and types `text`.
-    void type(const std::string& path, const std::string& text);
-    void typeIn(tv::Node* from, const std::string& path, const std::string& text);
     // Deletes the last character of the field with the keyboard.
     void deleteBackward();
     // The demo server on loopback, its SMS codes fixed and kept off the console.

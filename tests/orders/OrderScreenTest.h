@@ -20,9 +20,6 @@ protected:
     static constexpr int kFreeStylist = 1005;
     static constexpr const char* kPayPassword = "123456";
 
-    // Taps the field at `path` below the current screen (or `from`) and types `text`.
-    void type(const std::string& path, const std::string& text);
-    void typeIn(tv::Node* from, const std::string& path, const std::string& text);
     // Opens the chooser by tapping `frame`, picks the album and answers as the host with a
     // picture file written for the purpose; waits out the delay. The file's path.
     std::string pickPhoto(const std::string& frame, const std::string& fileName = "photo.png");

@@ -16,6 +16,7 @@
 #include "platform/engine/Scheduler.h"
 #include "platform/network/HttpClient.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ImeDispatcher.h"
 #include "platform/ui/Text.h"
 #include "protocol/Cmd.h"
 #include "protocol/DataHandler.h"
@@ -270,6 +271,17 @@ bool ScreenFixture::tapIn(tv::Node* from, const std::string& path) {
     tv::Widget* widget = findWidget(from, path);
     if (!widget) ADD_FAILURE() << "no widget " << path << " to tap";
     return tap(widget);
+}
+
+void ScreenFixture::type(const std::string& path, const std::string& text) {
+    typeIn(current() ? current()->rootWidget() : nullptr, path, text);
+}
+
+void ScreenFixture::typeIn(tv::Node* from, const std::string& path, const std::string& text) {
+    ASSERT_TRUE(tapIn(from, path)) << path;
+    ASSERT_TRUE(tv::ImeDispatcher::getInstance()->isKeyboardOpen()) << path;
+    tv::ImeDispatcher::getInstance()->insertText(text);
+    step();
 }
 
 void ScreenFixture::drag(const tv::Vec2& from, const tv::Vec2& by) {

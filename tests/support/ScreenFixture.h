@@ -97,6 +97,9 @@ protected:
     bool tap(const std::string& path);
     bool tapIn(tv::Node* from, const std::string& path);
     void drag(const tv::Vec2& from, const tv::Vec2& by);
+    // Taps the field at `path` (a tap gives it the keyboard), types `text` and steps a frame.
+    void type(const std::string& path, const std::string& text);
+    void typeIn(tv::Node* from, const std::string& path, const std::string& text);
     tv::Widget* widgetAt(const std::string& path) const;
     static std::string textAt(tv::Node* from, const std::string& path);
     std::string textAt(const std::string& path) const;
