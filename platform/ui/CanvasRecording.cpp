@@ -13,46 +13,40 @@ bool CanvasRecording::Call::operator==(const Call& other) const {
            text == other.text && style == other.style;
 }
 
-void CanvasRecording::fillRect(const AffineTransform& world, const Rect& rect, Color4B color,
-                               float opacity) {
-    Call call;
-    call.kind = Kind::FillRect;
+CanvasRecording::Call& CanvasRecording::add(Kind kind, const AffineTransform& world,
+                                            const Rect& rect, float opacity) {
+    Call& call = m_calls.emplace_back();
+    call.kind = kind;
     call.world = world;
     call.rect = rect;
-    call.color = color;
     call.opacity = opacity;
-    m_calls.push_back(std::move(call));
+    return call;
+}
+
+void CanvasRecording::fillRect(const AffineTransform& world, const Rect& rect, Color4B color,
+                               float opacity) {
+    add(Kind::FillRect, world, rect, opacity).color = color;
 }
 
 void CanvasRecording::drawTexture(const AffineTransform& world, const Texture& texture,
                                   const Rect& source, const Rect& dest, Color3B tint,
                                   float opacity) {
-    Call call;
-    call.kind = Kind::DrawTexture;
-    call.world = world;
-    call.rect = dest;
+    Call& call = add(Kind::DrawTexture, world, dest, opacity);
     call.source = source;
     call.tint = tint;
-    call.opacity = opacity;
     call.pixels = texture.pixels();
     call.naturalWidth = texture.width();
     call.naturalHeight = texture.height();
     call.pixelWidth = texture.pixelWidth();
     call.pixelHeight = texture.pixelHeight();
     call.texture = &texture;
-    m_calls.push_back(std::move(call));
 }
 
 void CanvasRecording::drawText(const AffineTransform& world, const std::string& text,
                                const TextStyle& style, const Rect& dest, float opacity) {
-    Call call;
-    call.kind = Kind::DrawText;
-    call.world = world;
-    call.rect = dest;
-    call.opacity = opacity;
+    Call& call = add(Kind::DrawText, world, dest, opacity);
     call.text = text;
     call.style = style;
-    m_calls.push_back(std::move(call));
 }
 
 Size CanvasRecording::measureText(const std::string& text, const TextStyle& style) {
@@ -65,18 +59,12 @@ bool CanvasRecording::isOutsideClip(const AffineTransform& world, const Rect& re
 
 void CanvasRecording::pushClip(const AffineTransform& world, const Rect& rect) {
     if (m_target) m_target->pushClip(world, rect);
-    Call call;
-    call.kind = Kind::PushClip;
-    call.world = world;
-    call.rect = rect;
-    m_calls.push_back(std::move(call));
+    add(Kind::PushClip, world, rect, 1);
 }
 
 void CanvasRecording::popClip() {
     if (m_target) m_target->popClip();
-    Call call;
-    call.kind = Kind::PopClip;
-    m_calls.push_back(std::move(call));
+    add(Kind::PopClip, AffineTransform(), Rect(), 1);
 }
 
 void CanvasRecording::replay(Canvas& canvas) const {

@@ -64,6 +64,8 @@ private:
         bool operator==(const Call& other) const;
     };
 
+    Call& add(Kind kind, const AffineTransform& world, const Rect& rect, float opacity);
+
     Canvas* m_target;
     std::vector<Call> m_calls;
 };
