@@ -83,6 +83,8 @@ std::string headPicture(size_t piece, int number) {
 
 MoXingView::MoXingView(int viewId) : ViewBase(viewId) {
     if (!createRootWidget(kLayout)) return;
+    // A stack of large stretched pictures that changes only while edited or dressed.
+    setPictureCached(true);
     m_bodyMan = find<tv::Layout>("Panel_renmo_nan");
     m_bodyWoman = find<tv::Layout>("Panel_renmo_nv");
     rootWidget()->setTouchEnabled(false);

@@ -119,6 +119,9 @@ void MyEVersion::onEnter() {
         image->setContentSize(m_heads.empty() ? tv::Size(720, 800) : tv::Size(720, 580));
         m_heads.push_back(image);
     }
+    // The preview stacks six large stretched pictures that change only on a choice.
+    if (!m_heads.empty() && m_heads.front()->parent())
+        m_heads.front()->parent()->setPictureCached(true);
     setValueList(tv::ValueVector(kPieces, tv::Value(1)));
     updateShow();
     updateLianXing();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/Geometry.h"
 
 namespace tv {
 
+class Node;
 class Texture;
 
 // How text is laid out inside its area.
@@ -22,6 +24,8 @@ struct TextStyle {
     bool outline = false;
     Color3B outlineColor{0, 0, 0};
     float outlineSize = 0;
+
+    bool operator==(const TextStyle& other) const = default;
 };
 
 // What a node draws on. The engine only knows this interface; the software renderer of the
@@ -52,6 +56,13 @@ public:
     // Clips everything drawn until the matching popClip to `rect` under `world`.
     virtual void pushClip(const AffineTransform& world, const Rect& rect) = 0;
     virtual void popClip() = 0;
+
+    // Draws the subtree of `node` by calling `draw`. A canvas may show a picture of what the
+    // subtree drew before instead, as long as that is exactly what drawing it again would give.
+    virtual void drawSubtree(const Node& node, const std::function<void(Canvas&)>& draw) {
+        (void)node;
+        draw(*this);
+    }
 };
 
 }  // namespace tv

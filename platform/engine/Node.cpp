@@ -6,6 +6,7 @@
 
 #include "platform/engine/Action.h"
 #include "platform/engine/ActionManager.h"
+#include "platform/engine/Canvas.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Log.h"
@@ -293,10 +294,18 @@ void Node::visit(Canvas& canvas, const AffineTransform& parentWorld, float paren
     const float childOpacity = m_cascadeOpacity ? opacity : 1.0f;
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
-        m_children[i]->visit(canvas, world, childOpacity);
+        visitChild(canvas, *m_children[i], world, childOpacity);
     }
     draw(canvas, world, opacity);
-    for (; i < m_children.size(); ++i) m_children[i]->visit(canvas, world, childOpacity);
+    for (; i < m_children.size(); ++i) visitChild(canvas, *m_children[i], world, childOpacity);
+}
+
+void Node::visitChild(Canvas& canvas, Node& child, const AffineTransform& world, float opacity) {
+    if (!child.m_pictureCached || !child.m_visible) {
+        child.visit(canvas, world, opacity);
+        return;
+    }
+    canvas.drawSubtree(child, [&](Canvas& target) { child.visit(target, world, opacity); });
 }
 
 void Node::setAnimationFrame(const std::string&) {}

@@ -120,6 +120,10 @@ public:
     virtual void draw(Canvas& canvas, const AffineTransform& world, float opacity);
     // Draws the subtree unless it is invisible: children with negative z, the node, then the rest.
     virtual void visit(Canvas& canvas, const AffineTransform& parentWorld, float parentOpacity);
+    // On: a canvas that can may keep the drawn subtree as one picture and show it again while
+    // nothing in it, nor under it, changed (for costly subtrees that rarely change).
+    void setPictureCached(bool cached) { m_pictureCached = cached; }
+    bool isPictureCached() const { return m_pictureCached; }
     // Frame animations (Animate) name each frame through this; nodes that show pictures swap them.
     virtual void setAnimationFrame(const std::string& frame);
 
@@ -178,6 +182,8 @@ private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
     size_t indexOfChild(const Node* child) const;
+    static void visitChild(Canvas& canvas, Node& child, const AffineTransform& world,
+                           float opacity);
     void enterChildren();
     void exitChildren();
     void pauseOwnWork();
@@ -207,6 +213,7 @@ private:
     Color3B m_color;
     uint8_t m_opacity = 255;
     bool m_cascadeOpacity = true;
+    bool m_pictureCached = false;
     bool m_running = false;
     bool m_detaching = false;  // inside its parent's removal of it
     bool m_childPlacementPending = false;

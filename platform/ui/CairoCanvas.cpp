@@ -123,6 +123,25 @@ void levelSpan(int side, int full, int& start, int& length) {
     length = end - first;
 }
 
+// Where drawText can leave ink for a text over `dest`: the laid-out block and the glyphs' ink,
+// widened by the outline and the margin the drawing itself allows for.
+Rect inkBox(const std::string& text, const TextStyle& style, const Rect& dest) {
+    const std::shared_ptr<const TextLayout> layout = TextLayoutCache::get(text, style);
+    const Vec2 origin = layout->originIn(dest.size);
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(layout->layout(), &ink, nullptr);
+    const double margin = (style.outline ? std::max(0.0f, style.outlineSize) : 0) + 2;
+    const double left = std::min<double>(ink.x, 0) - margin;
+    const double right =
+        std::max<double>({double(ink.x) + ink.width, layout->size().width, style.area.width}) +
+        margin;
+    const double down = std::min<double>(ink.y, 0) - margin;
+    const double up = std::max<double>(double(ink.y) + ink.height, layout->size().height) + margin;
+    // The layout runs y down from the top-left of `dest`.
+    return Rect(float(dest.minX() + origin.x + left), float(dest.maxY() - origin.y - up),
+                float(right - left), float(up - down));
+}
+
 }  // namespace
 
 CairoCanvas::CairoCanvas(int width, int height) : m_width(width), m_height(height) {
@@ -291,7 +310,7 @@ bool CairoCanvas::isOutsideClip(const AffineTransform& world, const Rect& rect) 
 void CairoCanvas::pushClip(const AffineTransform& world, const Rect& rect) {
     if (!isValid()) return;
     cairo_save(m_cairo);
-    ++m_clipDepth;
+    m_clips.push_back({world, rect});
     const bool usable =
         rect.size.width > 0 && rect.size.height > 0 && setTransform(world, localMatrix(1, 1, 0, 0));
     if (usable) {
@@ -307,12 +326,51 @@ void CairoCanvas::pushClip(const AffineTransform& world, const Rect& rect) {
 
 void CairoCanvas::popClip() {
     if (!isValid()) return;
-    if (m_clipDepth == 0) {
+    if (m_clips.empty()) {
         Log::warning("CairoCanvas: popClip without a matching pushClip");
         return;
     }
     cairo_restore(m_cairo);
-    --m_clipDepth;
+    m_clips.pop_back();
+}
+
+void CairoCanvas::setPictureCaching(bool enabled) {
+    m_pictureCaching = enabled;
+    if (!enabled) m_pictures.clear();
+}
+
+void CairoCanvas::drawSubtree(const Node& node, const std::function<void(Canvas&)>& draw) {
+    if (!isValid() || !m_pictureCaching) {
+        draw(*this);
+        return;
+    }
+    CanvasRecording recording(*this);
+    draw(recording);
+    const PixelArea area = areaOf(recording);
+    m_pictures.draw(&node, std::move(recording), m_clips, area, m_surface.get(), *this);
+}
+
+PixelArea CairoCanvas::areaOf(const CanvasRecording& recording) const {
+    SavedState saved(m_cairo);
+    cairo_identity_matrix(m_cairo);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(m_cairo, &left, &top, &right, &bottom);
+    const Rect drawn = recording.bounds(&inkBox);
+    if (!std::isfinite(drawn.minX()) || !std::isfinite(drawn.maxX()) ||
+        !std::isfinite(drawn.minY()) || !std::isfinite(drawn.maxY())) {
+        return {};
+    }
+    // World space is y up from the bottom; a pixel of margin covers the antialiased edges.
+    left = std::max(left, double(drawn.minX()) - 1);
+    right = std::min(right, double(drawn.maxX()) + 1);
+    top = std::max(top, m_height - double(drawn.maxY()) - 1);
+    bottom = std::min(bottom, m_height - double(drawn.minY()) + 1);
+    PixelArea area;
+    area.left = std::clamp(int(std::floor(left)), 0, m_width);
+    area.top = std::clamp(int(std::floor(top)), 0, m_height);
+    area.width = std::clamp(int(std::ceil(right)), area.left, m_width) - area.left;
+    area.height = std::clamp(int(std::ceil(bottom)), area.top, m_height) - area.top;
+    return area;
 }
 
 std::vector<uint8_t> CairoCanvas::readRgba() const {

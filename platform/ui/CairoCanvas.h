@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/engine/Canvas.h"
 #include "platform/ui/CairoSurface.h"
+#include "platform/ui/SubtreePictures.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_matrix cairo_matrix_t;
@@ -39,7 +41,13 @@ public:
     bool isOutsideClip(const AffineTransform& world, const Rect& rect) override;
     void pushClip(const AffineTransform& world, const Rect& rect) override;
     void popClip() override;
-    int clipDepth() const { return m_clipDepth; }
+    int clipDepth() const { return int(m_clips.size()); }
+    void drawSubtree(const Node& node, const std::function<void(Canvas&)>& draw) override;
+
+    // Off by default: a canvas drawn once gains nothing from pictures of its subtrees. A canvas
+    // drawn frame after frame turns them on and calls endFrame() after each frame.
+    void setPictureCaching(bool enabled);
+    void endFrame() { m_pictures.endFrame(); }
 
     // Straight RGBA, rows from the top (the PNG order).
     std::vector<uint8_t> readRgba() const;
@@ -55,12 +63,17 @@ private:
     bool setTransform(const AffineTransform& world, const cairo_matrix_t& local);
     // Whether a rectangle in the current user space lies wholly outside the clip.
     bool isClippedOut(double x, double y, double width, double height) const;
+    // The pixels the recorded calls can change: their bounds (or the clip's, for text) within
+    // the clip and the surface.
+    PixelArea areaOf(const CanvasRecording& recording) const;
 
     int m_width = 0;
     int m_height = 0;
     CairoSurface m_surface;
     cairo_t* m_cairo = nullptr;
-    int m_clipDepth = 0;
+    std::vector<ClipStep> m_clips;
+    bool m_pictureCaching = false;
+    SubtreePictures m_pictures;
 };
 
 }  // namespace tv

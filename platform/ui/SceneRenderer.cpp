@@ -24,6 +24,8 @@ bool SceneRenderer::prepareCanvas(const Size& frameSize) {
     }
     if (!m_canvas || m_canvas->width() != width || m_canvas->height() != height) {
         m_canvas = std::make_unique<CairoCanvas>(width, height);
+        // Frames follow one another on this canvas: subtrees that did not change are copied.
+        m_canvas->setPictureCaching(true);
     }
     return m_canvas->isValid();
 }
@@ -37,6 +39,7 @@ bool SceneRenderer::render(Node& root, const Size& frameSize, const Size& design
         toFrame.d = frameSize.height / designSize.height;
     }
     NodeDrawing::drawInPlace(*m_canvas, root, toFrame);
+    m_canvas->endFrame();
     return true;
 }
 

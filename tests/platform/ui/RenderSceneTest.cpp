@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageTestFiles.h"
+#include "RenderTestNodes.h"
 #include "RenderTestSupport.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
@@ -23,58 +24,6 @@ using tv::Node;
 using tv::Rect;
 using tv::Size;
 using tv::Vec2;
-
-// Plain nodes that draw through the canvas, standing in for widgets.
-class BoxNode : public Node {
-public:
-    static BoxNode* make(Size size, Color4B fill) {
-        auto* node = tv::createAutoreleased<BoxNode>();
-        node->setContentSize(size);
-        node->m_fill = fill;
-        return node;
-    }
-    void draw(Canvas& canvas, const AffineTransform& world, float opacity) override {
-        canvas.fillRect(world, Rect(0, 0, contentSize().width, contentSize().height), m_fill,
-                        opacity);
-    }
-
-private:
-    Color4B m_fill;
-};
-
-class PictureNode : public Node {
-public:
-    static PictureNode* make(tv::Texture* texture) {
-        auto* node = tv::createAutoreleased<PictureNode>();
-        node->m_texture = texture;
-        node->setContentSize(texture->size());
-        return node;
-    }
-    void draw(Canvas& canvas, const AffineTransform& world, float opacity) override {
-        const Rect source(0, 0, m_texture->size().width, m_texture->size().height);
-        canvas.drawTexture(world, *m_texture, source,
-                           Rect(0, 0, contentSize().width, contentSize().height), color(), opacity);
-    }
-
-private:
-    tv::RefPtr<tv::Texture> m_texture;
-};
-
-class ClipNode : public Node {
-public:
-    static ClipNode* make(Size size) {
-        auto* node = tv::createAutoreleased<ClipNode>();
-        node->setContentSize(size);
-        return node;
-    }
-    void visit(Canvas& canvas, const AffineTransform& parentWorld, float parentOpacity) override {
-        if (!isVisible()) return;
-        canvas.pushClip(parentWorld.concat(nodeToParentTransform()),
-                        Rect(0, 0, contentSize().width, contentSize().height));
-        Node::visit(canvas, parentWorld, parentOpacity);
-        canvas.popClip();
-    }
-};
 
 tv::Texture* halvesTexture() {
     std::vector<uint8_t> rgba;
