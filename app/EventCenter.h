@@ -92,6 +92,9 @@ public:
             &typeid(T));
     }
 
+    // The data type of the typed dispatch under way; null outside one and during an untyped one.
+    const std::type_info* typeInFlight() const { return m_dispatchType; }
+
     void addImageacceptview(const std::string& key, ViewBase* view);
     void removeImageacceptview(const std::string& key, ViewBase* view);
     bool hasImageacceptview(const std::string& key, const ViewBase* view) const;

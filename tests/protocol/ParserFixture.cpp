@@ -2,8 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include <cstdint>
-
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
 #include "app/TipsManager.h"
@@ -16,18 +14,18 @@
 
 namespace tvtest {
 
+void expectTypeInFlight(const std::type_info& type) {
+    const std::type_info* carried = EventCenter::getInstance()->typeInFlight();
+    if (!carried) return;
+    EXPECT_EQ(*carried, type) << carried->name() << " read as " << type.name();
+}
+
 DataCheck textIs(const std::string& expected) {
     return with<std::string>([expected](const std::string& text) { EXPECT_EQ(text, expected); });
 }
 
 DataCheck intIs(int expected) {
     return with<int>([expected](const int& value) { EXPECT_EQ(value, expected); });
-}
-
-DataCheck wordIs(int expected) {
-    return [expected](void* data) {
-        EXPECT_EQ(static_cast<int>(reinterpret_cast<intptr_t>(data)), expected);
-    };
 }
 
 DataCheck resultIs(int code, const std::string& message) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -17,11 +18,15 @@ namespace tvtest {
 // Reads an event's data while its dispatch runs (most records die when it returns).
 using DataCheck = std::function<void(void* data)>;
 
+// Fails when a typed dispatch carries other data than T.
+void expectTypeInFlight(const std::type_info& type);
+
 // A typed look at the data; `owned` deletes it afterwards, as a listener handed the record must.
 template <class T>
 DataCheck with(std::function<void(const T&)> check, bool owned = false) {
     return [check, owned](void* data) {
         ASSERT_NE(data, nullptr);
+        expectTypeInFlight(typeid(T));
         check(*static_cast<const T*>(data));
         if (owned) delete static_cast<T*>(data);
     };
@@ -32,14 +37,14 @@ template <class T>
 DataCheck take(std::function<void(std::unique_ptr<T>)> check) {
     return [check](void* data) {
         ASSERT_NE(data, nullptr);
+        expectTypeInFlight(typeid(T));
         check(std::unique_ptr<T>(static_cast<T*>(data)));
     };
 }
 
-// The data is this text, this int, or this number carried in the pointer itself.
+// The data is this text or this int.
 DataCheck textIs(const std::string& expected);
 DataCheck intIs(int expected);
-DataCheck wordIs(int expected);
 // The data is a ResponseResult with this code and message.
 DataCheck resultIs(int code, const std::string& message);
 
