@@ -12,6 +12,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/host/HostCalls.h"
+#include "protocol/LoginHandler.h"
 #include "protocol/NetHttp.h"
 #include "protocol/ResponseResult.h"
 
@@ -21,8 +22,6 @@ ApiDelegate*& instanceSlot() {
     static ApiDelegate* instance = nullptr;
     return instance;
 }
-
-constexpr const char* kLoginResultEvent = "LOGIN_RESULT";
 
 tv::Scheduler* scheduler() { return tv::Director::getInstance()->scheduler(); }
 
@@ -159,7 +158,7 @@ void ApiDelegate::onLoginOk(const tv::HostProfile& profile) {
     tv::KeyValueStore::getInstance()->setInteger(StoreKeys::kUserId, profile.userId);
     user->m_isLogin = true;
     ResponseResult result(1, "");
-    EventCenter::getInstance()->dispatchEvent(kLoginResultEvent, &result);
+    EventCenter::getInstance()->dispatch(LoginHandler::kLoginResult, result);
 }
 
 void ApiDelegate::onSelectImgComplete(const std::string& path) {

@@ -14,22 +14,20 @@
 #include "protocol/NetHttp.h"
 #include "protocol/ResponseResult.h"
 
-namespace {}  // namespace
-
 const LoginHandler::Route* LoginHandler::routeFor(int mainCMD) {
     static const Route kRoutes[] = {
-        {Cmd::kLogin, Cmd::kLogin, "cmd_main_login:%d->%s", Envelope::kByEdition, kLoginResult,
-         kLoginResult},
+        {Cmd::kLogin, Cmd::kLogin, "cmd_main_login:%d->%s", Envelope::kByEdition, &kLoginResult,
+         &kLoginResult},
         {Cmd::kRegisterCode, Cmd::kRegisterCode, "cmd_main_zhuce_get_yanzheng:%d->%s",
-         Envelope::kPlatform, kGetYanzhengSucc, kGetYanzhengFail},
+         Envelope::kPlatform, &kGetYanzhengSucc, &kGetYanzhengFail},
         {Cmd::kRegisterCodeAgain, Cmd::kRegisterCode, "cmd_main_zhuce_get_yanzheng:%d->%s",
-         Envelope::kPlatform, kGetYanzhengSucc, kGetYanzhengFail},
+         Envelope::kPlatform, &kGetYanzhengSucc, &kGetYanzhengFail},
         {Cmd::kRegister, Cmd::kRegister, "cmd_main_zhuce_submit_yanzheng:%d->%s",
-         Envelope::kPlatform, kSendYanzheng, nullptr},
+         Envelope::kPlatform, &kSendYanzheng, nullptr},
         {Cmd::kResetCode, Cmd::kResetCode, "cmd_main_forget_get_yanzheng:%d->%s",
-         Envelope::kByEdition, kGetYanzhengSucc, nullptr},
+         Envelope::kByEdition, &kGetYanzhengSucc, nullptr},
         {Cmd::kResetPassword, Cmd::kResetPassword, "cmd_main_forget_submit_yanzheng:%d->%s",
-         Envelope::kByEdition, kSendYanzheng, nullptr},
+         Envelope::kByEdition, &kSendYanzheng, nullptr},
         {Cmd::kCheckCode, Cmd::kCheckCode, "cmd_main_zhuce_comparison_yanzhengma:%d->%s",
          Envelope::kPlatform, nullptr, nullptr},
     };
@@ -49,14 +47,14 @@ int LoginHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::st
     EventCenter* events = EventCenter::getInstance();
     if (result.code == 1) {
         if (route->success) {
-            events->dispatchEvent(route->success, &result);
+            events->dispatch(*route->success, result);
         } else {
             NetHttp::getInstance()->send("", Cmd::kRegister, "");
         }
         return 1;
     }
     if (route->failure) {
-        events->dispatchEvent(route->failure, &result);
+        events->dispatch(*route->failure, result);
     } else {
         TipsManager::getInstance()->showFail(result.message);
     }

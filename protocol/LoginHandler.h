@@ -33,8 +33,8 @@ private:
         int loggedCMD;
         const char* logFormat;
         Envelope envelope;
-        const char* success;  // null: the answer sends the next request instead
-        const char* failure;  // null: the failure text is shown
+        const EventKey<ResponseResult>* success;  // null: the answer sends the next request
+        const EventKey<ResponseResult>* failure;  // null: the failure text is shown
     };
 
     static const Route* routeFor(int mainCMD);

@@ -10,11 +10,11 @@
 #include "app/EventCenter.h"
 #include "app/StoreKeys.h"
 #include "app/ViewManger.h"
-#include "platform/engine/EventCustom.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/host/HostReceiver.h"
 #include "platform/host/NativeEntry.h"
 #include "protocol/Cmd.h"
+#include "protocol/LoginHandler.h"
 #include "protocol/ResponseResult.h"
 #include "support/LogCapture.h"
 
@@ -224,9 +224,9 @@ TEST_F(ApiDelegateTest, ClearKeepsOnlyThePaySlot) {
 
 TEST_F(ApiDelegateTest, HostLoginStoresTheUserAndAnnouncesIt) {
     std::vector<int> codes;
-    EventCenter::getInstance()->addListener("LOGIN_RESULT", [&](tv::EventCustom* event) {
-        codes.push_back(static_cast<ResponseResult*>(event->userData())->code);
-    });
+    EventCenter::getInstance()->listen(
+        LoginHandler::kLoginResult,
+        [&](const ResponseResult& result) { codes.push_back(result.code); });
     tv::native::onLoginOk(57, 1, "Mia", "2", "", "", "13800000000", "", "", "12.5", "", "",
                           "Mia L");
 
