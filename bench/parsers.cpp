@@ -9,7 +9,6 @@
 
 #include "RapidjsonReference.h"
 #include "app/EventCenter.h"
-#include "platform/engine/EventCustom.h"
 #include "platform/engine/Log.h"
 #include "protocol/Cmd.h"
 #include "protocol/YiGuiRes.h"
@@ -57,11 +56,9 @@ void BM_YiguiHandlerWardrobePage(benchmark::State& state) {
     tv::Log::setSink([](tv::LogLevel, const std::string&) {});
     std::vector<char> body(text.begin(), text.end());
     size_t items = 0;
-    EventCenter::getInstance()->addListener(
-        YiguiHandler::kLookMyYiguiResult, [&items](tv::EventCustom* event) {
-            std::unique_ptr<YiGuiRes> page(static_cast<YiGuiRes*>(event->userData()));
-            items = page->items.size();
-        });
+    EventCenter::getInstance()->listen(
+        YiguiHandler::kLookMyYiguiResult,
+        [&items](std::unique_ptr<YiGuiRes> page) { items = page->items.size(); });
     YiguiHandler handler;
     for (auto _ : state) {
         benchmark::DoNotOptimize(handler.doRes(Cmd::kWardrobe, -1, &body, ""));

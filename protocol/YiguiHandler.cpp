@@ -65,30 +65,26 @@ void readPrice(const rapidjson::Value& text, float& low, float& high) {
 
 const YiguiHandler::Route* YiguiHandler::routeFor(int mainCMD) {
     static const Route kRoutes[] = {
-        {Cmd::kWardrobeTip, "cmd_main_yigui_pk:%d----->%s", Test::kCode, &onPkTip, kPkTip},
-        {Cmd::kWardrobe, "cmd_main_look_yigui:%d----->%s", Test::kNone, &onLookYigui,
-         kLookMyYiguiResult},
-        {Cmd::kDeleteGarment, "cmd_main_delYifu:%d----->%s", Test::kNone, &onDelYifu,
-         kDelYifuSuccess},
-        {Cmd::kGarmentTags, "cmd_main_query_biaoqian:%d----->%s", Test::kCode, &onBiaoQian,
-         kBiaoQianQuerySuccess},
-        {Cmd::kSaveTags, "cmd_main_save_biaoqian:%d----->%s", Test::kCode, &onNoData,
-         kSaveBiaoQianSuccess},
+        {Cmd::kWardrobeTip, "cmd_main_yigui_pk:%d----->%s", Test::kCode, &onPkTip},
+        {Cmd::kWardrobe, "cmd_main_look_yigui:%d----->%s", Test::kNone, &onLookYigui},
+        {Cmd::kDeleteGarment, "cmd_main_delYifu:%d----->%s", Test::kNone, &onDelYifu},
+        {Cmd::kGarmentTags, "cmd_main_query_biaoqian:%d----->%s", Test::kCode, &onBiaoQian},
+        {Cmd::kSaveTags, "cmd_main_save_biaoqian:%d----->%s", Test::kCode,
+         [](const Answer&) { events().dispatch(kSaveBiaoQianSuccess); }},
         {Cmd::kDecorationPackages, "cmd_main_zhuangxiu_yigui:%d----->%s", Test::kCode,
-         &onStylePackages, kYifuStyleRes},
-        {Cmd::kBatchCutout, "cmd_main_piliang_koutu:%d----->%s", Test::kCode, &onPiliangKoutu,
-         kPiliangKoutu},
+         &onStylePackages},
+        {Cmd::kBatchCutout, "cmd_main_piliang_koutu:%d----->%s", Test::kCode, &onPiliangKoutu},
         {Cmd::kCancelBatchCutout, "cmd_main_cancel_piliang_koutu:%d----->%s", Test::kCode,
-         &onNoData, kPiliangKoutuCancel},
-        {Cmd::kApplyDecoration, "cmd_main_yigui_style_apply:%d----->%s", Test::kCode, &onNoData,
-         kYiguiApplySuccess},
-        {Cmd::kGarmentPictures, "cmd_main_yigui:%d-->%s", Test::kCode, &onYiguiData, kYiguiData},
-        {Cmd::kExpandWardrobe, "cmd_main_expand_yigui:%d-->%s", Test::kNone, &onResult,
-         kExpandYiguiResult},
-        {Cmd::kUploadGarment, "cmd_main_upload_yifu:%d----->%s", Test::kNone, &onResult,
-         kUploadYifuRes},
-        {Cmd::kUploadCutout, "cmd_main_upload_koutu_yifu:%d----->%s", Test::kNone, &onResult,
-         kUploadKoutuRes},
+         [](const Answer&) { events().dispatch(kPiliangKoutuCancel); }},
+        {Cmd::kApplyDecoration, "cmd_main_yigui_style_apply:%d----->%s", Test::kCode,
+         [](const Answer&) { events().dispatch(kYiguiApplySuccess); }},
+        {Cmd::kGarmentPictures, "cmd_main_yigui:%d-->%s", Test::kCode, &onYiguiData},
+        {Cmd::kExpandWardrobe, "cmd_main_expand_yigui:%d-->%s", Test::kNone,
+         [](const Answer& answer) { onResult(answer, kExpandYiguiResult); }},
+        {Cmd::kUploadGarment, "cmd_main_upload_yifu:%d----->%s", Test::kNone,
+         [](const Answer& answer) { onResult(answer, kUploadYifuRes); }},
+        {Cmd::kUploadCutout, "cmd_main_upload_koutu_yifu:%d----->%s", Test::kNone,
+         [](const Answer& answer) { onResult(answer, kUploadKoutuRes); }},
     };
     for (const Route& route : kRoutes) {
         if (route.mainCMD == mainCMD) return &route;
@@ -107,14 +103,14 @@ int YiguiHandler::doRes(int mainCMD, int subCMD, std::vector<char>* body, const 
         TipsManager::getInstance()->showFail(message);
         return 1;
     }
-    route->handle(Answer{doc, subCMD, tag, route->event});
+    route->handle(Answer{doc, subCMD, tag});
     return 1;
 }
 
 void YiguiHandler::onPkTip(const Answer& answer) {
     std::string tip = getJson(answer.root, "pointOut1", "");
     if (tip.empty()) tip = getJson(answer.root, "pointOut2", "");
-    events().dispatchEvent(answer.event, &tip);
+    events().dispatch(kPkTip, tip);
 }
 
 void YiguiHandler::onLookYigui(const Answer& answer) {
@@ -126,7 +122,7 @@ void YiguiHandler::onLookYigui(const Answer& answer) {
     page->nickName = getJson(answer.root, "nick_name", "");
     page->photo = getJson(answer.root, "photo", "");
     readDecorations(answer.root, *page);
-    events().dispatchHandOver(answer.event, std::move(page));
+    events().dispatch(kLookMyYiguiResult, std::move(page));
 }
 
 void YiguiHandler::readItems(const Json& root, YiGuiRes& page) {
@@ -172,8 +168,7 @@ void YiguiHandler::onDelYifu(const Answer& answer) {
         TipsManager::getInstance()->showFail(ResponseJson::responseMsg(answer.root));
         return;
     }
-    std::string garmentId = answer.tag;
-    events().dispatchEvent(answer.event, &garmentId);
+    events().dispatch(kDelYifuSuccess, answer.tag);
 }
 
 void YiguiHandler::onBiaoQian(const Answer& answer) {
@@ -188,7 +183,7 @@ void YiguiHandler::onBiaoQian(const Answer& answer) {
                                      getJson(entry, "type", ""));
             });
     }
-    events().dispatchEvent(answer.event, &tags);
+    events().dispatch(kBiaoQianQuerySuccess, tags);
 }
 
 void YiguiHandler::readTags(const Json& info, BiaoQianQueryRes& tags) {
@@ -205,7 +200,7 @@ void YiguiHandler::onStylePackages(const Answer& answer) {
     ResponseJson::forEachObject(ResponseJson::array(answer.root, "wardrobeConfigList"),
                                 &readConfig);
     readAppliedPackage(answer.root);
-    events().dispatchEvent(answer.event);
+    events().dispatch(kYifuStyleRes);
 }
 
 void YiguiHandler::readPackage(const Json& entry) {
@@ -310,7 +305,7 @@ void YiguiHandler::onPiliangKoutu(const Answer& answer) {
     std::vector<std::string> data = {getJson(info, "id", ""),
                                      shortenTime(getJson(info, "createtime", "")),
                                      std::to_string(answer.subCMD)};
-    events().dispatchEvent(answer.event, &data);
+    events().dispatch(kPiliangKoutu, data);
 }
 
 void YiguiHandler::onYiguiData(const Answer& answer) {
@@ -321,13 +316,11 @@ void YiguiHandler::onYiguiData(const Answer& answer) {
         std::string url = getJson(entry, "imageUrl", "");
         if (!url.empty()) urls.push_back(std::move(url));
     });
-    events().dispatchEvent(answer.event, &urls);
+    events().dispatch(kYiguiData, urls);
 }
 
-void YiguiHandler::onResult(const Answer& answer) {
-    ResponseResult result(ResponseJson::responseCode(answer.root),
-                          ResponseJson::responseMsg(answer.root));
-    events().dispatchEvent(answer.event, &result);
+void YiguiHandler::onResult(const Answer& answer, EventKey<ResponseResult> key) {
+    const ResponseResult result(ResponseJson::responseCode(answer.root),
+                                ResponseJson::responseMsg(answer.root));
+    events().dispatch(key, result);
 }
-
-void YiguiHandler::onNoData(const Answer& answer) { events().dispatchEvent(answer.event); }

@@ -47,7 +47,6 @@ private:
         const Json& root;
         int subCMD;
         const std::string& tag;
-        const char* event;
     };
     enum class Test { kNone, kCode };
     struct Route {
@@ -55,7 +54,6 @@ private:
         const char* logFormat;
         Test test;
         void (*handle)(const Answer& answer);
-        const char* event;
     };
 
     static const Route* routeFor(int mainCMD);
@@ -67,8 +65,7 @@ private:
     static void onStylePackages(const Answer& answer);
     static void onPiliangKoutu(const Answer& answer);
     static void onYiguiData(const Answer& answer);
-    static void onResult(const Answer& answer);
-    static void onNoData(const Answer& answer);
+    static void onResult(const Answer& answer, EventKey<ResponseResult> key);
 
     static void readItems(const Json& root, YiGuiRes& page);
     static std::unique_ptr<YiGuiImg> readItem(const Json& entry);
