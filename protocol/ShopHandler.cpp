@@ -19,8 +19,8 @@
 struct ShopHandler::Row {
     int mainCMD;
     const char* logFormat;  // with the command and the body; null: the shop save logs its text
-    const char* event;
-    bool needsSuccess;  // otherwise the listener is told whatever the code
+    const EventKey<ResponseResult>* result;  // null: the row's answer carries other data
+    bool needsSuccess;                       // otherwise the listener is told whatever the code
 };
 
 namespace {
@@ -30,26 +30,25 @@ using Row = ShopHandler::Row;
 
 const Row kRows[] = {
     {Cmd::kCheckPayPasswordCode, "cmd_main_seng_zhifu_yangzhe:%d----->%s",
-     ShopHandler::kZhifuYanzhenRes, true},
-    {Cmd::kSetPayPassword, "cmd_main_set_zhifu_pass:%d----->%s", ShopHandler::kShopSheziPassRes,
+     &ShopHandler::kZhifuYanzhenRes, true},
+    {Cmd::kSetPayPassword, "cmd_main_set_zhifu_pass:%d----->%s", &ShopHandler::kShopSheziPassRes,
      false},
     {Cmd::kCelebrityApplication, "cmd_main_shenqing_mingren:%d----->%s",
-     ShopHandler::kMingRenShenqingRes, false},
-    {Cmd::kCertification, "cmd_main_upload_renzhen:%d-->%s", ShopHandler::kSubmitRenzhenResult,
+     &ShopHandler::kMingRenShenqingRes, false},
+    {Cmd::kCertification, "cmd_main_upload_renzhen:%d-->%s", &ShopHandler::kSubmitRenzhenResult,
      false},
-    {Cmd::kShopProfile, "cmd_main_query_dianpu_info:%d--->%s", ShopHandler::kShopInfoResult, false},
-    {Cmd::kSaveShopProfile, nullptr, ShopHandler::kDarenShopSetSuccess, true},
-    {Cmd::kBankCard, "cmd_main_set_bank_card:%d----->%s", ShopHandler::kShopSumitBankRes, false},
-    {Cmd::kBanks, "cmd_main_query_bank_list:%d----->%s", ShopHandler::kShopBankListSuccess, true},
-    {Cmd::kSaveBank, "cmd_main_save_bank_info:%d----->%s", ShopHandler::kShopSaveBankInfoRes,
+    {Cmd::kShopProfile, "cmd_main_query_dianpu_info:%d--->%s", nullptr, false},
+    {Cmd::kSaveShopProfile, nullptr, nullptr, true},
+    {Cmd::kBankCard, "cmd_main_set_bank_card:%d----->%s", &ShopHandler::kShopSumitBankRes, false},
+    {Cmd::kBanks, "cmd_main_query_bank_list:%d----->%s", nullptr, true},
+    {Cmd::kSaveBank, "cmd_main_save_bank_info:%d----->%s", &ShopHandler::kShopSaveBankInfoRes,
      false},
-    {Cmd::kOpenShop, "cmd_main_open_shop_last:%d----->%s", ShopHandler::kShopLastSumitRes, false},
-    {Cmd::kStylistApplication, "cmd_main_wo_yao_zuo_daren:%d----->%s",
-     ShopHandler::kShenqingDarenSuccess, true},
+    {Cmd::kOpenShop, "cmd_main_open_shop_last:%d----->%s", &ShopHandler::kShopLastSumitRes, false},
+    {Cmd::kStylistApplication, "cmd_main_wo_yao_zuo_daren:%d----->%s", nullptr, true},
     {Cmd::kUploadCardFront, "cmd_main_upload_shop_card1:%d----->%s",
-     ShopHandler::kUploadShopCard1Res, true},
+     &ShopHandler::kUploadShopCard1Res, true},
     {Cmd::kUploadCardBack, "cmd_main_upload_shop_card2:%d----->%s",
-     ShopHandler::kUploadShopCard2Res, true},
+     &ShopHandler::kUploadShopCard2Res, true},
 };
 
 EventCenter& events() { return *EventCenter::getInstance(); }
@@ -80,46 +79,40 @@ int ShopHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::str
     if (row->needsSuccess && !AnswerReader::succeeded(doc)) return 1;
     switch (mainCMD) {
         case Cmd::kShopProfile:
-            onShopInfo(*row, doc);
+            onShopInfo(doc);
             break;
         case Cmd::kSaveShopProfile:
-            onSaveShop(*row, doc);
+            events().dispatch(kDarenShopSetSuccess);
             break;
         case Cmd::kBanks:
-            onBankList(*row, doc);
+            onBankList(doc);
             break;
         case Cmd::kStylistApplication:
-            onShenqingDaren(*row, doc);
+            events().dispatch(kShenqingDarenSuccess);
             break;
         default:
-            onResult(*row, doc);
+            if (row->result) onResult(*row->result, doc);
             break;
     }
     return 1;
 }
 
-void ShopHandler::onResult(const Row& row, const Json& root) {
-    ResponseResult result(ResponseJson::responseCode(root), ResponseJson::responseMsg(root));
-    events().dispatchEvent(row.event, &result);
+void ShopHandler::onResult(EventKey<ResponseResult> key, const Json& root) {
+    const ResponseResult result(ResponseJson::responseCode(root), ResponseJson::responseMsg(root));
+    events().dispatch(key, result);
 }
 
-void ShopHandler::onSaveShop(const Row& row, const Json&) { events().dispatchEvent(row.event); }
-
-void ShopHandler::onShenqingDaren(const Row& row, const Json&) {
-    events().dispatchEvent(row.event);
-}
-
-void ShopHandler::onBankList(const Row& row, const Json& root) {
+void ShopHandler::onBankList(const Json& root) {
     const Json* banks = ResponseJson::array(root, "bankList");
     if (!banks) return;
     BankList names;
     for (const Json& entry : banks->GetArray()) {
         if (entry.IsString()) names.emplace_back(entry.GetString(), entry.GetStringLength());
     }
-    events().dispatchEvent(row.event, &names);
+    events().dispatch(kShopBankListSuccess, names);
 }
 
-void ShopHandler::onShopInfo(const Row& row, const Json& root) {
+void ShopHandler::onShopInfo(const Json& root) {
     ShopInfoRes shop;
     shop.code = ResponseJson::responseCode(root);
     shop.message = ResponseJson::responseMsg(root);
@@ -131,7 +124,7 @@ void ShopHandler::onShopInfo(const Row& row, const Json& root) {
             shop.styleNames.push_back(getJson(entry, "attribute", ""));
         }
     }
-    events().dispatchEvent(row.event, &shop);
+    events().dispatch(kShopInfoResult, shop);
 }
 
 void ShopHandler::readTalent(const Json& talent, ShopInfoRes& shop) {

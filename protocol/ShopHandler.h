@@ -31,8 +31,8 @@ public:
     static constexpr EventKey<ResponseResult> kShopSaveBankInfoRes{"SHOP_SAVE_BANK_INFO_RES"};
     static constexpr EventKey<ResponseResult> kShopLastSumitRes{"SHOP_LAST_SUMIT_RES"};
     static constexpr EventKey<void> kShenqingDarenSuccess{"SHENQING_DAREN_SUCCESS"};
-    static constexpr const char* kUploadShopCard1Res = "UPLOAD_SHOP_CARD1_RES";
-    static constexpr const char* kUploadShopCard2Res = "UPLOAD_SHOP_CARD2_RES";
+    static constexpr EventKey<ResponseResult> kUploadShopCard1Res{"UPLOAD_SHOP_CARD1_RES"};
+    static constexpr EventKey<ResponseResult> kUploadShopCard2Res{"UPLOAD_SHOP_CARD2_RES"};
 
     static constexpr const char* kShenqingFailText = "提交申请失败";
     static constexpr float kShenqingFailSeconds = 1.0f;
@@ -48,10 +48,8 @@ private:
     using Json = rapidjson::Value;
 
     static const Row* rowOf(int mainCMD);
-    static void onResult(const Row& row, const Json& root);
-    static void onShopInfo(const Row& row, const Json& root);
-    static void onSaveShop(const Row& row, const Json& root);
-    static void onBankList(const Row& row, const Json& root);
-    static void onShenqingDaren(const Row& row, const Json& root);
+    static void onResult(EventKey<ResponseResult> key, const Json& root);
+    static void onShopInfo(const Json& root);
+    static void onBankList(const Json& root);
     static void readTalent(const Json& talent, ShopInfoRes& shop);
 };

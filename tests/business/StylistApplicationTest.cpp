@@ -5,6 +5,7 @@
 
 #include "app/ApiDelegate.h"
 #include "app/DataCenter.h"
+#include "app/EventCenter.h"
 #include "app/TipsManager.h"
 #include "app/ViewManger.h"
 #include "business/BusinessFixture.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
 #include "protocol/Cmd.h"
+#include "protocol/ShopHandler.h"
 
 namespace tvtest {
 namespace {
@@ -308,7 +310,7 @@ TEST_F(StylistApplicationTest, HostPayPasswordIsAskedForBeforeTheApplicationGoes
 TEST_F(StylistApplicationTest, SuccessPopupLeadsBackPastTheEntry) {
     SubmitRenzhenView* wizard = wizardOnLastStep(0);
     ASSERT_NE(wizard, nullptr);
-    EventCenter::getInstance()->dispatchEvent("SHENQING_DAREN_SUCCESS");
+    EventCenter::getInstance()->dispatch(ShopHandler::kShenqingDarenSuccess);
     EXPECT_TRUE(shown("Panel_main3"));
     ASSERT_TRUE(tap("Panel_main3/Panel_tanchukuang/Image_2"));
     step();
