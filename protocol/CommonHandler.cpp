@@ -130,8 +130,8 @@ void CommonHandler::onUploadShareImg(const Json& root) {
         tips().showMessageBox("分享失败", kBoxSeconds);
         return;
     }
-    std::string url = getJson(root, "ImageUrl", "");
-    events().dispatchEvent(kUploadShareImgSuccess, &url);
+    const std::string url = getJson(root, "ImageUrl", "");
+    events().dispatch(kUploadShareImgSuccess, url);
 }
 
 void CommonHandler::onSongHua(const Json& root, const std::string& text, const std::string& tag) {
@@ -155,7 +155,7 @@ void CommonHandler::onAddGuanzu(const Json& root, const std::string& text, int s
         tips().showFloatMsg(ok ? "取消关注成功" : "取消关注失败");
     }
     DataCenter::getInstance()->m_followType = subCMD;
-    events().dispatchEvent(kAddGuanzuResult, &result);
+    events().dispatch(kAddGuanzuResult, result);
 }
 
 void CommonHandler::onUpdateVersion(const Json& root, const std::string& text) {
@@ -202,18 +202,18 @@ void CommonHandler::onSudoku(const Json& root, const std::string& text) {
 
 void CommonHandler::onPravice(const Json& root, const std::string& text) {
     tv::Log::info("cmd_main_pravice_back:%d--->%s", Cmd::kOwnerPrivacy, text.c_str());
-    dispatchInt(kPraviceBack, getJson(root, "fit", 0));
+    events().dispatch(kPraviceBack, getJson(root, "fit", 0));
 }
 
 void CommonHandler::onFansManagerPlaceTop(const Json& root, const std::string& text) {
     tv::Log::info("cmd_main_fansmanager_placetop:%d-->%s", Cmd::kPlaceFanOnTop, text.c_str());
-    dispatchInt(kFansManagerPlaceTopBack, getJson(root, "res", 0));
+    events().dispatch(kFansManagerPlaceTopBack, getJson(root, "res", 0));
 }
 
 void CommonHandler::onCloseStore(const Json& root, const std::string& text) {
     tv::Log::info("cmd_main_close_store:%d-->%s", Cmd::kCloseShop, text.c_str());
     const bool closed = getJson(root, "isRevoke", 0) != 0 && ResponseJson::responseCode(root) == 1;
-    dispatchInt(kCloseStoreInfoBack, closed ? 1 : 0);
+    events().dispatch(kCloseStoreInfoBack, closed ? 1 : 0);
 }
 
 void CommonHandler::onHasSetPayPass(const Json& root, const std::string& text) {
@@ -240,8 +240,4 @@ void CommonHandler::onQueryAccount(const Json& root, const std::string& text) {
     } else {
         user->logout();
     }
-}
-
-void CommonHandler::dispatchInt(const char* event, int value) {
-    events().dispatchEvent(event, &value);
 }

@@ -53,5 +53,4 @@ private:
     static void onHasSetPayPass(const Json& root, const std::string& text);
     static void onTixian(const Json& root, const std::string& text);
     static void onQueryAccount(const Json& root, const std::string& text);
-    static void dispatchInt(const char* event, int value);
 };

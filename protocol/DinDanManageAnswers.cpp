@@ -33,7 +33,7 @@ enum Dynamic { kAccepted = 2, kCertified = 3, kDressed = 6, kFinished = 7 };
 
 struct ActionEvent {
     const char* tag;
-    const char* event;
+    EventKey<void> event;
 };
 
 constexpr ActionEvent kActionEvents[] = {
@@ -235,7 +235,7 @@ void DinDanManageAnswers::onOrderAction(const Answer& answer) {
     if (!AnswerReader::succeeded(*answer.root, 1)) return;
     for (const ActionEvent& action : kActionEvents) {
         if (answer.tag == action.tag) {
-            events().dispatchEvent(action.event);
+            events().dispatch(action.event);
             return;
         }
     }
@@ -305,5 +305,5 @@ void DinDanManageAnswers::onLookYigui(const Answer& answer) {
 void DinDanManageAnswers::onSubmitDapei(const Answer& answer) {
     tv::Log::info("cmd_main_submit_dapei:%d---->%s", answer.mainCMD, answer.text.c_str());
     if (AnswerReader::succeeded(*answer.root, 1))
-        events().dispatchEvent(DinDanHandler::kSubmitDapeiSuccess);
+        events().dispatch(DinDanHandler::kSubmitDapeiSuccess);
 }

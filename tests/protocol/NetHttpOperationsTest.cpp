@@ -10,7 +10,6 @@
 #include "app/DataCenter.h"
 #include "app/EventCenter.h"
 #include "app/StoreKeys.h"
-#include "platform/engine/EventCustom.h"
 #include "platform/engine/KeyValueStore.h"
 #include "protocol/Cmd.h"
 #include "protocol/CommonHandler.h"
@@ -323,11 +322,9 @@ TEST_F(NetHttpOperationsTest, PayOpensThePaymentPageWithTheReturnAddressOfTheFla
 
 TEST_F(NetHttpOperationsTest, PayPasswordQuestionInTheUserEditionIsTheHosts) {
     std::vector<std::pair<int, std::string>> answers;
-    EventCenter::getInstance()->addListener(
-        CommonHandler::kHasSetPayPass, [&](tv::EventCustom* event) {
-            const auto* result = static_cast<const ResponseResult*>(event->userData());
-            answers.emplace_back(result->code, result->message);
-        });
+    EventCenter::getInstance()->listen(
+        CommonHandler::kHasSetPayPass,
+        [&](const ResponseResult& result) { answers.emplace_back(result.code, result.message); });
 
     host().setPayPwdFlag(1);
     net().hasSetPayPass(kUser);
