@@ -2,15 +2,11 @@
 
 #include <rapidjson/document.h>
 
-#include <cstdint>
-
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "platform/engine/Log.h"
 #include "protocol/Cmd.h"
 #include "protocol/ResponseJson.h"
-
-namespace {}  // namespace
 
 int DabiaoqianHandler::doRes(int mainCMD, int, std::vector<char>* body, const std::string&) {
     if (mainCMD != Cmd::kCommitClip) return 0;
@@ -19,11 +15,7 @@ int DabiaoqianHandler::doRes(int mainCMD, int, std::vector<char>* body, const st
     const std::string message = ResponseJson::responseMsg(doc);
     tv::Log::info("cmd_main_commit_myclip:%d->%s", mainCMD, message.c_str());
     const bool stored = ResponseJson::responseCode(doc) == 1 && doc.HasMember("upLoadMsg");
-    const intptr_t value = stored ? getJson(doc, "upLoadMsg", 0) : 0;
-    EventCenter::getInstance()->dispatchEvent(kDabiaoqianSuccess, reinterpret_cast<void*>(value));
+    const int value = stored ? getJson(doc, "upLoadMsg", 0) : 0;
+    EventCenter::getInstance()->dispatch(kDabiaoqianSuccess, value);
     return 1;
-}
-
-int DabiaoqianHandler::valueOf(void* data) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(data));
 }

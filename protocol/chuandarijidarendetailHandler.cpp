@@ -2,8 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include <cstdint>
-
 #include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/TipsManager.h"
@@ -20,10 +18,6 @@ int chuandarijidarendetailHandler::doRes(int mainCMD, int, std::vector<char>* bo
         {Cmd::kDeleteDiary, " cmd_main_daren_chuandariji_info:%d-->%s", &onDeleteDiary},
     };
     return AnswerReader::dispatch(kRoutes, mainCMD, body);
-}
-
-int chuandarijidarendetailHandler::deletedOf(void* data) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(data));
 }
 
 void chuandarijidarendetailHandler::onDarenDiary(const Json& root) {
@@ -54,6 +48,5 @@ void chuandarijidarendetailHandler::onDarenDiary(const Json& root) {
 
 void chuandarijidarendetailHandler::onDeleteDiary(const Json& root) {
     if (!AnswerReader::succeeded(root)) return;
-    const intptr_t deleted = getJson(root, "isDele", 1);
-    EventCenter::getInstance()->dispatchEvent(kDiaryDelete, reinterpret_cast<void*>(deleted));
+    EventCenter::getInstance()->dispatch(kDiaryDelete, getJson(root, "isDele", 1));
 }

@@ -17,12 +17,10 @@ public:
 
     static constexpr EventKey<DarenWearDetail> kDarenDiaryDetail{
         "DARENCHUANDARIJIDETAIL"};  // valid during the dispatch
-    // The data word itself is the answer's "isDele" (see deletedOf).
-    static constexpr const char* kDiaryDelete = "CHUANDA_RIJI_DELETE";
+    // The answer's "isDele".
+    static constexpr EventKey<int> kDiaryDelete{"CHUANDA_RIJI_DELETE"};
 
     int doRes(int mainCMD, int subCMD, std::vector<char>* body, const std::string& tag) override;
-
-    static int deletedOf(void* data);
 
 private:
     using Json = rapidjson::Value;

@@ -1,10 +1,8 @@
 #include "social/ChuanDarijiExploreView.h"
 
 #include "app/DataCenter.h"
-#include "app/EventCenter.h"
 #include "app/GlobalUtils.h"
 #include "app/ViewManger.h"
-#include "platform/engine/EventCustom.h"
 #include "platform/ui/RelativeLayoutParameter.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -60,11 +58,8 @@ void ChuanDarijiExploreView::onEnter() {
            [this](const weardiarydetaildata& detail) { onExploreParson(detail); });
     listen(SonghuaListHandler::kSonghuaListSuccess,
            [this](const SonghuaListRes& givers) { onSonghualists(givers); });
-    m_deleteListener = EventCenter::getInstance()->addListener(
-        chuandarijidarendetailHandler::kDiaryDelete, [this](tv::EventCustom* event) {
-            onDelChuandariji(
-                chuandarijidarendetailHandler::deletedOf(event ? event->userData() : nullptr));
-        });
+    listen(chuandarijidarendetailHandler::kDiaryDelete,
+           [this](const int& deleted) { onDelChuandariji(deleted); });
     if (m_record.orderId.empty()) return;
     NetHttp* net = NetHttp::getInstance();
     net->querydiarydetailinfo(m_record.orderId, loggedInUser());
@@ -73,8 +68,6 @@ void ChuanDarijiExploreView::onEnter() {
 
 void ChuanDarijiExploreView::onExit() {
     stopListening();
-    EventCenter::getInstance()->removeListener(m_deleteListener);
-    m_deleteListener = nullptr;
     ViewBase::onExit();
 }
 

@@ -8,10 +8,6 @@
 class SonghuaListRes;
 class weardiarydetaildata;
 
-namespace tv {
-class EventListenerCustom;
-}  // namespace tv
-
 // One diary of the logged-in user (view 79): the author's words, date and text, the flowers,
 // the real-life photo and the nine-grid, and a frame for each user who sent a flower. An ordinary
 // user's diary can be deleted here; the list opens again once the server has deleted it.
@@ -46,6 +42,5 @@ private:
 
     DiaryRecord m_record;
     tv::RefPtr<tv::Widget> m_headTemplate;
-    tv::EventListenerCustom* m_deleteListener = nullptr;
     int m_giverCount = 0;
 };

@@ -39,7 +39,7 @@ TEST_F(DabiaoqianHandlerTest, TheDataWordCarriesTheStoredValue) {
         SCOPED_TRACE(row.body);
         int carried = -100;
         offer(m_handler, Cmd::kCommitClip, row.body,
-              [&carried](void* data) { carried = DabiaoqianHandler::valueOf(data); });
+              with<int>([&carried](const int& value) { carried = value; }));
         EXPECT_EQ(events(), Texts{DabiaoqianHandler::kDabiaoqianSuccess});
         EXPECT_EQ(carried, row.value);
         EXPECT_EQ(shownMessage(), "") << "the listener decides";
@@ -57,7 +57,7 @@ TEST_F(DabiaoqianHandlerTest, ClaimsOnlyItsCommandAndBadBodiesQuietly) {
 TEST_F(DabiaoqianHandlerTest, TheDemoServersAnswerStoresTheClip) {
     int carried = 0;
     offer(m_handler, Cmd::kCommitClip, demoAnswer("1602-commit-clip"),
-          [&carried](void* data) { carried = DabiaoqianHandler::valueOf(data); });
+          with<int>([&carried](const int& value) { carried = value; }));
     EXPECT_EQ(carried, 1);
 }
 

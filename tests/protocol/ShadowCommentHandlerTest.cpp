@@ -32,7 +32,7 @@ TEST_F(ShadowCommentHandlerTest, TheSavedFlagIsTheDataWord) {
         SCOPED_TRACE(body);
         int seen = -100;
         EXPECT_EQ(offer(m_handler, Cmd::kReviewShadow, body,
-                        [&seen](void* data) { seen = ShadowCommentHandler::savedOf(data); }),
+                        with<int>([&seen](const int& saved) { seen = saved; })),
                   1);
         EXPECT_EQ(events().size(), 1u);
         EXPECT_EQ(seen, word);

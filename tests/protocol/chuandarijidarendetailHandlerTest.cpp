@@ -83,10 +83,9 @@ TEST_F(chuandarijidarendetailHandlerTest, ADeletionCarriesItsFlagInTheDataWord) 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.body);
         int word = -100;
-        EXPECT_EQ(
-            offer(m_handler, Cmd::kDeleteDiary, row.body,
-                  [&word](void* data) { word = chuandarijidarendetailHandler::deletedOf(data); }),
-            1);
+        EXPECT_EQ(offer(m_handler, Cmd::kDeleteDiary, row.body,
+                        with<int>([&word](const int& deleted) { word = deleted; })),
+                  1);
         EXPECT_EQ(events().size(), row.announced ? 1u : 0u);
         if (row.announced) {
             EXPECT_EQ(word, row.word);
