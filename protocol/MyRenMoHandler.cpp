@@ -80,7 +80,7 @@ void MyRenMoHandler::onRenmoInit(const Json& root) {
         if (!record) record = recordFor(part->modelSex);
         record->addPart(part.release());
     });
-    events().dispatchEvent(kRenMoInitResult, record);
+    events().dispatch(kRenMoInitResult, record);
 }
 
 std::unique_ptr<ReMoPartData> MyRenMoHandler::readPart(const Json& entry) {

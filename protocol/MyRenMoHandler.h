@@ -25,8 +25,8 @@ public:
     using Templates = std::vector<std::unique_ptr<YifuTemplete>>;
 
     // Event names and their data.
-    // ReMoData* owned by the user state (never deleted by the listener), or null.
-    static constexpr const char* kRenMoInitResult = "REN_MO_INIT_RESULT";
+    // The model record the parts went into, owned by the user state; null when none was taken.
+    static constexpr EventKey<ReMoData*> kRenMoInitResult{"REN_MO_INIT_RESULT"};
     // The answer's "responseCode", whatever it is: the saving screen tells success from failure.
     static constexpr EventKey<int> kRenMoSaveRes{"REN_MO_SAVE_RES"};
     // Templates*, freed after the dispatch.

@@ -154,8 +154,8 @@ void MoXingView::parseParts(PartMap& parts, tv::Layout* panel, HeadList& head) {
 
 void MoXingView::queryInit(int userId) {
     stopInitListener();
-    m_initListener = EventCenter::getInstance()->addListener(
-        MyRenMoHandler::kRenMoInitResult, [this](tv::EventCustom*) { onRenmoInitBack(); });
+    m_initListener = EventCenter::getInstance()->listen(
+        MyRenMoHandler::kRenMoInitResult, [this](ReMoData* const&) { onRenmoInitBack(); });
     NetHttp::getInstance()->queryRenmoInit(userId);
 }
 

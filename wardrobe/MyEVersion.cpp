@@ -125,8 +125,8 @@ void MyEVersion::onEnter() {
     setValueList(tv::ValueVector(kPieces, tv::Value(1)));
     updateShow();
     updateLianXing();
-    m_initListener = EventCenter::getInstance()->addListener(
-        MyRenMoHandler::kRenMoInitResult, [this](tv::EventCustom*) { onRenmoInitBack(); });
+    m_initListener = EventCenter::getInstance()->listen(
+        MyRenMoHandler::kRenMoInitResult, [this](ReMoData* const&) { onRenmoInitBack(); });
     listen(MyRenMoHandler::kRenMoSaveRes, [this](const int& code) { onSaveResult(code); });
     NetHttp::getInstance()->queryRenmoInit(user()->m_userId);
 }

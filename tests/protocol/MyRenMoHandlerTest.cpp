@@ -7,6 +7,7 @@
 
 #include "ParserFixture.h"
 #include "app/DataCenter.h"
+#include "app/EventCenter.h"
 #include "protocol/Cmd.h"
 #include "protocol/MyRenMoHandler.h"
 #include "protocol/ReMoData.h"
@@ -38,7 +39,7 @@ protected:
     ReMoData* initModel(const std::string& parts) {
         ReMoData* carried = nullptr;
         offer(m_handler, Cmd::kModel, R"({"responseCode":1,"modelAttibutes":)" + parts + "}",
-              [&carried](void* data) { carried = static_cast<ReMoData*>(data); });
+              with<ReMoData*>([&carried](ReMoData* const& model) { carried = model; }));
         EXPECT_EQ(events(), Texts{MyRenMoHandler::kRenMoInitResult});
         return carried;
     }
@@ -85,6 +86,20 @@ TEST_F(MyRenMoHandlerTest, ArmsAndGarmentsAreNeverTaken) {
     EXPECT_EQ(user().m_remoSex, 1) << "an answer without parts leaves the sex";
     EXPECT_EQ(user().getBoyRemoData(), nullptr);
     EXPECT_EQ(user().getGirlRemoData(), nullptr);
+}
+
+TEST_F(MyRenMoHandlerTest, AnAnswerWithoutPartsStillReachesTheModelScreensListener) {
+    int heard = 0;
+    ReMoData notSet;
+    ReMoData* carried = &notSet;
+    EventCenter::getInstance()->listen(MyRenMoHandler::kRenMoInitResult,
+                                       [&](ReMoData* const& model) {
+                                           ++heard;
+                                           carried = model;
+                                       });
+    offer(m_handler, Cmd::kModel, R"({"responseCode":1,"modelAttibutes":[{"point":3}]})");
+    EXPECT_EQ(heard, 1) << "the screen waits for this answer to show its model";
+    EXPECT_EQ(carried, nullptr);
 }
 
 TEST_F(MyRenMoHandlerTest, AStoredModelOfTheSexIsFilledInPlace) {
@@ -214,7 +229,7 @@ TEST_F(MyRenMoHandlerTest, BadBodiesAreClaimedQuietly) {
 TEST_F(MyRenMoHandlerTest, TheDemoServersModelIsComplete) {
     ReMoData* model = nullptr;
     offer(m_handler, Cmd::kModel, demoAnswer("135-model"),
-          [&model](void* data) { model = static_cast<ReMoData*>(data); });
+          with<ReMoData*>([&model](ReMoData* const& carried) { model = carried; }));
     ASSERT_NE(model, nullptr);
     for (const int point : {1, 2, 5, 6, 7, 8, 9, 10, 16, 17, 18, 19, 20, 21}) {
         const ReMoPartData* part = model->getPart(static_cast<ReMoData::Part>(point));
