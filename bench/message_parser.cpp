@@ -10,7 +10,6 @@
 #include "RapidjsonReference.h"
 #include "app/EventCenter.h"
 #include "platform/engine/Director.h"
-#include "platform/engine/EventCustom.h"
 #include "platform/engine/Log.h"
 #include "protocol/Cmd.h"
 #include "protocol/MessageVo.h"
@@ -42,10 +41,9 @@ void BM_MessageParser(benchmark::State& state) {
     const std::string& text = pageText(count);
     tv::Log::setSink([](tv::LogLevel, const std::string&) {});
     size_t received = 0;
-    EventCenter::getInstance()->addListener(
-        MyMsgHandler::kMyAllMsg, [&received](tv::EventCustom* e) {
-            received += static_cast<MyMsgHandler::MessageList*>(e->userData())->size();
-        });
+    EventCenter::getInstance()->listen(
+        MyMsgHandler::kMessagePage,
+        [&received](const MyMsgHandler::MessageList& page) { received += page.size(); });
     MyMsgHandler handler;
     std::vector<char> body(text.begin(), text.end());
     for (auto _ : state) {

@@ -131,7 +131,7 @@ void DarenSubAccountHandler::onLookupSubAccount(const Json& root) {
         account->mobile = getJson(entry, "mobile", "");
         accounts.push_back(std::move(account));
     });
-    events().dispatchEvent(kLookupSubAccountSuccess, &accounts);
+    events().dispatch(kLookupSubAccountSuccess, accounts);
 }
 
 void DarenSubAccountHandler::onYanzhenSubAccount(const Json& root) {
@@ -169,7 +169,7 @@ void DarenSubAccountHandler::onSetSubAccountAuth(const Json& root, const std::st
         }
         user().m_authority = std::move(rights);
     }
-    events().dispatchEvent(kSubAccountQuanxianSuccess);
+    events().dispatch(kSubAccountQuanxianSuccess);
 }
 
 void DarenSubAccountHandler::onDelSubAccount(const Json& root) {
@@ -207,7 +207,7 @@ void DarenSubAccountHandler::onQuerySubAccount(const Json& root) {
             rights += std::to_string(getJson(entry, "authorityId", 0));
         }
     }
-    events().dispatchEvent(kSubAccountInfoBack, &rights);
+    events().dispatch(kSubAccountInfoBack, rights);
 }
 
 void DarenSubAccountHandler::onChildAccountRegister(const Json& root) {

@@ -99,7 +99,7 @@ void DinDanOrderAnswers::onDingdanYaoqiu(const Answer& answer) {
     readRequester(root, form);
     readGarmentChoices(root, form);
     readOptions(root, form);
-    events().dispatchEvent(DinDanHandler::kDingdaQueryNeirongRes, &form);
+    events().dispatch(DinDanHandler::kDingdaQueryNeirongRes, form);
 }
 
 void DinDanOrderAnswers::onDapeiTablePreview(const Answer& answer) {

@@ -59,7 +59,7 @@ void DinDanPayAnswers::onSaveDapeiTable(const Answer& answer) {
     submitted.code = 1;
     submitted.orderId = user().m_payOrderId;
     submitted.amount = user().m_payMoney;
-    EventCenter::getInstance()->dispatchEvent(DinDanHandler::kSubmitDapeiResult, &submitted);
+    EventCenter::getInstance()->dispatch(DinDanHandler::kSubmitDapeiResult, submitted);
 }
 
 void DinDanPayAnswers::onQueryPayOrder(const Answer& answer) {

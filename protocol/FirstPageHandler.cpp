@@ -51,7 +51,7 @@ void FirstPageHandler::onBroadcast(const std::string& text) {
         std::string url;
         if (bannerUrl(entry, url)) urls.push_back(std::move(url));
     }
-    EventCenter::getInstance()->dispatchEvent(kBroadcastSuccess, &urls);
+    EventCenter::getInstance()->dispatch(kBroadcastSuccess, urls);
 }
 
 void FirstPageHandler::onFirstPageImages(int subCMD, const std::string& text) {

@@ -43,7 +43,7 @@ void MingrenInfoManagerHandler::onMingrenInfo(const Json& root) {
             info.shows.push_back(image);
         }
     }
-    EventCenter::getInstance()->dispatchEvent(kInfoMingrenBack, &info);
+    EventCenter::getInstance()->dispatch(kInfoMingrenBack, info);
 }
 
 void MingrenInfoManagerHandler::onMingrenSave(const Json& root) {

@@ -57,7 +57,7 @@ void MyMsgHandler::onMessagePage(const Json& root) {
 }
 
 void MyMsgHandler::onDeleteMessage(const Json& root) {
-    if (AnswerReader::succeeded(root)) events().dispatchEvent(kDelMyMessageSuccess);
+    if (AnswerReader::succeeded(root)) events().dispatch(kDelMyMessageSuccess);
 }
 
 void MyMsgHandler::onMessageInfo(const Json& root) {

@@ -36,7 +36,7 @@ void onSubAccountOrder(const Json& info) {
     readOrderHead(info, order);
     order.createtime = getJson(info, "createtime", "");
     order.mobile = getJson(info, "mobile", "");
-    events().dispatchEvent(MyOrderInfoHandler::kSubAccountOrderInfo, &order);
+    events().dispatch(MyOrderInfoHandler::kSubAccountOrderInfo, order);
 }
 
 void onBatchCutOutOrder(const Json& info) {

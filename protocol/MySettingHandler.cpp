@@ -62,7 +62,7 @@ int MySettingHandler::doRes(int mainCMD, int, std::vector<char>* body, const std
     EventCenter* events = EventCenter::getInstance();
     switch (mainCMD) {
         case Cmd::kChangePassword:
-            events->dispatchEvent(kChangePwSucc);
+            events->dispatch(kChangePwSucc);
             break;
         case Cmd::kSettings:
             onSwitches(doc);
@@ -92,6 +92,6 @@ void MySettingHandler::onSwitches(const Json& root) {
     } else if (type == kSystemType) {
         auto record = std::make_unique<SystemSetting>();
         ParseSystemSetting(*record, status);
-        EventCenter::getInstance()->dispatchHandOver(kSystemSetting, std::move(record));
+        EventCenter::getInstance()->dispatch(kSystemSetting, std::move(record));
     }
 }

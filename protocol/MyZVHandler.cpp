@@ -100,7 +100,7 @@ void MyZVHandler::onMyPage(const Json& root) {
     page.role = getJson(*data, "role", 0);
     page.msgNum = getJson(*data, "msgNum", 0);
     DataCenter::getInstance()->setUserMobile(getJson(*data, "mobile", ""));
-    EventCenter::getInstance()->dispatchEvent(kMyZvInfoSuccess, &page);
+    EventCenter::getInstance()->dispatch(kMyZvInfoSuccess, page);
 }
 
 void MyZVHandler::onMyInfo(const Json& root) {

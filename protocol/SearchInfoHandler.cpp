@@ -58,7 +58,7 @@ void SearchInfoHandler::onHotSearch(const Json& root) {
             people.push_back(person);
         }
     }
-    EventCenter::getInstance()->dispatchEvent(kSearchHotPerson, &people);
+    EventCenter::getInstance()->dispatch(kSearchHotPerson, people);
 }
 
 void SearchInfoHandler::onSearchPage(const Json& root) {

@@ -31,7 +31,7 @@ void StarShopHandler::onShopInfo(const Json& root) {
     if (const Json* shop = ResponseJson::object(root, "shopinfo")) readShop(*shop, info);
     info.isFans = getJson(root, "isFans", 0);
     info.systemTime = getJson(root, "systemTime", "no time");
-    EventCenter::getInstance()->dispatchEvent(kMingXingShopInfo, &info);
+    EventCenter::getInstance()->dispatch(kMingXingShopInfo, info);
     EventCenter::getInstance()->dispatch(kDarenInfoBack, info);
 }
 
@@ -49,7 +49,7 @@ void StarShopHandler::onShopFans(const Json& root) {
     FansList list;
     ResponseJson::forEachObject(ResponseJson::array(root, "fansShowList"),
                                 [&list](const Json& entry) { list.push_back(readFans(entry)); });
-    EventCenter::getInstance()->dispatchEvent(kMingXingFansList, &list);
+    EventCenter::getInstance()->dispatch(kMingXingFansList, list);
     EventCenter::getInstance()->dispatch(kDarenFansList, list);
 }
 

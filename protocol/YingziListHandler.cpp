@@ -39,7 +39,7 @@ void YingziListHandler::onYingziList(const Json& root) {
         for (const Json& entry : shadows->GetArray()) page.list.push_back(readShadow(entry));
     }
     page.count = static_cast<int>(page.list.size());
-    EventCenter::getInstance()->dispatchEvent(kYingziListSuccess, &page);
+    EventCenter::getInstance()->dispatch(kYingziListSuccess, page);
 }
 
 YingziSingle YingziListHandler::readShadow(const Json& entry) {

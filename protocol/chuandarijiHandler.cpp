@@ -72,7 +72,7 @@ void chuandarijiHandler::onDiaryList(const Json& root) {
     forEachEntry(root, "userInfo",
                  [&owners](const Json& entry) { owners.push_back(readOwner(entry)); });
     DiaryPage page(&owners, &diaries);
-    EventCenter::getInstance()->dispatchEvent(kChuandarijiInfoList, &page);
+    EventCenter::getInstance()->dispatch(kChuandarijiInfoList, page);
 }
 
 ChuandarijiInfo chuandarijiHandler::readDiary(const Json& entry) {
