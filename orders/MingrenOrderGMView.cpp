@@ -167,19 +167,9 @@ void MingrenOrderGMView::onTabDataBack4(const OrderGMTabRes<WaitingValidateRes>&
 
 void MingrenOrderGMView::onTabDataBack3(const OrderGMTabRes<CompleteOrderRes>& tab) {
     if (selectedTab() != 3 || !m_doneTemplate) return;
-    desk().setCount(tab.count, kEndings[3]);
-    for (const auto& order : tab.rows) {
-        tv::Widget* row = desk().addRow(*m_doneTemplate, order->orderId, kRowPitch);
-        if (!row) continue;
-        desk().watchPicture(loadImage(row, "Image_head", order->photo));
-        setText(row, "Label_name", order->name);
-        setText(row, "Label_xiadanshijian1", order->createdate);
-        setText(row, "Label_zuihoushijian1", order->date);
-        setText(row, "Label_zhuangtai", "");
-        const std::string orderId = order->orderId;
-        onTap(row, [orderId] { openDetail(4, orderId); });
-    }
-    desk().finish(kRowPitch);
+    addDoneRows(
+        tab, *m_doneTemplate, kEndings[3], 4,
+        [this](tv::Widget* row, const CompleteOrderRes&) { setText(row, "Label_zhuangtai", ""); });
 }
 
 void MingrenOrderGMView::onAccpetBack() {

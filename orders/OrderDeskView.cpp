@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
+#include "protocol/CompleteOrderRes.h"
 #include "protocol/NetHttp.h"
 #include "protocol/OrderGMTabRes.h"
 #include "protocol/WaitingDaPeiRes.h"
@@ -127,6 +128,24 @@ void OrderDeskView::addDressRows(const OrderGMTabRes<WaitingDaPeiRes>& tab,
             onTap(dressButton,
                   [this, orderId, requester, giftWords] { dress(orderId, requester, giftWords); });
         }
+    }
+    m_desk.finish(kRowPitch);
+}
+
+void OrderDeskView::addDoneRows(const OrderGMTabRes<CompleteOrderRes>& tab,
+                                const tv::Widget& rowTemplate, const std::string& ending,
+                                int detailKind, const DoneRowFiller& fillRest) {
+    m_desk.setCount(tab.count, ending);
+    for (const auto& order : tab.rows) {
+        tv::Widget* row = m_desk.addRow(rowTemplate, order->orderId, kRowPitch);
+        if (!row) continue;
+        m_desk.watchPicture(loadImage(row, "Image_head", order->photo));
+        setText(row, "Label_name", order->name);
+        setText(row, "Label_xiadanshijian1", order->createdate);
+        setText(row, "Label_zuihoushijian1", order->date);
+        fillRest(row, *order);
+        const std::string orderId = order->orderId;
+        onTap(row, [detailKind, orderId] { openDetail(detailKind, orderId); });
     }
     m_desk.finish(kRowPitch);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 class TabBarCtrl;
 class WaitingOrderRes;
 class WaitingDaPeiRes;
+class CompleteOrderRes;
 template <class Row>
 class OrderGMTabRes;
 
@@ -66,6 +68,11 @@ protected:
                       const std::string& ending);
     void addDressRows(const OrderGMTabRes<WaitingDaPeiRes>& tab, const tv::Widget& rowTemplate,
                       const std::string& ending, short giftWords);
+    // The rows of a page of finished orders (a tap opens the detail of `detailKind`); `fillRest`
+    // writes what the two desks show differently.
+    using DoneRowFiller = std::function<void(tv::Widget* row, const CompleteOrderRes& order)>;
+    void addDoneRows(const OrderGMTabRes<CompleteOrderRes>& tab, const tv::Widget& rowTemplate,
+                     const std::string& ending, int detailKind, const DoneRowFiller& fillRest);
     static void openDetail(int kind, const std::string& orderId);
     void accept(const std::string& orderId);
     void dress(const std::string& orderId, int requester, short giftWords);

@@ -109,20 +109,11 @@ void OrderGMView::onTabDataBack2(const OrderGMTabRes<WaitingDaPeiRes>& tab) {
 
 void OrderGMView::onTabDataBack3(const OrderGMTabRes<CompleteOrderRes>& tab) {
     if (selectedTab() != 2 || !m_doneTemplate) return;
-    desk().setCount(tab.count, kEndings[2]);
-    for (const auto& order : tab.rows) {
-        tv::Widget* row = desk().addRow(*m_doneTemplate, order->orderId, kRowPitch);
-        if (!row) continue;
-        desk().watchPicture(loadImage(row, "Image_head", order->photo));
-        setText(row, "Label_name", order->name);
-        setText(row, "Label_xiadanshijian1", order->createdate);
-        setText(row, "Label_zuihoushijian1", order->date);
-        setText(row, "Label_jiage1", std::to_string(order->amount));
-        setText(row, "Label_zhuangtai", order->commentStatus == 1 ? "已评论" : "未评论");
-        const std::string orderId = order->orderId;
-        onTap(row, [orderId] { openDetail(3, orderId); });
-    }
-    desk().finish(kRowPitch);
+    addDoneRows(tab, *m_doneTemplate, kEndings[2], 3,
+                [this](tv::Widget* row, const CompleteOrderRes& order) {
+                    setText(row, "Label_jiage1", std::to_string(order.amount));
+                    setText(row, "Label_zhuangtai", order.commentStatus == 1 ? "已评论" : "未评论");
+                });
 }
 
 void OrderGMView::onAccpetBack() {
