@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/cairo/SmoothCurve.h"
+
 namespace tv::tools {
 namespace {
 
@@ -35,21 +37,7 @@ void fillOutlined(cairo_t* cr, Rgb fill, Rgb line, double lineWidth = 2) {
     cairo_stroke(cr);
 }
 
-struct Vec {
-    double x, y;
-};
-
-// A smooth curve through the points (Catmull-Rom, drawn as Bezier pieces), continuing the path.
-void smoothThrough(cairo_t* cr, const std::vector<Vec>& points) {
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec p0 = points[i == 0 ? 0 : i - 1];
-        const Vec p1 = points[i];
-        const Vec p2 = points[i + 1];
-        const Vec p3 = points[i + 2 < points.size() ? i + 2 : i + 1];
-        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6,
-                       p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-    }
-}
+using Vec = CurvePoint;
 
 // The outline of a limb along its joints, rounded at both ends.
 void limbPath(cairo_t* cr, const std::vector<Joint>& joints) {
